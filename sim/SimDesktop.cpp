@@ -1,0 +1,409 @@
+#include "sim/SimDesktop.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace wd::sim {
+
+namespace {
+// Where Windows parks a minimized window.
+const Rect kIconic{-32000, -32000, -31840, -31976};
+}  // namespace
+
+#define COUNT() (++ops[__func__])
+
+SimDesktop::SimDesktop() = default;
+
+Hwnd SimDesktop::addWindow(SimWindow w) {
+    if (w.handle == 0) w.handle = nextHandle_, nextHandle_ += 0x10;
+    if (w.restoreRect == Rect{}) w.restoreRect = w.rect;
+    if (w.maximized) w.rect = maximizedRect();
+    windows_.insert(windows_.begin(), w);
+    return w.handle;
+}
+
+SimWindow* SimDesktop::window(Hwnd h) {
+    auto it = std::find_if(windows_.begin(), windows_.end(), [h](const SimWindow& w) { return w.handle == h; });
+    return it == windows_.end() ? nullptr : &*it;
+}
+
+const SimWindow* SimDesktop::window(Hwnd h) const { return const_cast<SimDesktop*>(this)->window(h); }
+
+void SimDesktop::setTaskbar(Rect r) {
+    for (auto& w : windows_)
+        if (w.className == "Shell_TrayWnd") {
+            w.rect = w.restoreRect = r;
+            return;
+        }
+    SimWindow bar;
+    bar.className = "Shell_TrayWnd";
+    bar.style = 0;
+    bar.rect = r;
+    bar.pid = 4;
+    windows_.push_back(bar);
+    windows_.back().handle = nextHandle_, nextHandle_ += 0x10;
+}
+
+void SimDesktop::removeTaskbar() {
+    std::erase_if(windows_, [](const SimWindow& w) { return w.className == "Shell_TrayWnd"; });
+}
+
+Rect SimDesktop::workArea() const {
+    Rect area{0, 0, screen.x, screen.y};
+    for (const auto& w : windows_) {
+        if (w.className != "Shell_TrayWnd") continue;
+        const Rect& t = w.rect;
+        if (t.width() >= t.height()) {
+            if (t.top <= 0) area.top = t.bottom;
+            else area.bottom = t.top;
+        } else {
+            if (t.left <= 0) area.left = t.right;
+            else area.right = t.left;
+        }
+    }
+    return area;
+}
+
+Rect SimDesktop::maximizedRect() const {
+    Rect a = workArea();
+    return Rect{a.left - 4, a.top - 4, a.right + 4, a.bottom + 4};
+}
+
+ProcessId SimDesktop::addProcess(SimProcess proc) {
+    if (proc.pid == 0) proc.pid = nextPid_++;
+    processes_.push_back(proc);
+    return proc.pid;
+}
+
+void SimDesktop::raise(Hwnd h) {
+    auto it = std::find_if(windows_.begin(), windows_.end(), [h](const SimWindow& w) { return w.handle == h; });
+    if (it != windows_.end()) std::rotate(windows_.begin(), it, it + 1);
+}
+
+// --- Clock and queue ---
+
+void SimDesktop::post(std::function<void()> message) { queue_.push_back(std::move(message)); }
+
+void SimDesktop::addTimer(ui::Timer& timer) { timers_.push_back({&timer, now + timer.interval}); }
+
+void SimDesktop::removeTimers() { timers_.clear(); }
+
+void SimDesktop::advance(std::uint32_t ms) {
+    const std::uint32_t end = now + ms;
+    while (static_cast<std::int32_t>(now - end) < 0) processPendingMessages();
+}
+
+std::uint32_t SimDesktop::tickCount() {
+    COUNT();
+    return now;
+}
+
+// One round of the message loop: what is queued runs, then any timer that
+// is due; each round takes a millisecond of virtual time.
+void SimDesktop::processPendingMessages() {
+    COUNT();
+    auto run = [this](std::function<void()> f) {
+        if (dispatcher) dispatcher(f);
+        else f();
+    };
+    while (!queue_.empty()) {
+        auto message = std::move(queue_.front());
+        queue_.pop_front();
+        run(message);
+    }
+    for (std::size_t i = 0; i < timers_.size(); ++i) {
+        ui::Timer* t = timers_[i].timer;
+        if (static_cast<std::int32_t>(now - timers_[i].due) < 0) continue;
+        timers_[i].due = now + t->interval;  // before the handler, which may pump
+        if (t->enabled && t->onTimer) run(t->onTimer);
+    }
+    ++now;
+}
+
+bool SimDesktop::isNtPlatform() { return ntPlatform; }
+LayeredSupport SimDesktop::layeredSupport() { return layered; }
+
+bool SimDesktop::acquireSingleInstance(const std::string& name) {
+    COUNT();
+    return mutexes.insert(name).second;
+}
+
+// --- Windows ---
+
+void SimDesktop::enumWindows(const std::function<void(Hwnd)>& visit) {
+    COUNT();
+    std::vector<Hwnd> order;
+    order.reserve(windows_.size());
+    for (const auto& w : windows_) order.push_back(w.handle);
+    for (Hwnd h : order) visit(h);
+}
+
+bool SimDesktop::isWindow(Hwnd w) { COUNT(); return window(w) != nullptr; }
+bool SimDesktop::isVisible(Hwnd w) { COUNT(); auto* x = window(w); return x && x->visible; }
+bool SimDesktop::isIconic(Hwnd w) { COUNT(); auto* x = window(w); return x && x->minimized; }
+bool SimDesktop::isZoomed(Hwnd w) { COUNT(); auto* x = window(w); return x && x->maximized && !x->minimized; }
+
+std::uint32_t SimDesktop::style(Hwnd w) {
+    COUNT();
+    auto* x = window(w);
+    if (!x) return 0;
+    std::uint32_t s = x->style & ~(ws::Minimize | ws::Maximize | ws::Visible);
+    if (x->visible) s |= ws::Visible;
+    if (x->minimized) s |= ws::Minimize;
+    else if (x->maximized) s |= ws::Maximize;
+    return s;
+}
+
+std::string SimDesktop::className(Hwnd w) { COUNT(); auto* x = window(w); return x ? x->className : std::string(); }
+std::string SimDesktop::windowText(Hwnd w) { COUNT(); auto* x = window(w); return x ? x->title : std::string(); }
+ProcessId SimDesktop::processId(Hwnd w) { COUNT(); auto* x = window(w); return x ? x->pid : 0; }
+Hwnd SimDesktop::owner(Hwnd w) { COUNT(); auto* x = window(w); return x ? x->owner : 0; }
+
+Rect SimDesktop::windowRect(Hwnd w) {
+    COUNT();
+    auto* x = window(w);
+    if (!x) return {};
+    return x->minimized ? kIconic : x->rect;
+}
+
+bool SimDesktop::isCloaked(Hwnd w) { COUNT(); auto* x = window(w); return x && x->cloaked; }
+
+Hwnd SimDesktop::findWindow(const std::string& cls, const std::string& title) {
+    COUNT();
+    for (const auto& w : windows_)
+        if ((cls.empty() || w.className == cls) && (title.empty() || w.title == title)) return w.handle;
+    return 0;
+}
+
+Hwnd SimDesktop::foreground() { COUNT(); return window(foregroundWindow) ? foregroundWindow : 0; }
+
+void SimDesktop::setForeground(Hwnd w) {
+    COUNT();
+    if (!window(w)) return;
+    foregroundWindow = w;
+    raise(w);
+}
+
+void SimDesktop::setActive(Hwnd w) { COUNT(); if (window(w)) foregroundWindow = w; }
+
+void SimDesktop::sysCommand(Hwnd h, std::uint32_t command) {
+    COUNT();
+    SimWindow* w = window(h);
+    if (!w) return;
+    switch (command) {
+    case sc::Minimize:
+        if (!w->minimized && !w->maximized) w->restoreRect = w->rect;
+        w->minimized = true;
+        if (foregroundWindow == h) foregroundWindow = 0;
+        break;
+    case sc::Maximize:
+        if (!w->minimized && !w->maximized) w->restoreRect = w->rect;
+        w->minimized = false;
+        w->maximized = true;
+        w->rect = maximizedRect();
+        break;
+    case sc::Restore:
+        if (w->minimized) {
+            w->minimized = false;
+            w->rect = w->maximized ? maximizedRect() : w->restoreRect;
+        } else if (w->maximized) {
+            w->maximized = false;
+            w->rect = w->restoreRect;
+        }
+        break;
+    case sc::Close:
+        if (!w->ignoresClose) std::erase_if(windows_, [h](const SimWindow& x) { return x.handle == h; });
+        break;
+    default:
+        break;
+    }
+}
+
+void SimDesktop::sendClose(Hwnd w) {
+    COUNT();
+    if (auto* x = window(w); x && x->className == "Shell_TrayWnd") shellLog.push_back("shutdown dialog");
+}
+
+void SimDesktop::postNull(Hwnd) { COUNT(); }
+
+void SimDesktop::moveWindow(Hwnd h, int left, int top, int width, int height) {
+    COUNT();
+    SimWindow* w = window(h);
+    if (!w) return;
+    Rect r = rectXYWH(left, top, width, height);
+    if (w->minimized) {
+        w->restoreRect = r;
+        return;
+    }
+    w->rect = r;
+    if (!w->maximized) w->restoreRect = r;
+}
+
+void SimDesktop::openIcon(Hwnd w) {
+    COUNT();
+    if (isIconic(w)) sysCommand(w, sc::Restore);
+}
+
+void SimDesktop::showWindow(Hwnd h, int command) {
+    COUNT();
+    SimWindow* w = window(h);
+    if (!w) return;
+    switch (command) {
+    case sw::Hide: w->visible = false; break;
+    case sw::Show: w->visible = true; break;
+    case sw::ShowMinimized:
+    case sw::Minimize: w->visible = true; sysCommand(h, sc::Minimize); break;
+    case sw::ShowMaximized: w->visible = true; sysCommand(h, sc::Maximize); break;
+    case sw::ShowNormal:
+    case sw::Restore:
+        w->visible = true;
+        if (w->minimized || w->maximized) sysCommand(h, sc::Restore);
+        break;
+    default: break;
+    }
+}
+
+void SimDesktop::keyEvent(std::uint8_t virtualKey, bool up) { COUNT(); keys.emplace_back(virtualKey, up); }
+Point SimDesktop::screenSize() { COUNT(); return screen; }
+Point SimDesktop::cursorPos() { COUNT(); return cursor; }
+void SimDesktop::setCursorPos(Point p) { COUNT(); cursor = p; }
+
+// --- Processes ---
+
+ProcessId SimDesktop::currentProcessId() { COUNT(); return ownPid; }
+
+std::string SimDesktop::snapshotExeName(ProcessId pid) {
+    COUNT();
+    for (const auto& p : processes_)
+        if (p.pid == pid) return p.exeName;
+    return {};
+}
+
+bool SimDesktop::psapiAvailable() { return psapi; }
+
+bool SimDesktop::enumProcesses(std::size_t capacity, std::vector<ProcessId>& ids) {
+    COUNT();
+    if (!psapi) return false;
+    ids.clear();
+    for (std::size_t i = 0; i < processes_.size() && i < capacity; ++i) ids.push_back(processes_[i].pid);
+    return true;
+}
+
+ModuleQuery SimDesktop::firstModulePath(ProcessId pid) {
+    COUNT();
+    for (const auto& p : processes_)
+        if (p.pid == pid) {
+            if (!psapi || !p.openable) return {};
+            return ModuleQuery{true, p.pathReadable ? p.path : std::string()};
+        }
+    return {};
+}
+
+std::string SimDesktop::fullImageName(ProcessId pid) {
+    COUNT();
+    if (!fullImageNames) return {};
+    for (const auto& p : processes_)
+        if (p.pid == pid) return p.path;
+    return {};
+}
+
+StartResult SimDesktop::createProcess(const StartInfo& info) {
+    COUNT();
+    if (startError) return StartResult{false, startError, 0};
+    started.push_back(info);
+    return StartResult{true, 0, addProcess(SimProcess{0, info.application, info.application})};
+}
+
+void SimDesktop::waitForInputIdle(ProcessId, std::uint32_t) { COUNT(); }
+void SimDesktop::winExec(const std::string& commandLine) { COUNT(); shellLog.push_back("winexec " + commandLine); }
+std::string SimDesktop::errorText(std::uint32_t code) { return "system error " + std::to_string(code); }
+
+// --- Shell ---
+
+int SimDesktop::systemIconIndex(const std::string& path, IconKind kind) {
+    COUNT();
+    if (kind == IconKind::OpenFolder) return 4;
+    auto it = iconIndices.find(path);
+    return it == iconIndices.end() ? 1 : it->second;
+}
+
+void SimDesktop::shellExecute(Hwnd, const std::string& verb, const std::string& file,
+                              const std::string& parameters, const std::string& folder, int showCommand) {
+    COUNT();
+    shellLog.push_back("execute " + verb + " " + file + (parameters.empty() ? "" : " " + parameters) +
+                       (folder.empty() ? "" : " in " + folder) + " show " + std::to_string(showCommand));
+}
+
+std::optional<std::string> SimDesktop::findExecutable(const std::string& file) {
+    COUNT();
+    if (files.count(file)) return file;
+    return std::nullopt;
+}
+
+int SimDesktop::iconCount(const std::string&) { COUNT(); return 1; }
+
+std::string SimDesktop::specialFolderPath(int csidl) {
+    COUNT();
+    auto it = specialFolders.find(csidl);
+    return it == specialFolders.end() ? std::string() : it->second;
+}
+
+void SimDesktop::shellAutomation(const std::string& method) {
+    COUNT();
+    if (automationFails) throw AppError("Shell.Application.1: " + method + " failed");
+    shellLog.push_back("automation " + method);
+}
+
+bool SimDesktop::notifyIcon(TrayOp op, const TrayIcon& icon) {
+    COUNT();
+    switch (op) {
+    case TrayOp::Add:
+        trayLog.push_back("add " + icon.tip);
+        return trayIcons.emplace(icon.id, icon).second;
+    case TrayOp::Modify:
+        trayLog.push_back("modify " + icon.tip);
+        if (!trayIcons.count(icon.id)) return false;
+        trayIcons[icon.id] = icon;
+        return true;
+    case TrayOp::Delete:
+        trayLog.push_back("delete");
+        return trayIcons.erase(icon.id) > 0;
+    }
+    return false;
+}
+
+void SimDesktop::clearRecentDocs() { COUNT(); shellLog.push_back("clear recent"); }
+std::string SimDesktop::userName() { COUNT(); return user; }
+
+std::optional<std::string> SimDesktop::registryDefault(const std::string& key) {
+    COUNT();
+    auto it = registry.find(key);
+    if (it == registry.end()) return std::nullopt;
+    return it->second;
+}
+
+std::optional<FileVersion> SimDesktop::fileVersion(const std::string& path) {
+    COUNT();
+    auto it = versions.find(path);
+    if (it == versions.end()) return std::nullopt;
+    return it->second;
+}
+
+// --- Files ---
+
+std::string SimDesktop::exePath() { return exe; }
+
+std::optional<std::string> SimDesktop::read(const std::string& path) {
+    COUNT();
+    auto it = files.find(path);
+    if (it == files.end()) return std::nullopt;
+    return it->second;
+}
+
+void SimDesktop::writeAtomic(const std::string& path, const std::string& bytes) {
+    COUNT();
+    if (failWrites) throw AppError("Cannot create file \"" + path + "\". Access is denied.");
+    files[path] = bytes;
+}
+
+}  // namespace wd::sim

@@ -1,0 +1,178 @@
+#pragma once
+// An in-memory desktop with Windows' semantics for the operations the
+// program uses. Every operation it serves is counted in `ops`.
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/Platform.h"
+#include "ui/Model.h"
+
+namespace wd::sim {
+
+struct SimWindow {
+    Hwnd handle = 0;
+    std::string className;
+    std::string title;
+    std::uint32_t style = ws::MinimizeBox | ws::MaximizeBox | ws::ThickFrame;
+    ProcessId pid = 0;
+    Hwnd owner = 0;
+    Rect rect;         // as reported while neither minimized nor maximized
+    Rect restoreRect;  // the normal placement
+    bool visible = true;
+    bool minimized = false;
+    bool maximized = false;
+    bool cloaked = false;
+    bool ignoresClose = false;  // answers SC_CLOSE without closing
+};
+
+struct SimProcess {
+    ProcessId pid = 0;
+    std::string exeName;  // what Tool Help reports
+    std::string path;     // the first module's full path
+    bool openable = true;
+    bool pathReadable = true;
+};
+
+class SimDesktop final : public WindowSystem, public Processes, public Shell, public System, public Files {
+public:
+    SimDesktop();
+    Platform platform() { return Platform{*this, *this, *this, *this, *this}; }
+
+    // --- Building the desktop ---
+    Hwnd addWindow(SimWindow w);  // handle assigned when 0; goes on top
+    SimWindow* window(Hwnd h);
+    const SimWindow* window(Hwnd h) const;
+    void setTaskbar(Rect r);  // creates or moves "Shell_TrayWnd"
+    void removeTaskbar();
+    Rect workArea() const;
+    ProcessId addProcess(SimProcess proc);  // pid assigned when 0
+    Point screen{1024, 768};
+    Point cursor{500, 500};
+    ProcessId ownPid = 1000;
+    bool ntPlatform = true;
+    LayeredSupport layered = LayeredSupport::Available;
+    bool psapi = true;
+    bool fullImageNames = true;
+
+    // --- The clock and the message queue ---
+    std::uint32_t now = 1'000'000;
+    void post(std::function<void()> message);
+    // Runs timers of a form at their interval from now on.
+    void addTimer(ui::Timer& timer);
+    void removeTimers();
+    // Lets `ms` of virtual time pass while dispatching messages.
+    void advance(std::uint32_t ms);
+    std::function<void(std::function<void()>&)> dispatcher;  // the error boundary
+
+    // --- What the shell was asked ---
+    std::vector<std::string> shellLog;  // "execute open <file> <params>", "automation <method>", ...
+    bool automationFails = false;
+    std::map<std::uint32_t, TrayIcon> trayIcons;  // by id
+    std::vector<std::string> trayLog;
+    std::map<int, std::string> specialFolders;
+    std::string user = "tester";
+    std::map<std::string, std::string> registry;
+    std::map<std::string, FileVersion> versions;
+    std::map<std::string, int> iconIndices;  // path -> index; others get 1, folders 4
+
+    // --- Files ---
+    std::string exe = "C:\\WinDeck\\windeck.exe";
+    std::map<std::string, std::string> files;
+    bool failWrites = false;
+
+    // --- Named locks held on this desktop ---
+    std::set<std::string> mutexes;
+
+    std::map<std::string, long> ops;
+
+    // WindowSystem
+    void enumWindows(const std::function<void(Hwnd)>& visit) override;
+    bool isWindow(Hwnd w) override;
+    bool isVisible(Hwnd w) override;
+    bool isIconic(Hwnd w) override;
+    bool isZoomed(Hwnd w) override;
+    std::uint32_t style(Hwnd w) override;
+    std::string className(Hwnd w) override;
+    std::string windowText(Hwnd w) override;
+    ProcessId processId(Hwnd w) override;
+    Hwnd owner(Hwnd w) override;
+    Rect windowRect(Hwnd w) override;
+    bool isCloaked(Hwnd w) override;
+    Hwnd findWindow(const std::string& className, const std::string& title) override;
+    Hwnd foreground() override;
+    void setForeground(Hwnd w) override;
+    void setActive(Hwnd w) override;
+    void sysCommand(Hwnd w, std::uint32_t command) override;
+    void sendClose(Hwnd w) override;
+    void postNull(Hwnd w) override;
+    void moveWindow(Hwnd w, int left, int top, int width, int height) override;
+    void openIcon(Hwnd w) override;
+    void showWindow(Hwnd w, int command) override;
+    void keyEvent(std::uint8_t virtualKey, bool up) override;
+    Point screenSize() override;
+    Point cursorPos() override;
+    void setCursorPos(Point p) override;
+    std::vector<std::pair<std::uint8_t, bool>> keys;  // keyEvent log
+    Hwnd foregroundWindow = 0;
+
+    // Processes
+    ProcessId currentProcessId() override;
+    std::string snapshotExeName(ProcessId pid) override;
+    bool psapiAvailable() override;
+    bool enumProcesses(std::size_t capacity, std::vector<ProcessId>& ids) override;
+    ModuleQuery firstModulePath(ProcessId pid) override;
+    std::string fullImageName(ProcessId pid) override;
+    StartResult createProcess(const StartInfo& info) override;
+    void waitForInputIdle(ProcessId pid, std::uint32_t ms) override;
+    void winExec(const std::string& commandLine) override;
+    std::string errorText(std::uint32_t code) override;
+    std::vector<StartInfo> started;
+    std::uint32_t startError = 0;  // non-zero: createProcess fails with it
+
+    // Shell
+    int systemIconIndex(const std::string& path, IconKind kind) override;
+    void shellExecute(Hwnd owner, const std::string& verb, const std::string& file,
+                      const std::string& parameters, const std::string& folder, int showCommand) override;
+    std::optional<std::string> findExecutable(const std::string& file) override;
+    int iconCount(const std::string& file) override;
+    std::string specialFolderPath(int csidl) override;
+    void shellAutomation(const std::string& method) override;
+    bool notifyIcon(TrayOp op, const TrayIcon& icon) override;
+    void clearRecentDocs() override;
+    std::string userName() override;
+    std::optional<std::string> registryDefault(const std::string& key) override;
+    std::optional<FileVersion> fileVersion(const std::string& path) override;
+
+    // System
+    std::uint32_t tickCount() override;
+    void processPendingMessages() override;
+    bool isNtPlatform() override;
+    LayeredSupport layeredSupport() override;
+    bool acquireSingleInstance(const std::string& name) override;
+
+    // Files
+    std::string exePath() override;
+    std::optional<std::string> read(const std::string& path) override;
+    void writeAtomic(const std::string& path, const std::string& bytes) override;
+
+private:
+    std::vector<SimWindow> windows_;  // z-order, top first
+    std::vector<SimProcess> processes_;
+    std::deque<std::function<void()>> queue_;
+    struct TimerEntry {
+        ui::Timer* timer;
+        std::uint32_t due;
+    };
+    std::vector<TimerEntry> timers_;
+    Hwnd nextHandle_ = 0x10010;
+    ProcessId nextPid_ = 2000;
+    Rect maximizedRect() const;
+    void raise(Hwnd w);
+};
+
+}  // namespace wd::sim

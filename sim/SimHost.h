@@ -1,0 +1,57 @@
+#pragma once
+// The ui host of the sim: records what the logic asked of it and answers
+// questions from a script.
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "sim/SimDesktop.h"
+#include "ui/Model.h"
+
+namespace wd::sim {
+
+class SimHost final : public ui::Host {
+public:
+    explicit SimHost(SimDesktop& desktop);
+
+    std::vector<std::string> messages;   // texts of message boxes
+    std::vector<std::string> questions;  // texts of confirmation boxes
+    std::deque<bool> answers;            // next answers; No when empty
+    struct Opened {
+        std::string menu;
+        Point at;
+    };
+    std::vector<Opened> popups;
+    std::vector<std::string> modals;
+    std::vector<std::string> titlesSeen;  // the title strip at every refresh
+    ui::HintStyle hintStyle;
+    bool applicationWindowIsTool = false;
+    std::string applicationTitle;
+    Hwnd applicationWindow = 0;
+    int drags = 0;
+    ui::Form* mainForm = nullptr;
+    bool loopEnded = false;
+
+    // Runs a handler behind the error boundary, as a real event would.
+    template <class F>
+    void fire(F&& handler) { ui::dispatch(*this, handler); }
+
+    void message(const std::string& text) override;
+    bool confirm(const std::string& text) override;
+    void popup(ui::PopupMenu& menu, Point screen) override;
+    void showModal(ui::Form& form) override;
+    void refresh() override;
+    Point clientToScreen(const ui::Control& control, Point p) override;
+    Point screenToClient(const ui::Control& control, Point p) override;
+    void applyHintStyle(const ui::HintStyle& style) override;
+    void beginFormDrag(ui::Form& form) override;
+    void createApplicationWindow(const std::string& title) override;
+    void attach(ui::Form& form) override;
+    void closeForm(ui::Form& form) override;
+
+private:
+    SimDesktop& desktop_;
+    Point origin(const ui::Control& control) const;
+};
+
+}  // namespace wd::sim

@@ -1,0 +1,104 @@
+// Program entry, the creation steps of the main form, and its close.
+#include "app/TaskMain.h"
+#include "text/Cp932.h"
+
+namespace wd {
+
+std::unique_ptr<TaskMain> StartProgram(Platform& platform, ui::Host& host) {
+    if (!platform.sys.acquireSingleInstance("WinDeckOneCopyMutex")) return nullptr;
+    host.createApplicationWindow("DAXO WinDeck");
+    auto main = std::make_unique<TaskMain>(platform, host);
+    host.attach(main->form);
+    ui::dispatch(host, [&] { main->FormCreate(); });
+    return main;
+}
+
+void TaskMain::FormCreate() {
+    // 3. The form and its strip take the panel's size.
+    form.bounds.right = form.bounds.left + panel1->bounds.width();
+    form.bounds.bottom = form.bounds.top + panel1->bounds.height();
+    labelTitle->bounds.right = labelTitle->bounds.left + panel1->bounds.width();
+    pageControl1->bounds.right = pageControl1->bounds.left + panel1->bounds.width();
+
+    // 4. The window region is the panel's rectangle.
+    form.region = Rect{0, 0, panel1->bounds.width(), panel1->bounds.height()};
+
+    // 5.
+    probeTransparency();
+
+    // 14. Hints: blue bold italic on aqua.
+    host.applyHintStyle(ui::HintStyle{true, 1, 10, true, true, cl::Blue, cl::Aqua});
+
+    // 16. The tray icon record; the icon shows when the setting says so.
+    trayIcon.window = form.handle;
+    trayIcon.id = 1;
+    trayIcon.callbackMessage = 0x401;
+    trayIcon.tip = text::cutToBytes(buttonOpen->hint + "\r\n DAXO WinDeck", 63);
+    if (trayIconShow->checked) p.shell.notifyIcon(TrayOp::Add, trayIcon);
+
+    // 22.
+    form.topmost = true;
+
+    // 23. Start folded to the title strip.
+    LabelTitleDblClick();
+}
+
+void TaskMain::probeTransparency() {
+    switch (p.sys.layeredSupport()) {
+    case LayeredSupport::Available:
+        transparencyAvailable = true;
+        form.layered = true;
+        form.alpha = 255;
+        break;
+    case LayeredSupport::Missing:
+        for (const char* name : {"TrackBar1", "LabelClear"})
+            if (ui::Control* c = form.find(name)) c->enabled = false;
+        break;
+    case LayeredSupport::NoLibrary:
+        break;
+    }
+}
+
+void TaskMain::RequestClose() {
+    FormCloseQuery();
+    FormClose();
+}
+
+void TaskMain::FormCloseQuery() {}
+
+void TaskMain::FormClose() {
+    p.sys.processPendingMessages();
+    if (!host.confirm("WinDeckを終了して宜しいですか?")) return;
+    SavedPanelHeight = panel1->bounds.height();
+    setPanelHeight(18);
+    labelTitle->caption = "Good-Bye";
+    host.refresh();
+    WaitPumping(100);
+    form.shown = false;
+    host.refresh();
+    FormDestroy();
+    closed = true;
+    host.closeForm(form);
+}
+
+void TaskMain::FormDestroy() {
+    if (trayIconShow->checked) p.shell.notifyIcon(TrayOp::Delete, trayIcon);
+    transparencyAvailable = false;
+    SavedPanelHeight = panel1->bounds.height();
+    setPanelHeight(18);
+    form.region = {};
+}
+
+void TaskMain::WaitPumping(std::uint32_t ms) {
+    const std::uint32_t start = p.sys.tickCount();
+    do {
+        p.sys.processPendingMessages();
+    } while (static_cast<std::int32_t>(p.sys.tickCount() - start) < static_cast<std::int32_t>(ms));
+}
+
+void TaskMain::setPanelHeight(int height) {
+    panel1->bounds.bottom = panel1->bounds.top + height;
+    form.bounds.bottom = form.bounds.top + height;
+}
+
+}  // namespace wd

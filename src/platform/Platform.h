@@ -1,0 +1,159 @@
+#pragma once
+// The platform seam: every operation the logic asks of the window system,
+// the processes, the shell and the file system. Texts cross it as UTF-8;
+// the win32 side converts at the W calls.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Types.h"
+
+namespace wd {
+
+class WindowSystem {
+public:
+    virtual ~WindowSystem() = default;
+    // Every top-level window, top to bottom; the visitor never stops it.
+    virtual void enumWindows(const std::function<void(Hwnd)>& visit) = 0;
+    virtual bool isWindow(Hwnd w) = 0;
+    virtual bool isVisible(Hwnd w) = 0;
+    virtual bool isIconic(Hwnd w) = 0;  // a null window is not minimized
+    virtual bool isZoomed(Hwnd w) = 0;
+    virtual std::uint32_t style(Hwnd w) = 0;
+    virtual std::string className(Hwnd w) = 0;
+    virtual std::string windowText(Hwnd w) = 0;  // the whole title
+    virtual ProcessId processId(Hwnd w) = 0;
+    virtual Hwnd owner(Hwnd w) = 0;  // 0 when it has none
+    virtual Rect windowRect(Hwnd w) = 0;
+    // Desktop window manager's cloaked state (false where there is none).
+    virtual bool isCloaked(Hwnd w) = 0;
+    // A top-level window by class or by title (an empty text matches any).
+    virtual Hwnd findWindow(const std::string& className, const std::string& title) = 0;
+    virtual Hwnd foreground() = 0;
+    virtual void setForeground(Hwnd w) = 0;
+    virtual void setActive(Hwnd w) = 0;
+    // SendMessage WM_SYSCOMMAND: returns once the target carried it out.
+    virtual void sysCommand(Hwnd w, std::uint32_t command) = 0;
+    virtual void sendClose(Hwnd w) = 0;  // WM_CLOSE
+    virtual void postNull(Hwnd w) = 0;   // WM_NULL
+    virtual void moveWindow(Hwnd w, int left, int top, int width, int height) = 0;
+    virtual void openIcon(Hwnd w) = 0;
+    virtual void showWindow(Hwnd w, int command) = 0;
+    virtual void keyEvent(std::uint8_t virtualKey, bool up) = 0;
+    virtual Point screenSize() = 0;  // primary screen, pixels
+    virtual Point cursorPos() = 0;
+    virtual void setCursorPos(Point p) = 0;
+};
+
+struct ModuleQuery {
+    bool opened = false;  // the process opened and its first module was found
+    std::string path;     // empty when its file name could not be read
+};
+
+struct StartInfo {
+    std::string application;  // may be empty: the command line names it
+    std::string commandLine;
+    std::string folder;
+    int showCommand = sw::ShowNormal;
+    bool usePlacement = false;
+    Rect placement;
+};
+
+struct StartResult {
+    bool started = false;
+    std::uint32_t errorCode = 0;
+    ProcessId pid = 0;
+};
+
+class Processes {
+public:
+    virtual ~Processes() = default;
+    virtual ProcessId currentProcessId() = 0;
+    // Tool Help: the executable name of that process, or empty.
+    virtual std::string snapshotExeName(ProcessId pid) = 0;
+    virtual bool psapiAvailable() = 0;
+    // EnumProcesses into a buffer of `capacity` ids; false on failure.
+    // `ids` receives what came back; a full buffer may be cut.
+    virtual bool enumProcesses(std::size_t capacity, std::vector<ProcessId>& ids) = 0;
+    virtual ModuleQuery firstModulePath(ProcessId pid) = 0;
+    // QueryFullProcessImageNameW, where the system has it.
+    virtual std::string fullImageName(ProcessId pid) = 0;
+    virtual StartResult createProcess(const StartInfo& info) = 0;
+    virtual void waitForInputIdle(ProcessId pid, std::uint32_t ms) = 0;
+    virtual void winExec(const std::string& commandLine) = 0;
+    virtual std::string errorText(std::uint32_t code) = 0;
+};
+
+// Shell icon queries as SHGetFileInfo gives them.
+enum class IconKind { File, OpenFolder };
+
+struct TrayIcon {
+    Hwnd window = 0;
+    std::uint32_t id = 1;
+    std::uint32_t callbackMessage = 0x401;
+    std::string tip;  // at most 63 bytes of code page 932
+};
+enum class TrayOp { Add, Modify, Delete };
+
+struct FileVersion {
+    std::uint16_t major = 0, minor = 0, build = 0, revision = 0;
+    std::string text;  // the FileVersion string of the version block
+};
+
+class Shell {
+public:
+    virtual ~Shell() = default;
+    virtual int systemIconIndex(const std::string& path, IconKind kind) = 0;
+    virtual void shellExecute(Hwnd owner, const std::string& verb, const std::string& file,
+                              const std::string& parameters, const std::string& folder,
+                              int showCommand) = 0;
+    virtual std::optional<std::string> findExecutable(const std::string& file) = 0;
+    virtual int iconCount(const std::string& file) = 0;
+    virtual std::string specialFolderPath(int csidl) = 0;
+    // "Shell.Application.1", the method invoked by name without arguments;
+    // throws AppError when it cannot be created or invoked.
+    virtual void shellAutomation(const std::string& method) = 0;
+    virtual bool notifyIcon(TrayOp op, const TrayIcon& icon) = 0;
+    virtual void clearRecentDocs() = 0;
+    virtual std::string userName() = 0;
+    // Registry, read only: a key's default value under HKLM.
+    virtual std::optional<std::string> registryDefault(const std::string& key) = 0;
+    virtual std::optional<FileVersion> fileVersion(const std::string& path) = 0;
+};
+
+enum class LayeredSupport { NoLibrary, Missing, Available };
+
+class System {
+public:
+    virtual ~System() = default;
+    virtual std::uint32_t tickCount() = 0;
+    virtual void processPendingMessages() = 0;
+    virtual bool isNtPlatform() = 0;
+    virtual LayeredSupport layeredSupport() = 0;
+    // The named single-instance lock: false when another copy holds it.
+    // An abandoned lock counts as taken.
+    virtual bool acquireSingleInstance(const std::string& name) = 0;
+};
+
+class Files {
+public:
+    virtual ~Files() = default;
+    virtual std::string exePath() = 0;
+    virtual std::optional<std::string> read(const std::string& path) = 0;
+    // Replaces the file whole or not at all; throws AppError with the
+    // system's text when it cannot.
+    virtual void writeAtomic(const std::string& path, const std::string& bytes) = 0;
+};
+
+// The seam as handed to the core.
+struct Platform {
+    WindowSystem& win;
+    Processes& proc;
+    Shell& shell;
+    System& sys;
+    Files& files;
+};
+
+}  // namespace wd

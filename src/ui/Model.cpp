@@ -1,0 +1,46 @@
+#include "ui/Model.h"
+
+#include <algorithm>
+
+namespace wd::ui {
+
+void MenuItem::setChecked(bool value) {
+    if (value && radioItem && parent) {
+        // Radio items share their parent menu's item list.
+        std::vector<MenuItem*>* siblings = nullptr;
+        if (auto* menu = dynamic_cast<PopupMenu*>(parent)) siblings = &menu->items;
+        if (auto* item = dynamic_cast<MenuItem*>(parent)) siblings = &item->items;
+        if (siblings)
+            for (MenuItem* other : *siblings)
+                if (other != this && other->radioItem) other->checked = false;
+    }
+    checked = value;
+}
+
+void Range::setPosition(int value) {
+    value = std::clamp(value, min, max);
+    if (value == position) return;
+    position = value;
+    if (onChange) onChange();
+}
+
+Control* Form::find(const std::string& controlName) const {
+    auto it = byName_.find(controlName);
+    return it == byName_.end() ? nullptr : it->second;
+}
+
+void Form::remove(Control& control) {
+    std::vector<Control*> doomed{&control};
+    for (std::size_t i = 0; i < doomed.size(); ++i)
+        for (auto& c : controls_)
+            if (c->parent == doomed[i]) doomed.push_back(c.get());
+    for (Control* c : doomed) {
+        auto it = byName_.find(c->name);
+        if (it != byName_.end() && it->second == c) byName_.erase(it);
+    }
+    std::erase_if(controls_, [&](const std::unique_ptr<Control>& c) {
+        return std::find(doomed.begin(), doomed.end(), c.get()) != doomed.end();
+    });
+}
+
+}  // namespace wd::ui

@@ -1,0 +1,240 @@
+#pragma once
+// The ui seam: a retained model of the form's controls. Handlers change the
+// model; the win32 renderer pushes it to real controls after every event,
+// and tests read it directly.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Types.h"
+
+namespace wd::ui {
+
+enum class Kind {
+    Form, Panel, Label, Button, BitBtn, CheckBox, ListView, PageControl, TabSheet,
+    ProgressBar, ComboBox, ColorBox, TrackBar, UpDown, Edit, RadioGroup, GroupBox,
+    ScrollBox, Timer, PopupMenu, MenuItem
+};
+
+enum class MouseButton { Left, Right, Middle };
+
+struct MouseEvent {
+    MouseButton button = MouseButton::Left;
+    bool doubleClick = false;
+    // Buttons held during the event (the shift state).
+    bool leftHeld = false, rightHeld = false, middleHeld = false;
+    int x = 0, y = 0;  // client coordinates
+};
+
+class PopupMenu;
+
+class Control {
+public:
+    Control(std::string name, Kind kind) : kind(kind), name(std::move(name)) {}
+    virtual ~Control() = default;
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    const Kind kind;
+    const std::string name;
+    Control* parent = nullptr;
+    std::string caption;
+    std::string hint;
+    Rect bounds;  // relative to the parent
+    bool enabled = true;
+    bool visible = true;
+    Color color = cl::BtnFace;
+    Color fontColor = cl::WindowText;
+    bool bold = false;
+    PopupMenu* popupMenu = nullptr;  // context menu
+
+    std::function<void()> onClick;
+    std::function<void()> onDblClick;
+    std::function<void(const MouseEvent&)> onMouseDown;
+    std::function<void(int x, int y)> onMouseMove;
+};
+
+class MenuItem : public Control {
+public:
+    explicit MenuItem(std::string name) : Control(std::move(name), Kind::MenuItem) {}
+    bool checked = false;
+    bool radioItem = false;  // checking it clears the other radio items beside it
+    bool autoCheck = false;  // a click inverts the check before onClick
+    int imageIndex = -1;
+    std::string bitmapResource;
+    std::vector<MenuItem*> items;  // a submenu
+    void setChecked(bool value);
+};
+
+class PopupMenu : public Control {
+public:
+    explicit PopupMenu(std::string name) : Control(std::move(name), Kind::PopupMenu) {}
+    std::vector<MenuItem*> items;
+    bool autoPopup = true;   // opens by itself on a right click
+    bool trackRight = true;  // items can be chosen with the right button
+    std::function<void()> onPopup;
+};
+
+struct ListItem {
+    bool checked = false;
+    bool selected = false;
+    bool focused = false;
+    int imageIndex = -1;
+    std::string text;  // for screen readers; the painted title is the label
+    std::string label;
+    Color labelColor = cl::WindowText;
+};
+
+class ListView : public Control {
+public:
+    explicit ListView(std::string name) : Control(std::move(name), Kind::ListView) {}
+    std::vector<ListItem> items;
+    bool checkBoxes = false;
+    bool systemSmallImages = false;  // the shell's shared small-icon list
+    int scrollY = 0;                 // vertical scroll origin, pixels
+    static constexpr int RowHeight = 17;
+    std::function<void(unsigned key)> onKeyDown;
+    std::function<void(unsigned key)> onKeyUp;
+    std::function<std::string()> onInfoTip;
+};
+
+class PageControl : public Control {
+public:
+    explicit PageControl(std::string name) : Control(std::move(name), Kind::PageControl) {}
+    std::vector<Control*> pages;
+    int activePage = 0;
+};
+
+class ProgressBar : public Control {
+public:
+    explicit ProgressBar(std::string name) : Control(std::move(name), Kind::ProgressBar) {}
+    int max = 100;
+    int position = 0;
+    int step = 1;
+    void stepIt() { position = position + step > max ? max : position + step; }
+};
+
+// Combo boxes, colour boxes and radio groups: a list of texts and a choice.
+class ItemChoice : public Control {
+public:
+    ItemChoice(std::string name, Kind kind) : Control(std::move(name), kind) {}
+    std::vector<std::string> items;
+    int itemIndex = -1;
+    int droppedWidth = 0;
+    std::function<void()> onChange;
+};
+
+// Track bars and up-downs: a position in a range.
+class Range : public Control {
+public:
+    Range(std::string name, Kind kind) : Control(std::move(name), kind) {}
+    int min = 0;
+    int max = 100;
+    int position = 0;
+    std::function<void()> onChange;
+    // Keeps the position inside the range; runs onChange when it moved.
+    void setPosition(int value);
+};
+
+class CheckBox : public Control {
+public:
+    explicit CheckBox(std::string name) : Control(std::move(name), Kind::CheckBox) {}
+    bool checked = false;
+};
+
+class Timer : public Control {
+public:
+    explicit Timer(std::string name) : Control(std::move(name), Kind::Timer) {}
+    unsigned interval = 1000;
+    std::function<void()> onTimer;
+};
+
+// The form owns its controls; they are found by name, as composed names
+// ("Button" + n) are looked up at run time.
+class Form : public Control {
+public:
+    explicit Form(std::string name) : Control(std::move(name), Kind::Form) {}
+    Hwnd handle = 0;  // set by the host when the real window exists
+    bool topmost = false;
+    bool shown = true;
+    bool layered = false;
+    int alpha = 255;
+    Rect region;  // the window region, in window coordinates; empty: none
+    std::string fontName;
+    int fontHeight = 0;
+
+    template <class T, class... Args>
+    T& add(const std::string& controlName, Control* parentControl, Args&&... args) {
+        auto owned = std::make_unique<T>(controlName, std::forward<Args>(args)...);
+        T& ref = *owned;
+        ref.parent = parentControl;
+        if (!controlName.empty()) byName_[controlName] = &ref;
+        controls_.push_back(std::move(owned));
+        return ref;
+    }
+    Control* find(const std::string& controlName) const;
+    template <class T>
+    T* findAs(const std::string& controlName) const {
+        return dynamic_cast<T*>(find(controlName));
+    }
+    const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
+    // Removes a control and everything it carries (launcher rows).
+    void remove(Control& control);
+
+private:
+    std::vector<std::unique_ptr<Control>> controls_;
+    std::map<std::string, Control*> byName_;
+};
+
+struct HintStyle {
+    bool enabled = true;
+    int charset = 1;
+    int size = 10;
+    bool bold = false;
+    bool italic = false;
+    Color fontColor = cl::Black;
+    Color background = cl::Aqua;
+};
+
+// What the running host does for the logic beyond the model: modal boxes,
+// opening menus, and the things that need the real window right away.
+class Host {
+public:
+    virtual ~Host() = default;
+    virtual void message(const std::string& text) = 0;
+    virtual bool confirm(const std::string& text) = 0;  // Yes / No
+    virtual void popup(PopupMenu& menu, Point screen) = 0;
+    virtual void showModal(Form& form) = 0;
+    // Pushes the model to the real controls now (before a wait).
+    virtual void refresh() = 0;
+    virtual Point clientToScreen(const Control& control, Point p) = 0;
+    virtual Point screenToClient(const Control& control, Point p) = 0;
+    virtual void applyHintStyle(const HintStyle& style) = 0;
+    // The system's own move loop for the form (the caption drag).
+    virtual void beginFormDrag(Form& form) = 0;
+    // The hidden application window: a tool window, so no taskbar button.
+    virtual void createApplicationWindow(const std::string& title) = 0;
+    // Creates the real windows of a form from its model.
+    virtual void attach(Form& form) = 0;
+    // Frees the form; the message loop ends with the main form.
+    virtual void closeForm(Form& form) = 0;
+};
+
+}  // namespace wd::ui
+
+namespace wd::ui {
+
+// The application's default error handler: one catch at the event-dispatch
+// boundary that shows the error's message.
+template <class F>
+void dispatch(Host& host, F&& handler) {
+    try {
+        handler();
+    } catch (const std::exception& e) {
+        host.message(e.what());
+    }
+}
+
+}  // namespace wd::ui

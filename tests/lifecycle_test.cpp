@@ -1,0 +1,113 @@
+// Start-up as one copy, the folded start, and the close request.
+#include "Fixture.h"
+
+namespace wd::test {
+
+TEST(Lifecycle, StartsFoldedTopmostAtTheTitleStrip) {
+    SimApp s;
+    TaskMain& m = s.start();
+    EXPECT_TRUE(s.host.applicationWindowIsTool);
+    EXPECT_FALSE(m.Unfolded);
+    EXPECT_EQ(m.form.bounds.height(), 18);
+    EXPECT_EQ(m.form.bounds.width(), 185);
+    EXPECT_EQ(m.panel1->bounds.height(), 18);
+    EXPECT_EQ(m.SavedPanelHeight, 325);
+    EXPECT_TRUE(m.form.topmost);
+    // The region stays the full panel while folded.
+    EXPECT_EQ(m.form.region, (Rect{0, 0, 185, 325}));
+    EXPECT_EQ(m.labelTitle->caption, "DAXO WinDeck");
+    EXPECT_TRUE(s.host.hintStyle.bold && s.host.hintStyle.italic);
+    EXPECT_EQ(s.host.hintStyle.fontColor, cl::Blue);
+}
+
+TEST(Lifecycle, SecondCopyEndsBeforeAnyWindow) {
+    SimApp s;
+    s.start();
+    sim::SimHost second(s.desk);
+    EXPECT_EQ(StartProgram(s.platform, second), nullptr);
+    EXPECT_FALSE(second.applicationWindowIsTool);
+    EXPECT_EQ(second.mainForm, nullptr);
+    EXPECT_TRUE(second.messages.empty());
+    EXPECT_FALSE(s.app->closed);
+}
+
+TEST(Lifecycle, DoubleClickOnTheStripUnfoldsAndFoldsAgain) {
+    SimApp s;
+    TaskMain& m = s.start();
+    m.labelTitle->onDblClick();
+    EXPECT_TRUE(m.Unfolded);
+    EXPECT_EQ(m.form.bounds.height(), 325);
+    m.labelTitle->onDblClick();
+    EXPECT_FALSE(m.Unfolded);
+    EXPECT_EQ(m.form.bounds.height(), 18);
+}
+
+TEST(Lifecycle, NoKeepsRunning) {
+    SimApp s;
+    TaskMain& m = s.start();
+    s.host.answers = {false};
+    s.host.fire([&] { m.buttonExit->onClick(); });
+    ASSERT_EQ(s.host.questions.size(), 1u);
+    EXPECT_EQ(s.host.questions[0], "WinDeckを終了して宜しいですか?");
+    EXPECT_FALSE(m.closed);
+    EXPECT_FALSE(s.host.loopEnded);
+    EXPECT_EQ(s.desk.trayIcons.size(), 1u);
+}
+
+TEST(Lifecycle, YesSaysGoodByeForATenthOfASecondAndEnds) {
+    SimApp s;
+    TaskMain& m = s.start();
+    m.LabelTitleDblClick();  // unfolded
+    s.host.answers = {true};
+    const std::uint32_t before = s.desk.now;
+    s.host.fire([&] { m.exitItem->onClick(); });
+    EXPECT_GE(s.desk.now - before, 100u);
+    ASSERT_FALSE(s.host.titlesSeen.empty());
+    EXPECT_EQ(s.host.titlesSeen.front(), "Good-Bye");
+    EXPECT_EQ(m.form.bounds.height(), 18);
+    EXPECT_FALSE(m.form.shown);
+    EXPECT_TRUE(m.closed);
+    EXPECT_TRUE(s.host.loopEnded);
+    EXPECT_TRUE(s.desk.trayIcons.empty());  // the icon went with the form
+    EXPECT_EQ(m.form.region, Rect{});
+}
+
+TEST(Lifecycle, ATimerTickRunsInsideWaitPumping) {
+    SimApp s;
+    TaskMain& m = s.start();
+    int ticks = 0;
+    std::uint32_t tickedAt = 0;
+    m.timer1->onTimer = [&] { ++ticks, tickedAt = s.desk.now; };
+    s.desk.advance(950);
+    EXPECT_EQ(ticks, 0);
+    const std::uint32_t start = s.desk.now;
+    m.WaitPumping(100);
+    EXPECT_EQ(ticks, 1);
+    EXPECT_GE(s.desk.now - start, 100u);
+    EXPECT_LT(tickedAt, s.desk.now);
+}
+
+TEST(Lifecycle, TransparencyProbe) {
+    for (auto support : {LayeredSupport::Available, LayeredSupport::Missing, LayeredSupport::NoLibrary}) {
+        SimApp s;
+        s.desk.layered = support;
+        TaskMain& m = s.start();
+        EXPECT_EQ(m.transparencyAvailable, support == LayeredSupport::Available);
+        EXPECT_EQ(m.form.layered, support == LayeredSupport::Available);
+        EXPECT_EQ(m.form.alpha, 255);
+    }
+}
+
+TEST(Lifecycle, TrayTipIsCutTo63Bytes) {
+    SimApp s;
+    // A hint of 40 two-byte characters cannot fit with the program's name.
+    TaskMain m(s.platform, s.host);
+    for (int i = 0; i < 40; ++i) m.buttonOpen->hint += "あ";
+    s.host.attach(m.form);
+    m.FormCreate();
+    ASSERT_EQ(s.desk.trayIcons.size(), 1u);
+    const std::string tip = s.desk.trayIcons[1].tip;
+    EXPECT_EQ(tip.size(), 31u * 3);  // 31 characters: 62 bytes, the 32nd would make 64
+}
+
+}  // namespace wd::test
