@@ -20,6 +20,8 @@ void TaskMain::buildFrame() {
     form.fontName = "ＭＳ Ｐゴシック";
     form.fontHeight = 11;
     form.bounds = rectXYWH(100, 100, 185, 325);
+    form.iconResource = "ICON1";
+    form.onCloseRequest = [this] { RequestClose(); };
 
     panel1 = &place(form, "Panel1", &form, rectXYWH(0, 0, 185, 325), {}, ui::Kind::Panel);
     panel1->color = cl::Aqua;

@@ -164,6 +164,16 @@ public:
     Rect region;  // the window region, in window coordinates; empty: none
     std::string fontName;
     int fontHeight = 0;
+    std::string iconResource;  // the form's icon, "ICON1"
+
+    // Any close of the window (Alt+F4, the system): the form decides.
+    std::function<void()> onCloseRequest;
+    // The tray icon's callback message; the mouse message comes as argument.
+    std::function<void(std::uint32_t mouseMessage)> onTrayMessage;
+    // The shell's taskbar was created anew ("TaskbarCreated").
+    std::function<void()> onTaskbarCreated;
+    // The application became active or inactive.
+    std::function<void(bool active)> onActivate;
 
     template <class T, class... Args>
     T& add(const std::string& controlName, Control* parentControl, Args&&... args) {
