@@ -36,6 +36,9 @@ void TaskMain::FormCreate() {
     trayIcon.tip = text::cutToBytes(buttonOpen->hint + "\r\n DAXO WinDeck", 63);
     if (trayIconShow->checked) p.shell.notifyIcon(TrayOp::Add, trayIcon);
 
+    // 21. The task manager item needs an NT system.
+    if (p.sys.isNtPlatform()) popupTaskmgr->enabled = true;
+
     // 22.
     form.topmost = true;
 

@@ -3,8 +3,10 @@
 // handlers themselves, one source file per area of behaviour.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "platform/Platform.h"
 #include "ui/Model.h"
@@ -61,10 +63,108 @@ public:
     bool Unfolded = true;
     int SavedPanelHeight = 18;
     void LabelTitleDblClick();
-    void ListView1Click() {}
+
+    // --- Window table ---
+    // Lists that do not exist before the first enumeration are empty optionals.
+    std::optional<std::vector<Hwnd>> WindowHandles;
+    std::optional<std::vector<std::string>> WindowClasses;
+    int NextRow = 0;
+    int CheckedCount = 0;
+    bool AllSelected = false;
+    bool SelectionActive = false;
+    bool CheckedMinimized = false;
+    std::optional<std::vector<Hwnd>> SavedCheckHandles;
+    std::optional<std::vector<bool>> SavedCheckStates;
+    std::optional<std::vector<int>> SavedLeft, SavedTop, SavedWidth, SavedHeight;
+    Hwnd CurrentWindow = 0;
+    std::string CurrentTitle;
+    Point MenuCursorPos;
+    bool MenuForSelectedRow = false;
+    bool MenuOpenedByKey = false;
+    std::uint32_t PendingSysCommand = 0;
+    bool UndoAvailable = false;
+    bool MinimizeAllToggle = true;
+    bool AllMinimized = false;
+
+    void ResolveOwnedWindow();
+    void SnapshotGeometry();
+    // The row under a point of the list's client area, if any.
+    std::optional<int> RowAtPoint(int x, int y) const;
+    // The counting half of ListView1Click.
+    void Recount();
+    void RestoreChecks();
+    // Drops the given rows from the table and its snapshot, keeping order.
+    void RemoveTableRows(const std::vector<bool>& marked);
+    int RowCount() const { return static_cast<int>(listView1->items.size()); }
+    // Sets CurrentWindow and CurrentTitle for a row, then resolves.
+    void SelectRowWindow(int row);
+
+    // --- Window enumeration ---
+    int EnumerationCount = 0;
+    void EnumerateWindows();
+    void FillWindowList();
+    void ButtonListupClick();
+    std::string ExeNameFromSnapshot(Hwnd window);
+    struct ProcessPaths {
+        std::vector<std::string> ids;
+        std::vector<std::string> paths;
+    };
+    bool ListProcessPaths(ProcessPaths& list);
+    static std::string FindProcessPath(const std::string& exeName, const ProcessPaths& list);
+    void AddWindowRow(const std::string& path, const std::string& title);
+    void AddFolderWindowRow(const std::string& path, const std::string& title);
+
+    // --- Task Bar tab ---
+    ui::Control* buttonMinimize = nullptr;
+    ui::Control* buttonMaximize = nullptr;
+    ui::Control* buttonHorizontal = nullptr;
+    ui::Control* buttonVertical = nullptr;
+    ui::Control* buttonCascade = nullptr;
+    ui::Control* buttonClose = nullptr;
+    ui::Control* buttonUndo = nullptr;
+    ui::Control* buttonRestore = nullptr;
+    ui::ListView* listView1 = nullptr;
+    ui::Control* buttonSelectAll = nullptr;
+    ui::Control* bitBtnReverse = nullptr;
+    ui::Control* bitBtnMyGroup1 = nullptr;
+    ui::Control* bitBtnGroup1 = nullptr;
+    ui::Control* bitBtnFolder = nullptr;
+    ui::Control* bitBtnBrowser = nullptr;
+    ui::Control* bitBtnMessage = nullptr;
+
+    void ListView1Click();
+    void ListView1MouseDown(const ui::MouseEvent& e);
+    void ListView1MouseMove(int x, int y);
+    std::string ListView1InfoTip();
+    void ListView1KeyDown(unsigned key);
+    void ListView1KeyUp(unsigned key);
+    void ButtonSelectAllClick();
+    void BitBtnReverseClick();
+    void ButtonCloseClick();
+
+    // --- Title menu ---
+    ui::PopupMenu* popupMenuBtnSmall = nullptr;
+    ui::MenuItem* popupMenuTimeDate = nullptr;
+    ui::MenuItem* popupCascade = nullptr;
+    ui::MenuItem* popupHorizontal = nullptr;
+    ui::MenuItem* popupVertical = nullptr;
+    ui::MenuItem* popupRestore = nullptr;
+    ui::MenuItem* popupMinimize = nullptr;
+    ui::MenuItem* popupMaximize = nullptr;
+    ui::MenuItem* popupClose = nullptr;
+    ui::MenuItem* popupUndo = nullptr;
+    ui::MenuItem* popupTaskmgr = nullptr;
+    ui::MenuItem* popupProperty = nullptr;
+    ui::MenuItem* popupMenuSelectAll = nullptr;
+    ui::MenuItem* popupMenuReverse = nullptr;
 
 private:
     void buildFrame();
+    void buildTaskBarTab();
+    void buildTitleMenu();
+    void addRow(int imageIndex, const std::string& title);
+    // Switches the automatic opening of the per-window menu.
+    void setListMenuAutoPopup(bool on);
     void probeTransparency();
     void setPanelHeight(int height);
 };

@@ -10,6 +10,9 @@ void TaskMain::LabelTitleDblClick() {
         setPanelHeight(18);
     } else {
         setPanelHeight(SavedPanelHeight);
+        if (RowCount() > 0) listView1->items[0].selected = false;
+        EnumerateWindows();
+        FillWindowList();
     }
     ListView1Click();
 }

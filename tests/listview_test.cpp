@@ -1,0 +1,212 @@
+// The window list's two modes, the selection buttons, closing the checked
+// windows, and the mouse and keys on a row.
+#include "Fixture.h"
+
+namespace wd::test {
+
+namespace {
+
+struct ListFixture : SimApp {
+    TaskMain& m;
+    ListFixture(int windows = 3) : m(start()) {
+        for (int i = windows - 1; i >= 0; --i) handles.insert(handles.begin(), addWindow("w" + std::to_string(i)));
+        m.LabelTitleDblClick();
+    }
+    std::vector<Hwnd> handles;  // in row order
+    void check(int row, bool on = true) {
+        m.listView1->items[static_cast<std::size_t>(row)].checked = on;
+        m.listView1->onClick();
+    }
+    std::vector<bool> checks() const {
+        std::vector<bool> out;
+        for (const auto& i : m.listView1->items) out.push_back(i.checked);
+        return out;
+    }
+    ui::MouseEvent leftDouble(int row) const {
+        ui::MouseEvent e;
+        e.button = ui::MouseButton::Left;
+        e.doubleClick = true;
+        e.leftHeld = true;
+        e.x = 40;
+        e.y = 17 * row + 8;
+        return e;
+    }
+};
+
+}  // namespace
+
+TEST(ListView, CheckingSwitchesToSelectionModeAndBack) {
+    ListFixture s;
+    TaskMain& m = s.m;
+    struct Expect {
+        const char *close, *minimize, *horizontalHint, *popupCascade, *undoHint;
+        bool maxEnabled;
+    };
+    auto verify = [&](const Expect& e) {
+        EXPECT_EQ(m.buttonClose->caption, e.close);
+        EXPECT_EQ(m.buttonMinimize->caption, e.minimize);
+        EXPECT_EQ(m.buttonHorizontal->hint, e.horizontalHint);
+        EXPECT_EQ(m.popupCascade->caption, e.popupCascade);
+        EXPECT_EQ(m.buttonUndo->hint, e.undoHint);
+        EXPECT_EQ(m.buttonSmall->hint, m.SelectionActive ? "選択したｳｨﾝﾄﾞｳを左ｸﾘｯｸで最小化、中ｸﾘｯｸで切り替えます"
+                                                         : m.buttonMinimize->hint);
+        EXPECT_EQ(m.buttonMaximize->enabled, e.maxEnabled);
+        EXPECT_EQ(m.buttonRestore->enabled, e.maxEnabled);
+    };
+    const Expect all{"リストアップ", "全て最小化", "ﾃﾞｽｸﾄｯﾌﾟ上のｳｨﾝﾄﾞｳを上下に並べて表示します", "重ねて表示(&S)",
+                     "いわゆるｱﾝﾄﾞｩです(^^)", false};
+    const Expect selected{"選択して閉じる", "選択して最小化", "選択したｳｨﾝﾄﾞｳを上下に並べて表示します",
+                          "選択して重ねて表示(&S)", "選択したｳｨﾝﾄﾞｳをｱﾝﾄﾞｩします", true};
+    verify(all);
+    s.check(0);
+    verify(selected);
+    EXPECT_EQ(m.popupMinimize->caption, "選択して最小化(&M)");
+    s.check(0, false);
+    verify(all);
+}
+
+TEST(ListView, MinimizeAllUndoneCaptionKeepsThePopupCaption) {
+    ListFixture s;
+    s.check(0);
+    s.m.MinimizeAllToggle = false;
+    s.check(0, false);
+    EXPECT_EQ(s.m.buttonMinimize->caption, "元のｻｲｽﾞに戻す");
+    EXPECT_EQ(s.m.buttonMinimize->hint, "最小化したｳｨﾝﾄﾞｳを元のｻｲｽﾞに戻します");
+    EXPECT_EQ(s.m.popupMinimize->caption, "選択して最小化(&M)");
+}
+
+TEST(ListView, SelectAllAndReverse) {
+    ListFixture s;
+    s.check(0);
+    s.check(1);
+    EXPECT_EQ(s.m.buttonSelectAll->caption, "全て選択");
+    s.check(2);
+    EXPECT_EQ(s.m.buttonSelectAll->caption, "全て解除");
+    EXPECT_EQ(s.m.buttonSelectAll->hint, "全てのｳｲﾝﾄﾞｳを解除します");
+    EXPECT_EQ(s.m.popupMenuSelectAll->caption, "全て解除(&A)");
+    s.m.buttonSelectAll->onClick();
+    EXPECT_EQ(s.checks(), (std::vector<bool>{false, false, false}));
+    EXPECT_FALSE(s.m.SelectionActive);
+    s.m.buttonSelectAll->onClick();
+    EXPECT_TRUE(s.m.AllSelected);
+    s.check(1, false);
+    s.m.bitBtnReverse->onClick();
+    EXPECT_EQ(s.checks(), (std::vector<bool>{false, true, false}));
+    EXPECT_EQ(s.m.CheckedCount, 1);
+}
+
+TEST(ListView, ClosingCheckedWindowsDropsExactlyTheirRows) {
+    ListFixture s(6);
+    s.check(0);
+    s.check(2);
+    s.check(3);
+    s.check(5, false);
+    // A window that refuses to close still leaves the list.
+    s.desk.window(s.handles[3])->ignoresClose = true;
+    s.m.buttonClose->onClick();
+    EXPECT_EQ(s.desk.window(s.handles[0]), nullptr);
+    EXPECT_EQ(s.desk.window(s.handles[2]), nullptr);
+    ASSERT_EQ(s.m.RowCount(), 3);
+    EXPECT_EQ(*s.m.WindowHandles, (std::vector<Hwnd>{s.handles[1], s.handles[4], s.handles[5]}));
+    EXPECT_EQ(s.m.SavedLeft->size(), 3u);
+    EXPECT_EQ(s.m.WindowClasses->size(), 3u);
+    EXPECT_FALSE(s.m.SelectionActive);
+    EXPECT_EQ(s.m.buttonClose->caption, "リストアップ");
+}
+
+TEST(ListView, ListUpInAllWindowsMode) {
+    ListFixture s(2);
+    s.addWindow("late");
+    s.m.buttonClose->onClick();
+    EXPECT_EQ(s.m.RowCount(), 3);
+    EXPECT_EQ(s.m.buttonClose->caption, "リストアップ");
+}
+
+TEST(ListView, DoubleClickMinimizesOrRestores) {
+    ListFixture s(2);
+    s.m.listView1->onMouseDown(s.leftDouble(0));
+    EXPECT_TRUE(s.desk.window(s.handles[0])->minimized);
+    EXPECT_TRUE(s.m.listView1->items[0].selected && s.m.listView1->items[0].focused);
+    s.m.listView1->onMouseDown(s.leftDouble(0));
+    EXPECT_FALSE(s.desk.window(s.handles[0])->minimized);
+    EXPECT_EQ(s.desk.foregroundWindow, s.handles[0]);
+}
+
+TEST(ListView, DoubleClickRestoresTheMinimizedOwner) {
+    ListFixture s(0);
+    Hwnd owner = s.addWindow("owner", rectXYWH(0, 0, 200, 200), "TApplication");
+    s.desk.window(owner)->style = ws::MinimizeBox;
+    s.desk.sysCommand(owner, sc::Minimize);
+    sim::SimWindow form;
+    form.title = "main";
+    form.className = "TMainForm";
+    form.owner = owner;
+    form.pid = 3000;
+    Hwnd main = s.desk.addWindow(form);
+    s.m.ButtonListupClick();
+    ASSERT_EQ(*s.m.WindowHandles, (std::vector<Hwnd>{main, owner}));
+    s.m.listView1->onMouseDown(s.leftDouble(0));
+    EXPECT_FALSE(s.desk.window(owner)->minimized);
+    s.m.listView1->onMouseDown(s.leftDouble(0));
+    EXPECT_TRUE(s.desk.window(owner)->minimized);
+    EXPECT_TRUE(s.desk.window(main)->minimized);
+}
+
+TEST(ListView, DoubleClickOnAWindowWithoutMinimizeBoxExplains) {
+    ListFixture s(1);
+    s.desk.window(s.handles[0])->style = ws::ThickFrame;  // lost its box after listing
+    s.m.listView1->onMouseDown(s.leftDouble(0));
+    ASSERT_EQ(s.host.messages.size(), 1u);
+    EXPECT_EQ(s.host.messages[0], "w0 は最小化出来ません");
+    EXPECT_FALSE(s.desk.window(s.handles[0])->minimized);
+}
+
+TEST(ListView, LeftPressBringsTheWindowForwardAndCheckColumnHitsNothing) {
+    ListFixture s(2);
+    ui::MouseEvent e = s.leftDouble(1);
+    e.doubleClick = false;
+    s.m.listView1->onMouseDown(e);
+    EXPECT_EQ(s.desk.foregroundWindow, s.handles[1]);
+    EXPECT_EQ(s.m.listView1->hint, "w1");
+    e.x = 10;  // the check-box column
+    s.desk.foregroundWindow = 0;
+    s.m.listView1->onMouseDown(e);
+    EXPECT_EQ(s.desk.foregroundWindow, 0u);
+}
+
+TEST(ListView, MiddleDoubleClickAnywhereRunsClose) {
+    ListFixture s(2);
+    s.check(1);
+    ui::MouseEvent e;
+    e.button = ui::MouseButton::Middle;
+    e.doubleClick = true;
+    e.x = 100;
+    e.y = 150;  // below the rows
+    s.m.listView1->onMouseDown(e);
+    EXPECT_EQ(s.m.RowCount(), 1);
+    EXPECT_EQ(s.desk.window(s.handles[1]), nullptr);
+}
+
+TEST(ListView, F9OnlyWithAFocusedSelectedRow) {
+    ListFixture s(3);
+    s.m.listView1->onKeyDown(120);
+    EXPECT_FALSE(s.m.MenuOpenedByKey);
+    s.m.listView1->items[2].selected = s.m.listView1->items[2].focused = true;
+    s.m.listView1->onKeyDown(123);
+    EXPECT_TRUE(s.m.MenuOpenedByKey);
+    EXPECT_TRUE(s.m.MenuForSelectedRow);
+    EXPECT_EQ(s.m.CurrentWindow, s.handles[2]);
+    s.m.listView1->onKeyUp(123);
+    EXPECT_FALSE(s.m.MenuForSelectedRow);
+}
+
+TEST(ListView, InfoTipIsTheLabelUnderThePointer) {
+    ListFixture s(3);
+    const Point origin = s.host.clientToScreen(*s.m.listView1, Point{0, 0});
+    s.desk.cursor = Point{origin.x + 50, origin.y + 17 + 3};
+    EXPECT_EQ(s.m.listView1->onInfoTip(), "w1");
+    s.desk.cursor = Point{origin.x + 5, origin.y + 3};
+    EXPECT_EQ(s.m.listView1->onInfoTip(), "");
+}
+
+}  // namespace wd::test
