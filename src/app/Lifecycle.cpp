@@ -10,6 +10,9 @@ std::unique_ptr<TaskMain> StartProgram(Platform& platform, ui::Host& host) {
     auto main = std::make_unique<TaskMain>(platform, host);
     host.attach(main->form);
     ui::dispatch(host, [&] { main->FormCreate(); });
+    main->aboutBox = std::make_unique<TAboutBox>(platform, host, main->form);
+    host.attach(main->aboutBox->form);
+    ui::dispatch(host, [&] { main->aboutBox->FormCreate(); });
     return main;
 }
 

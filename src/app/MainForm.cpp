@@ -16,6 +16,7 @@ TaskMain::TaskMain(Platform& platform, ui::Host& h) : p(platform), host(h) {
     buildFrame();
     buildTaskBarTab();
     buildTitleMenu();
+    wireTitleStrip();
 }
 
 void TaskMain::buildFrame() {

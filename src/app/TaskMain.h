@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/Platform.h"
+#include "app/AboutBox.h"
 #include "ui/Model.h"
 
 namespace wd {
@@ -59,10 +60,21 @@ public:
     // Waits at least `ms` milliseconds while dispatching pending messages.
     void WaitPumping(std::uint32_t ms);
 
-    // --- Title strip ---
+    // --- Title strip, visibility, tray icon, About and help ---
     bool Unfolded = true;
     int SavedPanelHeight = 18;
+    bool FormShown = true;
+    std::unique_ptr<TAboutBox> aboutBox;
+    void Panel1MouseDown(const ui::MouseEvent& e);
     void LabelTitleDblClick();
+    void MainFormShowClick();
+    void TrayIconShowClick();
+    void TrayMessage(std::uint32_t mouseMessage);
+    void TaskbarCreated();
+    void VersionClick();
+    void Help1Click();
+    // The folder of the running program, with its trailing backslash.
+    std::string ProgramFolder();
 
     // --- Window table ---
     // Lists that do not exist before the first enumeration are empty optionals.
@@ -162,6 +174,7 @@ private:
     void buildFrame();
     void buildTaskBarTab();
     void buildTitleMenu();
+    void wireTitleStrip();
     void addRow(int imageIndex, const std::string& title);
     // Switches the automatic opening of the per-window menu.
     void setListMenuAutoPopup(bool on);

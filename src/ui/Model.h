@@ -48,6 +48,12 @@ public:
     Color color = cl::BtnFace;
     Color fontColor = cl::WindowText;
     bool bold = false;
+    bool underline = false;
+    bool handCursor = false;   // a link
+    bool raised = false;       // a raised bevel (panels)
+    std::string image;         // an icon or bitmap resource shown on it
+    int modalResult = 0;       // a button that closes its modal form with this result
+    bool isDefault = false;    // the Enter key presses it
     PopupMenu* popupMenu = nullptr;  // context menu
 
     std::function<void()> onClick;
@@ -165,6 +171,18 @@ public:
     std::string fontName;
     int fontHeight = 0;
     std::string iconResource;  // the form's icon, "ICON1"
+    bool dialogBorder = false;  // a fixed dialog frame with a caption
+    bool centered = false;      // centred on the screen when shown
+    int modalResult = 0;        // set when a modal form closes
+
+    struct Line {
+        Point from, to;
+        Color color;
+    };
+    // Custom painting of the form's background, as lines.
+    std::function<void(std::vector<Line>& lines)> onPaint;
+    // The form became visible.
+    std::function<void()> onShow;
 
     // Any close of the window (Alt+F4, the system): the form decides.
     std::function<void()> onCloseRequest;
