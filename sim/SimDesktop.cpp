@@ -190,14 +190,22 @@ void SimDesktop::sysCommand(Hwnd h, std::uint32_t command) {
     COUNT();
     SimWindow* w = window(h);
     if (!w) return;
+    sysCommands.emplace_back(h, command);
+    // Windows hides the windows an owner owns while the owner is minimized.
+    auto showOwned = [this, h](bool show) {
+        for (auto& o : windows_)
+            if (o.owner == h && (show ? o.hiddenWithOwner : o.visible)) o.visible = show, o.hiddenWithOwner = !show;
+    };
     switch (command) {
     case sc::Minimize:
         if (!w->minimized && !w->maximized) w->restoreRect = w->rect;
         w->minimized = true;
         if (foregroundWindow == h) foregroundWindow = 0;
+        showOwned(false);
         break;
     case sc::Maximize:
         if (!w->minimized && !w->maximized) w->restoreRect = w->rect;
+        if (w->minimized) showOwned(true);
         w->minimized = false;
         w->maximized = true;
         w->rect = maximizedRect();
@@ -206,6 +214,7 @@ void SimDesktop::sysCommand(Hwnd h, std::uint32_t command) {
         if (w->minimized) {
             w->minimized = false;
             w->rect = w->maximized ? maximizedRect() : w->restoreRect;
+            showOwned(true);
         } else if (w->maximized) {
             w->maximized = false;
             w->rect = w->restoreRect;

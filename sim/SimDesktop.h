@@ -28,6 +28,7 @@ struct SimWindow {
     bool maximized = false;
     bool cloaked = false;
     bool ignoresClose = false;  // answers SC_CLOSE without closing
+    bool hiddenWithOwner = false;  // hidden because its owner was minimized
 };
 
 struct SimProcess {
@@ -118,6 +119,7 @@ public:
     Point cursorPos() override;
     void setCursorPos(Point p) override;
     std::vector<std::pair<std::uint8_t, bool>> keys;  // keyEvent log
+    std::vector<std::pair<Hwnd, std::uint32_t>> sysCommands;  // sysCommand log
     Hwnd foregroundWindow = 0;
 
     // Processes

@@ -17,6 +17,7 @@ TaskMain::TaskMain(Platform& platform, ui::Host& h) : p(platform), host(h) {
     buildTaskBarTab();
     buildTitleMenu();
     wireTitleStrip();
+    wireShowState();
 }
 
 void TaskMain::buildFrame() {

@@ -154,6 +154,14 @@ public:
     void BitBtnReverseClick();
     void ButtonCloseClick();
 
+    // --- Show-state commands ---
+    void ButtonMinimizeClick();
+    void PopupMinimizeClick() { ButtonMinimizeClick(); }
+    void ButtonMaximizeClick();
+    void ButtonRestoreClick();
+    void ApplyShowCommand();
+    void ButtonSmallMouseDown(const ui::MouseEvent& e);
+
     // --- Title menu ---
     ui::PopupMenu* popupMenuBtnSmall = nullptr;
     ui::MenuItem* popupMenuTimeDate = nullptr;
@@ -175,6 +183,8 @@ private:
     void buildTaskBarTab();
     void buildTitleMenu();
     void wireTitleStrip();
+    void wireShowState();
+    void minimizeAllChord(bool undo);
     void addRow(int imageIndex, const std::string& title);
     // Switches the automatic opening of the per-window menu.
     void setListMenuAutoPopup(bool on);

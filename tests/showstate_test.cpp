@@ -1,0 +1,163 @@
+// Minimize, maximize and restore of the checked windows and minimize-all.
+#include "Fixture.h"
+
+namespace wd::test {
+
+namespace {
+
+struct Desk : SimApp {
+    TaskMain& m;
+    Desk() : m(start()) {}
+    void list() {
+        m.LabelTitleDblClick();
+        desk.sysCommands.clear();
+    }
+    void checkAll() {
+        for (auto& item : m.listView1->items) item.checked = true;
+        m.ListView1Click();
+    }
+    int rowOf(Hwnd h) const {
+        const auto& hs = *m.WindowHandles;
+        return static_cast<int>(std::find(hs.begin(), hs.end(), h) - hs.begin());
+    }
+    void checkOnly(Hwnd h) {
+        for (auto& item : m.listView1->items) item.checked = false;
+        m.listView1->items[static_cast<std::size_t>(rowOf(h))].checked = true;
+        m.ListView1Click();
+    }
+    // An application window that owns a main form with the same title.
+    std::pair<Hwnd, Hwnd> application(const std::string& title) {
+        sim::SimWindow app;
+        app.className = "TApplication";
+        app.title = title;
+        app.style = ws::MinimizeBox;
+        app.pid = 3100;
+        Hwnd a = desk.addWindow(app);
+        sim::SimWindow main;
+        main.className = "TMainForm";
+        main.title = title;
+        main.owner = a;
+        main.pid = 3100;
+        main.rect = rectXYWH(100, 100, 300, 200);
+        return {a, desk.addWindow(main)};
+    }
+};
+
+}  // namespace
+
+TEST(ShowState, MinimizeAllToggleSendsTheShellChords) {
+    Desk s;
+    s.list();
+    s.m.buttonMinimize->onClick();
+    using K = std::pair<std::uint8_t, bool>;
+    EXPECT_EQ(s.desk.keys, (std::vector<K>{{0x5B, false}, {0x4D, false}, {0x4D, true}, {0x5B, true}}));
+    EXPECT_EQ(s.m.buttonMinimize->caption, "元のｻｲｽﾞに戻す");
+    EXPECT_EQ(s.m.buttonSmall->hint, "最小化したｳｨﾝﾄﾞｳを元のｻｲｽﾞに戻します");
+    EXPECT_EQ(s.m.popupMinimize->caption, "元に戻す-すべて最小化(&U)");
+    EXPECT_TRUE(s.m.AllMinimized);
+    s.desk.keys.clear();
+    s.m.buttonMinimize->onClick();
+    EXPECT_EQ(s.desk.keys, (std::vector<K>{{0x5B, false}, {0x10, false}, {0x4D, false}, {0x4D, true}, {0x10, true},
+                                           {0x5B, true}}));
+    EXPECT_EQ(s.m.buttonMinimize->caption, "全て最小化");
+    EXPECT_EQ(s.m.popupMinimize->caption, "全ｳｨﾝﾄﾞｳを最小化(&M)");
+    EXPECT_FALSE(s.m.AllMinimized);
+    EXPECT_TRUE(s.desk.sysCommands.empty());
+}
+
+TEST(ShowState, WithoutSelectionMaximizeAndRestoreDoNothing) {
+    Desk s;
+    s.addWindow("a");
+    s.list();
+    s.m.ButtonMaximizeClick();
+    s.m.ButtonRestoreClick();
+    EXPECT_TRUE(s.desk.sysCommands.empty());
+    EXPECT_TRUE(s.host.messages.empty());
+}
+
+TEST(ShowState, RefusedWindowsAreNamedInRowOrderAndSkipped) {
+    Desk s;
+    Hwnd fixed = s.addWindow("fixed");
+    Hwnd normal = s.addWindow("normal");
+    Hwnd fixed2 = s.addWindow("fixed2");
+    s.list();
+    s.desk.window(fixed)->style = ws::ThickFrame;  // lost both boxes
+    s.desk.window(fixed2)->style = ws::ThickFrame;
+    s.checkAll();
+    s.m.buttonMinimize->onClick();
+    EXPECT_EQ(s.host.messages, (std::vector<std::string>{"fixed2 は最小化出来ません", "fixed は最小化出来ません"}));
+    EXPECT_TRUE(s.desk.window(normal)->minimized);
+    EXPECT_FALSE(s.desk.window(fixed)->minimized);
+    s.host.messages.clear();
+    s.m.buttonMaximize->onClick();
+    EXPECT_EQ(s.host.messages, (std::vector<std::string>{"fixed2 は最大化出来ません", "fixed は最大化出来ません"}));
+    EXPECT_TRUE(s.desk.window(normal)->maximized);
+}
+
+TEST(ShowState, UnownedApplicationWindowIsRestoredThenItsFormMaximized) {
+    Desk s;
+    auto [app, main] = s.application("Tool");
+    s.desk.sysCommand(app, sc::Minimize);  // hides its form
+    s.list();
+    ASSERT_EQ(*s.m.WindowHandles, std::vector<Hwnd>{app});
+    s.checkAll();
+    s.m.buttonMaximize->onClick();
+    EXPECT_TRUE(s.host.messages.empty());
+    using C = std::pair<Hwnd, std::uint32_t>;
+    EXPECT_EQ(s.desk.sysCommands, (std::vector<C>{{app, sc::Restore}, {main, sc::Maximize}}));
+    EXPECT_TRUE(s.desk.window(main)->maximized);
+}
+
+TEST(ShowState, OwnedWindowCommandsReachTheOwnerToo) {
+    using C = std::pair<Hwnd, std::uint32_t>;
+    struct Case {
+        std::uint32_t command;
+        bool maximizedFirst;
+        std::vector<int> expected;  // 0 = owner, 1 = window, with the command
+        std::vector<std::uint32_t> commands;
+    };
+    for (const Case& c : std::vector<Case>{
+             {sc::Minimize, false, {0, 1}, {sc::Minimize, sc::Minimize}},
+             {sc::Maximize, false, {0, 1}, {sc::Restore, sc::Maximize}},
+             {sc::Restore, true, {1, 0}, {sc::Restore, sc::Restore}},
+             {sc::Restore, false, {0}, {sc::Restore}},
+         }) {
+        Desk s;
+        auto [app, main] = s.application("Editor");
+        if (c.maximizedFirst) s.desk.sysCommand(main, sc::Maximize);
+        s.list();
+        s.checkOnly(main);
+        s.m.PendingSysCommand = c.command;
+        s.m.ApplyShowCommand();
+        std::vector<C> expected;
+        for (std::size_t i = 0; i < c.expected.size(); ++i) expected.emplace_back(c.expected[i] ? main : app, c.commands[i]);
+        EXPECT_EQ(s.desk.sysCommands, expected) << std::hex << c.command;
+    }
+}
+
+TEST(ShowState, MiddlePressOnTheSmallButtonSwapsCheckedAndUnchecked) {
+    Desk s;
+    Hwnd a = s.addWindow("a");
+    Hwnd b = s.addWindow("b");
+    s.list();
+    s.checkOnly(a);
+    ui::MouseEvent middle;
+    middle.button = ui::MouseButton::Middle;
+    middle.middleHeld = true;
+    s.m.buttonSmall->onMouseDown(middle);
+    // The unchecked one is minimized first, then the checked one too: all
+    // windows shown, so both presses minimize.
+    EXPECT_TRUE(s.desk.window(a)->minimized);
+    EXPECT_TRUE(s.desk.window(b)->minimized);
+    EXPECT_TRUE(s.m.listView1->items[static_cast<std::size_t>(s.rowOf(a))].checked);
+    // Checked minimized, the other shown: one press swaps them.
+    s.desk.sysCommand(b, sc::Restore);
+    s.m.buttonSmall->onMouseDown(middle);
+    EXPECT_FALSE(s.desk.window(a)->minimized);
+    EXPECT_TRUE(s.desk.window(b)->minimized);
+    s.m.buttonSmall->onMouseDown(middle);
+    EXPECT_TRUE(s.desk.window(a)->minimized);
+    EXPECT_FALSE(s.desk.window(b)->minimized);
+}
+
+}  // namespace wd::test
