@@ -98,6 +98,8 @@ struct TrayIcon {
 enum class TrayOp { Add, Modify, Delete };
 
 struct FileVersion {
+    // From the fixed file information: major and minor are the high and
+    // low words of its most significant file version double word.
     std::uint16_t major = 0, minor = 0, build = 0, revision = 0;
     std::string text;  // the FileVersion string of the version block
 };
@@ -118,8 +120,11 @@ public:
     virtual bool notifyIcon(TrayOp op, const TrayIcon& icon) = 0;
     virtual void clearRecentDocs() = 0;
     virtual std::string userName() = 0;
-    // Registry, read only: a key's default value under HKLM.
+    // Registry, read only: the default value of a key under HKLM, the key
+    // named without a leading backslash. Empty when the key has no default
+    // value; nullopt only when the key cannot be opened.
     virtual std::optional<std::string> registryDefault(const std::string& key) = 0;
+    // The file's version block; nullopt when it has none or it cannot be read.
     virtual std::optional<FileVersion> fileVersion(const std::string& path) = 0;
 };
 

@@ -1,0 +1,52 @@
+#pragma once
+// What tiling and cascade share: where the taskbar is, how a window is
+// brought back from the minimized state before it is moved, and how a
+// window is fitted into the place it was given.
+#include <cstdint>
+#include <string_view>
+
+#include "platform/Platform.h"
+#include "platform/Types.h"
+
+namespace wd::arrange {
+
+// The side the taskbar is docked on.
+enum class Edge : int { Bottom = 0, Left = 1, Top = 2, Right = 3 };
+
+// Judged from the taskbar's left and top edges and its height against the
+// halves of the primary screen, in this order: right, bottom, top, left.
+Edge TaskbarEdge(int left, int top, int height, Point screen);
+inline Edge TaskbarEdge(const Rect& taskbar, Point screen) {
+    return TaskbarEdge(taskbar.left, taskbar.top, taskbar.height(), screen);
+}
+
+// The taskbar window's rectangle. Without a window of class
+// "Shell_TrayWnd" the taskbar counts as absent: width and height 0, along
+// the bottom of the screen.
+Rect AbsentTaskbar(Point screen);
+Rect FindTaskbar(WindowSystem& win);
+
+// MoveWindow's arguments.
+struct MoveArgs {
+    int x = 0, y = 0, width = 0, height = 0;
+    bool operator==(const MoveArgs&) const = default;
+};
+
+// A window goes to the place's top-left corner; it takes the place's size
+// only if it can be resized (WS_THICKFRAME), otherwise it keeps the size
+// of its current outer rectangle. Read style and rectangle after the
+// window was restored.
+MoveArgs FitWindow(const Rect& place, const Rect& current, std::uint32_t style);
+
+// How a window that is to be moved is first brought out of the minimized
+// state (the window after ResolveOwnedWindow).
+enum class RestoreStep {
+    None,               // neither it nor its owner is minimized
+    RestoreOwner,       // SC_RESTORE to its owner
+    RestoreAndResolve,  // SC_RESTORE to it, then ResolveOwnedWindow again
+    OpenIcon,           // OpenIcon on it
+};
+RestoreStep RestoreBeforePlacing(bool iconic, bool ownerIconic, bool hasOwner, std::uint32_t style,
+                                 std::string_view className);
+
+}  // namespace wd::arrange
