@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/TaskMain.h"
+#include "arrange/ShellGate.h"
 #include "sim/SimDesktop.h"
 #include "sim/SimHost.h"
 
@@ -21,6 +22,16 @@ struct SimApp {
     TaskMain& start() {
         app = StartProgram(platform, host);
         return *app;
+    }
+
+    // The installed browser's version, which sets the shell level.
+    void browserVersion(std::uint16_t major, std::uint16_t minor) {
+        const std::string path = "C:\\Program Files\\Internet Explorer\\IEXPLORE.EXE";
+        desk.registry[std::string(arrange::kBrowserAppPathKey)] = path;
+        FileVersion v;
+        v.major = major;
+        v.minor = minor;
+        desk.versions[path] = v;
     }
 
     // A normal top-level window of another program.

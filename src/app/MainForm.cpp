@@ -18,6 +18,7 @@ TaskMain::TaskMain(Platform& platform, ui::Host& h) : p(platform), host(h) {
     buildTitleMenu();
     wireTitleStrip();
     wireShowState();
+    wireArrange();
 }
 
 void TaskMain::buildFrame() {

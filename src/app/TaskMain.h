@@ -162,6 +162,25 @@ public:
     void ApplyShowCommand();
     void ButtonSmallMouseDown(const ui::MouseEvent& e);
 
+    // --- Tiling, cascade, undo, the shell gate ---
+    bool TileVertical = false;
+    ui::PopupMenu* popupMenuCascade = nullptr;
+    ui::MenuItem* popupMenuLeftCascade = nullptr;
+    ui::MenuItem* popupMenuRightCascade = nullptr;
+    void ButtonHorizontalClick();
+    void ButtonVerticalClick();
+    void PopupHorizontalClick() { ButtonHorizontalClick(); }
+    void PopupVerticalClick() { ButtonVerticalClick(); }
+    void ButtonCascadeClick();
+    void PopupCascadeClick() { ButtonCascadeClick(); }
+    void PopupMenuLeftCascadeClick();
+    void ButtonUndoClick();
+    void PopupUndoClick() { ButtonUndoClick(); }
+    // The shell level; shows the gate's message when it has one.
+    int GetShellLevel();
+    // Runs a method of the shell's automation object when the level allows.
+    bool RunShellAutomation(const std::string& method);
+
     // --- Title menu ---
     ui::PopupMenu* popupMenuBtnSmall = nullptr;
     ui::MenuItem* popupMenuTimeDate = nullptr;
@@ -184,6 +203,14 @@ private:
     void buildTitleMenu();
     void wireTitleStrip();
     void wireShowState();
+    void wireArrange();
+    int checkedRowCount() const;
+    // Brings CurrentWindow out of the minimized state before it is moved.
+    void restoreBeforePlacing();
+    // Moves CurrentWindow to a place; a fixed-size window keeps its size.
+    void placeCurrentWindow(const Rect& place);
+    // The red notice over the buttons, for a second.
+    void showNotice(const std::string& text);
     void minimizeAllChord(bool undo);
     void addRow(int imageIndex, const std::string& title);
     // Switches the automatic opening of the per-window menu.

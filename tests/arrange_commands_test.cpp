@@ -1,0 +1,193 @@
+// Tiling, cascade and undo as the buttons run them on the checked windows,
+// and the shell's own commands without a selection.
+#include "Fixture.h"
+
+namespace wd::test {
+
+namespace {
+
+// 1024 × 768 with a 30-pixel taskbar along the bottom.
+struct Arranged : SimApp {
+    std::vector<Hwnd> rows;  // row order; set while m is made
+    TaskMain& m;
+    explicit Arranged(int windows) : m(startWith(windows)) {}
+    TaskMain& startWith(int windows) {
+        desk.setTaskbar(Rect{0, 738, 1024, 768});
+        for (int i = 0; i < windows; ++i) addWindow("w" + std::to_string(i), rectXYWH(30 + i, 40 + i, 500, 400));
+        TaskMain& t = start();
+        t.LabelTitleDblClick();
+        rows = *t.WindowHandles;
+        return t;
+    }
+    void checkAll() {
+        for (auto& item : m.listView1->items) item.checked = true;
+        m.ListView1Click();
+    }
+    Rect rectOf(int row) { return desk.windowRect(rows[static_cast<std::size_t>(row)]); }
+};
+
+}  // namespace
+
+TEST(Tiling, ThreeTopToBottomFillTheAreaAboveTheTaskbar) {
+    Arranged s(3);
+    s.checkAll();
+    s.m.buttonHorizontal->onClick();
+    EXPECT_EQ(s.rectOf(0), rectXYWH(0, 0, 1024, 246));
+    EXPECT_EQ(s.rectOf(1), rectXYWH(0, 246, 1024, 246));
+    EXPECT_EQ(s.rectOf(2), rectXYWH(0, 492, 1024, 246));
+    EXPECT_FALSE(s.m.UndoAvailable);
+}
+
+TEST(Tiling, SeventeenShareTheGridAndShowTheNoticeForASecond) {
+    Arranged s(17);
+    s.checkAll();
+    bool shownDuringWait = false;
+    s.m.timer1->onTimer = [&] { shownDuringWait = s.m.bitBtnMessage->visible; };
+    s.desk.advance(500);  // the next tick falls inside the wait
+    const std::uint32_t before = s.desk.now;
+    s.m.buttonVertical->onClick();
+    EXPECT_GE(s.desk.now - before, 1000u);
+    EXPECT_TRUE(shownDuringWait);
+    EXPECT_FALSE(s.m.bitBtnMessage->visible);
+    EXPECT_EQ(s.m.bitBtnMessage->caption, "17以上のｳｨﾝﾄﾞｳは\r\n表示出来ません(^^ゞ");
+    EXPECT_EQ(s.rectOf(16), s.rectOf(15));  // the last one over the sixteenth
+    EXPECT_EQ(s.rectOf(15), rectXYWH(768, 555, 256, 185));
+    EXPECT_FALSE(s.m.TileVertical);
+}
+
+TEST(Tiling, MinimizedAndFixedSizeWindows) {
+    Arranged s(2);
+    s.desk.sysCommand(s.rows[0], sc::Minimize);
+    s.desk.window(s.rows[1])->style = ws::MinimizeBox;  // cannot be resized
+    s.checkAll();
+    s.m.buttonHorizontal->onClick();
+    EXPECT_FALSE(s.desk.window(s.rows[0])->minimized);
+    EXPECT_EQ(s.rectOf(0), rectXYWH(0, 0, 1024, 370));
+    EXPECT_EQ(s.rectOf(1), rectXYWH(0, 370, 500, 400));
+}
+
+TEST(Tiling, VanishedWindowLeavesItsCellEmpty) {
+    Arranged s(3);
+    s.checkAll();
+    s.desk.sysCommand(s.rows[1], sc::Close);
+    s.m.buttonHorizontal->onClick();
+    EXPECT_EQ(s.rectOf(2), rectXYWH(0, 492, 1024, 246));
+}
+
+TEST(Tiling, OneWindowIsMaximizedOrCascaded) {
+    Arranged s(2);
+    s.m.listView1->items[0].checked = true;
+    s.m.ListView1Click();
+    s.m.buttonHorizontal->onClick();
+    EXPECT_TRUE(s.desk.window(s.rows[0])->maximized);
+
+    Arranged f(1);
+    f.desk.window(f.rows[0])->style = ws::MinimizeBox;
+    f.checkAll();
+    f.m.buttonVertical->onClick();
+    EXPECT_EQ(f.rectOf(0), rectXYWH(0, 0, 500, 400));  // the start corner, own size
+}
+
+TEST(Cascade, FromTheLeftElevenFitThenTheNotice) {
+    Arranged s(13);
+    s.checkAll();
+    const Rect untouched = s.rectOf(11);
+    s.m.buttonCascade->onClick();
+    for (int i = 0; i < 11; ++i) EXPECT_EQ(s.rectOf(i), rectXYWH(22 * i, 22 * i, 757, 499)) << i;
+    EXPECT_EQ(s.rectOf(11), untouched);
+    EXPECT_EQ(s.m.bitBtnMessage->caption, "12以上のｳｨﾝﾄﾞｳは\r\n表示出来ませんでした");
+}
+
+TEST(Cascade, FromTheRightAndTheDirectionSwitch) {
+    Arranged s(2);
+    s.m.popupMenuRightCascade->onClick();  // flips both marks
+    EXPECT_FALSE(s.m.popupMenuLeftCascade->checked);
+    EXPECT_TRUE(s.m.popupMenuRightCascade->checked);
+    s.checkAll();
+    s.m.buttonCascade->onClick();
+    EXPECT_EQ(s.rectOf(0).left, 267);
+    EXPECT_EQ(s.rectOf(1).left, 245);
+    EXPECT_TRUE(s.m.bitBtnMessage->caption.empty());
+    s.m.popupMenuRightCascade->onClick();
+    EXPECT_TRUE(s.m.popupMenuLeftCascade->checked);
+}
+
+TEST(Cascade, MenuOpensOnTheButtonOnlyWithASelection) {
+    Arranged s(1);
+    EXPECT_FALSE(s.m.popupMenuCascade->autoPopup);
+    s.checkAll();
+    EXPECT_TRUE(s.m.popupMenuCascade->autoPopup);
+    EXPECT_EQ(s.m.buttonCascade->popupMenu, s.m.popupMenuCascade);
+}
+
+TEST(Undo, ReturnsTiledWindowsAndMinimizesAgain) {
+    Arranged s(3);
+    s.desk.sysCommand(s.rows[2], sc::Minimize);
+    const Rect r0 = s.rectOf(0), r1 = s.rectOf(1);
+    s.checkAll();  // the snapshot
+    s.m.buttonHorizontal->onClick();
+    EXPECT_FALSE(s.desk.window(s.rows[2])->minimized);
+    s.m.buttonUndo->onClick();
+    EXPECT_EQ(s.rectOf(0), r0);
+    EXPECT_EQ(s.rectOf(1), r1);
+    EXPECT_TRUE(s.desk.window(s.rows[2])->minimized);
+    s.m.buttonUndo->onClick();  // repeatable: the same snapshot
+    EXPECT_EQ(s.rectOf(0), r0);
+}
+
+TEST(Undo, CheckingOneMoreRowRetakesTheSnapshot) {
+    Arranged s(3);
+    s.m.listView1->items[0].checked = s.m.listView1->items[1].checked = true;
+    s.m.ListView1Click();
+    s.m.buttonHorizontal->onClick();
+    const Rect tiled = s.rectOf(0);
+    s.m.listView1->items[2].checked = true;
+    s.m.ListView1Click();
+    s.m.buttonUndo->onClick();
+    EXPECT_EQ(s.rectOf(0), tiled);
+}
+
+TEST(ShellPath, LevelDecidesAndUndoFlips) {
+    struct Case {
+        std::uint16_t major, minor;
+        bool runs;
+        std::vector<std::string> messages;
+    };
+    for (const Case& c : std::vector<Case>{{6, 0, true, {}}, {4, 72, true, {}}, {4, 71, false, {}},
+                                           {4, 39, false, {"IEのバージョンは不明です。"}}}) {
+        Arranged s(2);
+        s.browserVersion(c.major, c.minor);
+        s.m.buttonHorizontal->onClick();
+        s.m.buttonVertical->onClick();
+        s.m.buttonCascade->onClick();
+        EXPECT_EQ(s.m.UndoAvailable, c.runs);
+        s.m.buttonUndo->onClick();
+        EXPECT_FALSE(s.m.UndoAvailable);
+        std::vector<std::string> expected;
+        if (c.runs)
+            expected = {"automation TileHorizontally", "automation TileVertically", "automation CascadeWindows",
+                        "automation UndoMinimizeALL"};
+        EXPECT_EQ(s.desk.shellLog, expected) << c.major << "." << c.minor;
+        std::vector<std::string> messages;
+        for (int i = 0; i < 4 && !c.messages.empty(); ++i) messages.push_back(c.messages[0]);
+        EXPECT_EQ(s.host.messages, messages);
+    }
+}
+
+TEST(ShellPath, FailureReachesTheErrorHandler) {
+    Arranged s(1);
+    s.browserVersion(6, 0);
+    s.desk.automationFails = true;
+    s.host.fire([&] { s.m.buttonCascade->onClick(); });
+    ASSERT_EQ(s.host.messages.size(), 1u);
+    EXPECT_NE(s.host.messages[0].find("CascadeWindows"), std::string::npos);
+    EXPECT_FALSE(s.m.UndoAvailable);
+}
+
+TEST(ShellPath, NoBrowserRegisteredSaysSo) {
+    Arranged s(1);
+    s.m.buttonHorizontal->onClick();
+    EXPECT_EQ(s.host.messages, std::vector<std::string>{"Internet Explorerのインストール先が不明です。"});
+}
+
+}  // namespace wd::test
