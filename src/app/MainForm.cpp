@@ -12,7 +12,11 @@ ui::MenuItem& addMenuItem(ui::Form& form, ui::Control& menu, const std::string& 
     return item;
 }
 
-TaskMain::TaskMain(Platform& platform, ui::Host& h) : p(platform), host(h) { buildFrame(); }
+TaskMain::TaskMain(Platform& platform, ui::Host& h) : p(platform), host(h) {
+    buildFrame();
+    buildSettingTab();
+    buildKeyedControls();
+}
 
 void TaskMain::buildFrame() {
     form.caption = "DAXO TaskMain";
