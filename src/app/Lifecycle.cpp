@@ -29,6 +29,17 @@ void TaskMain::FormCreate() {
     // 5.
     probeTransparency();
 
+    // 6. The stored opacity, where the system can show one.
+    if (transparencyAvailable) LoadTransparency();
+
+    // 8.
+    LoadSettings();
+
+    // 9. The body shows the page of the tab index just loaded; an index
+    // the control lacks shows the first page.
+    if (pageControl1->activePage < 0 || pageControl1->activePage >= static_cast<int>(pageControl1->pages.size()))
+        pageControl1->activePage = 0;
+
     // 14. Hints: blue bold italic on aqua.
     host.applyHintStyle(ui::HintStyle{true, 1, 10, true, true, cl::Blue, cl::Aqua});
 
@@ -57,8 +68,8 @@ void TaskMain::probeTransparency() {
         form.alpha = 255;
         break;
     case LayeredSupport::Missing:
-        for (const char* name : {"TrackBar1", "LabelClear"})
-            if (ui::Control* c = form.find(name)) c->enabled = false;
+        trackBar1->enabled = false;
+        labelClear->enabled = false;
         break;
     case LayeredSupport::NoLibrary:
         break;
@@ -66,11 +77,16 @@ void TaskMain::probeTransparency() {
 }
 
 void TaskMain::RequestClose() {
-    FormCloseQuery();
+    // A write that fails is shown like any error, and the question still
+    // comes, so that the user can always quit.
+    ui::dispatch(host, [this] { FormCloseQuery(); });
     FormClose();
 }
 
-void TaskMain::FormCloseQuery() {}
+void TaskMain::FormCloseQuery() {
+    if (transparencyAvailable) SaveTransparency();
+    SaveSettings();
+}
 
 void TaskMain::FormClose() {
     p.sys.processPendingMessages();

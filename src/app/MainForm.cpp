@@ -16,6 +16,8 @@ TaskMain::TaskMain(Platform& platform, ui::Host& h) : p(platform), host(h) {
     buildFrame();
     buildTaskBarTab();
     buildTitleMenu();
+    buildSettingTab();
+    buildKeyedControls();
     wireTitleStrip();
     wireShowState();
     wireArrange();

@@ -164,9 +164,6 @@ public:
 
     // --- Tiling, cascade, undo, the shell gate ---
     bool TileVertical = false;
-    ui::PopupMenu* popupMenuCascade = nullptr;
-    ui::MenuItem* popupMenuLeftCascade = nullptr;
-    ui::MenuItem* popupMenuRightCascade = nullptr;
     void ButtonHorizontalClick();
     void ButtonVerticalClick();
     void PopupHorizontalClick() { ButtonHorizontalClick(); }
@@ -197,6 +194,41 @@ public:
     ui::MenuItem* popupMenuSelectAll = nullptr;
     ui::MenuItem* popupMenuReverse = nullptr;
 
+    // --- Settings file ---
+    // Controls whose state the settings file keeps, and the four operations
+    // that load and save the general settings.
+    ui::ItemChoice* comboBox1 = nullptr;  // "Launcher" tab: the shell commands
+    ui::Control* groupBoxColorSet = nullptr;  // "Setting" tab from here
+    ui::Control* labelFormColor = nullptr;
+    ui::ItemChoice* colorBoxForm = nullptr;
+    ui::Control* groupBoxTransmit = nullptr;
+    ui::Range* trackBar1 = nullptr;
+    ui::Control* labelClear = nullptr;
+    ui::Control* groupBoxTime = nullptr;
+    ui::CheckBox* checkBoxTime = nullptr;
+    ui::Control* groupBoxFolder = nullptr;
+    ui::ListView* listView3 = nullptr;
+    ui::Control* groupBoxLaunchBtn = nullptr;
+    ui::Control* memo1 = nullptr;
+    ui::Range* upDown1 = nullptr;
+    ui::PopupMenu* popupMenuBtn = nullptr;
+    ui::MenuItem* btnSelectShell = nullptr;
+    ui::MenuItem* btnSelectOpen = nullptr;
+    ui::PopupMenu* popupMenuCascade = nullptr;
+    ui::MenuItem* popupMenuLeftCascade = nullptr;
+    ui::MenuItem* popupMenuRightCascade = nullptr;
+    ui::PopupMenu* popupMenuBitBtnBrowser = nullptr;  // Browser0 to Browser3
+    ui::PopupMenu* popupMenuListView = nullptr;
+    ui::MenuItem* listViewFavorite = nullptr;  // ListViewF0 to ListViewF4
+    ui::MenuItem* listViewRegister = nullptr;  // ListViewE0 to ListViewE4
+
+    int LaunchButtonCount = 1;  // launcher rows, 1 to 100
+
+    void LoadSettings();
+    void SaveSettings();
+    void LoadTransparency();
+    void SaveTransparency();
+
 private:
     void buildFrame();
     void buildTaskBarTab();
@@ -217,6 +249,8 @@ private:
     void setListMenuAutoPopup(bool on);
     void probeTransparency();
     void setPanelHeight(int height);
+    void buildSettingTab();
+    void buildKeyedControls();
 };
 
 // Program entry: null when another copy already runs (it then ends

@@ -18,14 +18,8 @@ void TaskMain::wireArrange() {
     popupCascade->onClick = [this] { PopupCascadeClick(); };
     popupUndo->onClick = [this] { PopupUndoClick(); };
 
-    popupMenuCascade = &form.add<ui::PopupMenu>("PopupMenuCascade", &form);
-    popupMenuCascade->autoPopup = false;  // only while rows are checked
-    popupMenuLeftCascade = &addMenuItem(form, *popupMenuCascade, "PopupMenuLeftCascade", "左から重ねる(&L)");
-    popupMenuRightCascade = &addMenuItem(form, *popupMenuCascade, "PopupMenuRightCascade", "右から重ねる(&R)");
-    popupMenuLeftCascade->checked = true;
     popupMenuLeftCascade->onClick = [this] { PopupMenuLeftCascadeClick(); };
     popupMenuRightCascade->onClick = [this] { PopupMenuLeftCascadeClick(); };
-    buttonCascade->popupMenu = popupMenuCascade;
 }
 
 int TaskMain::GetShellLevel() {
@@ -136,7 +130,7 @@ void TaskMain::ButtonCascadeClick() {
 void TaskMain::PopupMenuLeftCascadeClick() {
     popupMenuLeftCascade->checked = !popupMenuLeftCascade->checked;
     popupMenuRightCascade->checked = !popupMenuRightCascade->checked;
-    // The general settings are written here once the settings file exists.
+    SaveSettings();
 }
 
 void TaskMain::ButtonUndoClick() {

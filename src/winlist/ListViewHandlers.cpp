@@ -12,7 +12,7 @@ constexpr unsigned kF12 = 123;
 }  // namespace
 
 void TaskMain::setListMenuAutoPopup(bool on) {
-    if (auto* menu = form.findAs<ui::PopupMenu>("PopupMenuListView")) menu->autoPopup = on;
+    popupMenuListView->autoPopup = on;
 }
 
 void TaskMain::ListView1Click() {
@@ -42,7 +42,7 @@ void TaskMain::ListView1Click() {
     buttonClose->caption = sel ? "選択して閉じる" : "リストアップ";
     buttonClose->hint = sel ? "選択したｳｲﾝﾄﾞｳを閉じます" : "ｳｲﾝﾄﾞｳをﾘｽﾄｱｯﾌﾟします";
     buttonRestore->enabled = sel;
-    if (popupMenuCascade) popupMenuCascade->autoPopup = sel;
+    popupMenuCascade->autoPopup = sel;
     popupCascade->caption = sel ? "選択して重ねて表示(&S)" : "重ねて表示(&S)";
     popupHorizontal->caption = sel ? "選択して上下に並べて表示(&H)" : "上下に並べて表示(&H)";
     popupVertical->caption = sel ? "選択して左右に並べて表示(&E)" : "左右に並べて表示(&E)";

@@ -1,0 +1,217 @@
+#include "settings/IniFile.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "text/Cp932.h"
+
+namespace wd::settings {
+
+namespace {
+
+bool isLeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
+
+// Length of the code page 932 character at i (a lead byte takes its trail).
+std::size_t charLength(const std::string& s, std::size_t i) {
+    return isLeadByte(static_cast<unsigned char>(s[i])) && i + 1 < s.size() ? 2 : 1;
+}
+
+// Blanks are every byte up to the space. Trail bytes are never that low, so
+// cutting at byte level never splits a character.
+std::string trim(const std::string& s) {
+    auto blank = [](char c) { return static_cast<unsigned char>(c) <= 0x20; };
+    std::size_t b = 0, e = s.size();
+    while (b < e && blank(s[b])) ++b;
+    while (e > b && blank(s[e - 1])) --e;
+    return s.substr(b, e - b);
+}
+
+// "[" ... "]" with the bracket a character of its own, not the trail byte
+// of a double-byte character.
+bool isSectionLine(const std::string& line) {
+    if (line.size() < 2 || line.front() != '[') return false;
+    std::size_t i = 0, last = 0;
+    while (i < line.size()) last = i, i += charLength(line, i);
+    return line[last] == ']' && last == line.size() - 1;
+}
+
+// Case-insensitive for the ASCII letters; double-byte characters compare
+// exactly, so a trail byte is never folded.
+bool sameName(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size();) {
+        std::size_t n = charLength(a, i);
+        if (n == 2) {
+            if (a.compare(i, 2, b, i, 2) != 0) return false;
+        } else {
+            auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+            if (lower(a[i]) != lower(b[i])) return false;
+        }
+        i += n;
+    }
+    return true;
+}
+
+bool isAscii(const std::string& s) {
+    return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+std::string encode(const std::string& utf8) { return isAscii(utf8) ? utf8 : text::toCp932(utf8); }
+std::string decode(const std::string& cp932) { return isAscii(cp932) ? cp932 : text::fromCp932(cp932); }
+
+}  // namespace
+
+std::string IniPathFor(const std::string& exePath) {
+    const std::size_t name = exePath.find_last_of("\\/:");
+    const std::size_t dot = exePath.rfind('.');
+    const bool hasExtension = dot != std::string::npos && (name == std::string::npos || dot > name);
+    return (hasExtension ? exePath.substr(0, dot) : exePath) + ".ini";
+}
+
+std::optional<int> ParseIniInt(const std::string& t) {
+    auto digit = [](char c, int base) -> int {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (base == 16 && c >= 'a' && c <= 'f') return c - 'a' + 10;
+        if (base == 16 && c >= 'A' && c <= 'F') return c - 'A' + 10;
+        return -1;
+    };
+    std::size_t i = 0;
+    int base = 10;
+    bool negative = false;
+    if (t.size() > 2 && t[0] == '0' && (t[1] == 'x' || t[1] == 'X')) {
+        base = 16;
+        i = 2;
+    } else if (!t.empty() && (t[0] == '-' || t[0] == '+')) {
+        negative = t[0] == '-';
+        i = 1;
+    }
+    if (i == t.size()) return std::nullopt;
+    // Hexadecimal is a 32-bit pattern (0xFFFFFFFF is -1); decimal must fit.
+    const std::int64_t limit = base == 16 ? 0xFFFFFFFFLL : negative ? 0x80000000LL : 0x7FFFFFFFLL;
+    std::int64_t v = 0;
+    for (; i < t.size(); ++i) {
+        int d = digit(t[i], base);
+        if (d < 0) return std::nullopt;
+        v = v * base + d;
+        if (v > limit) return std::nullopt;
+    }
+    if (base == 16) return static_cast<int>(static_cast<std::uint32_t>(v));
+    return static_cast<int>(negative ? -v : v);
+}
+
+IniFile::IniFile(Files& files) : IniFile(files, IniPathFor(files.exePath())) {}
+
+IniFile::IniFile(Files& files, std::string path) : files_(files), path_(std::move(path)) {
+    if (auto bytes = files_.read(path_)) parse(*bytes);
+}
+
+void IniFile::parse(const std::string& bytes) {
+    Section* current = nullptr;
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        std::size_t end = bytes.find('\n', start);
+        if (end == std::string::npos) end = bytes.size();
+        const std::string line = trim(bytes.substr(start, end - start));
+        start = end + 1;
+        if (line.empty() || line[0] == ';') continue;
+        if (isSectionLine(line)) {
+            const std::string name = trim(line.substr(1, line.size() - 2));
+            auto it = std::find_if(sections_.begin(), sections_.end(),
+                                   [&](const Section& s) { return sameName(s.name, name); });
+            // A section that comes again continues the first one.
+            current = it != sections_.end() ? &*it : &sections_.emplace_back(Section{name, {}});
+            continue;
+        }
+        if (!current) continue;  // before the first section
+        const std::size_t eq = line.find('=');  // never a trail byte
+        if (eq == std::string::npos)
+            current->entries.push_back(Entry{false, {}, line});
+        else
+            current->entries.push_back(Entry{true, trim(line.substr(0, eq)), trim(line.substr(eq + 1))});
+    }
+}
+
+const std::string* IniFile::find(const std::string& section, const std::string& key) const {
+    const std::string s = encode(section), k = encode(key);
+    for (const Section& sec : sections_) {
+        if (!sameName(sec.name, s)) continue;
+        for (const Entry& e : sec.entries)
+            if (e.isKey && sameName(e.name, k)) return &e.value;
+        return nullptr;
+    }
+    return nullptr;
+}
+
+void IniFile::set(const std::string& section, const std::string& key, const std::string& raw) {
+    const std::string s = encode(section), k = encode(key);
+    auto sec = std::find_if(sections_.begin(), sections_.end(),
+                            [&](const Section& x) { return sameName(x.name, s); });
+    if (sec == sections_.end()) sec = sections_.insert(sections_.end(), Section{s, {}});
+    auto e = std::find_if(sec->entries.begin(), sec->entries.end(),
+                          [&](const Entry& x) { return x.isKey && sameName(x.name, k); });
+    if (e == sec->entries.end()) {
+        sec->entries.push_back(Entry{true, k, raw});
+        changed_ = true;
+    } else if (e->value != raw) {
+        e->value = raw;
+        changed_ = true;
+    }
+}
+
+bool IniFile::readBool(const std::string& section, const std::string& key, bool def) const {
+    return readInt(section, key, def ? 1 : 0) != 0;
+}
+
+int IniFile::readInt(const std::string& section, const std::string& key, int def) const {
+    const std::string* v = find(section, key);
+    if (!v) return def;
+    return ParseIniInt(*v).value_or(def);
+}
+
+std::string IniFile::readString(const std::string& section, const std::string& key,
+                                const std::string& def) const {
+    const std::string* v = find(section, key);
+    return v ? decode(*v) : def;
+}
+
+void IniFile::writeBool(const std::string& section, const std::string& key, bool value) {
+    set(section, key, value ? "1" : "0");
+}
+
+void IniFile::writeInt(const std::string& section, const std::string& key, int value) {
+    set(section, key, std::to_string(value));
+}
+
+void IniFile::writeString(const std::string& section, const std::string& key, const std::string& value) {
+    std::string oneLine = value;
+    std::replace_if(oneLine.begin(), oneLine.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    // Stored trimmed, as it will read back.
+    set(section, key, trim(encode(oneLine)));
+}
+
+void IniFile::deleteKey(const std::string& section, const std::string& key) {
+    const std::string s = encode(section), k = encode(key);
+    for (Section& sec : sections_) {
+        if (!sameName(sec.name, s)) continue;
+        const auto removed = std::erase_if(sec.entries, [&](const Entry& e) { return e.isKey && sameName(e.name, k); });
+        if (removed) changed_ = true;
+        return;
+    }
+}
+
+std::string IniFile::text() const {
+    std::string out;
+    for (const Section& sec : sections_) {
+        out += "[" + sec.name + "]\r\n";
+        for (const Entry& e : sec.entries) out += (e.isKey ? e.name + "=" + e.value : e.value) + "\r\n";
+        out += "\r\n";
+    }
+    return out;
+}
+
+void IniFile::save() {
+    if (!changed_) return;
+    files_.writeAtomic(path_, text());
+    changed_ = false;
+}
+
+}  // namespace wd::settings

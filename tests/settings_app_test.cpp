@@ -1,0 +1,259 @@
+// The general settings on a started WinDeck: what a start loads, what a
+// close request writes, and what a failed write leaves behind.
+#include <sstream>
+
+#include "Fixture.h"
+#include "settings/IniFile.h"
+#include "text/Cp932.h"
+
+namespace wd::test {
+
+namespace {
+
+std::string ini(std::initializer_list<std::string> lines) {
+    std::string out;
+    for (const auto& l : lines) out += l + "\r\n";
+    return out;
+}
+
+std::string iniPath(const SimApp& s) { return settings::IniPathFor(s.desk.exe); }
+
+// Everything the general settings load, in one comparable picture.
+struct State {
+    bool trayIcon = true;
+    int buttons = 3;
+    int page = 0, combo = 0;
+    bool shell = true, open = false, leftCascade = true, rightCascade = false, clock = false;
+    int formColor = 14;
+    std::vector<bool> browsers{false, false, false, true};
+    std::vector<bool> folders = std::vector<bool>(16, true);
+    std::vector<bool> favourites{false, false, false, false, true};
+    int left = 100, top = 100;
+    int opacity = 255;
+    std::string opacityText = "100%";
+};
+
+std::vector<ui::MenuItem*> favouriteItems(TaskMain& m) { return m.listViewFavorite->items; }
+
+State read(TaskMain& m) {
+    State s;
+    s.trayIcon = m.trayIconShow->checked;
+    s.buttons = m.LaunchButtonCount;
+    s.page = m.pageControl1->activePage;
+    s.combo = m.comboBox1->itemIndex;
+    s.shell = m.btnSelectShell->checked;
+    s.open = m.btnSelectOpen->checked;
+    s.leftCascade = m.popupMenuLeftCascade->checked;
+    s.rightCascade = m.popupMenuRightCascade->checked;
+    s.clock = m.checkBoxTime->checked;
+    s.formColor = m.colorBoxForm->itemIndex;
+    s.browsers.clear();
+    for (auto* item : m.popupMenuBitBtnBrowser->items) s.browsers.push_back(item->checked);
+    s.folders.clear();
+    for (const auto& row : m.listView3->items) s.folders.push_back(row.checked);
+    s.favourites.clear();
+    for (auto* item : favouriteItems(m)) s.favourites.push_back(item->checked);
+    s.left = m.form.bounds.left;
+    s.top = m.form.bounds.top;
+    s.opacity = m.trackBar1->position;
+    s.opacityText = m.labelClear->caption;
+    return s;
+}
+
+// Readable in a failed comparison.
+std::string describe(const State& s) {
+    auto bits = [](const std::vector<bool>& v) {
+        std::string b;
+        for (bool x : v) b += x ? '1' : '0';
+        return b;
+    };
+    std::ostringstream o;
+    o << "tray=" << s.trayIcon << " buttons=" << s.buttons << " page=" << s.page << " combo=" << s.combo
+      << " shell=" << s.shell << " open=" << s.open << " cascade=" << s.leftCascade << s.rightCascade
+      << " clock=" << s.clock << " formColor=" << s.formColor << " browsers=" << bits(s.browsers)
+      << " folders=" << bits(s.folders) << " favourites=" << bits(s.favourites) << " at=" << s.left << ","
+      << s.top << " opacity=" << s.opacity << " " << s.opacityText;
+    return o.str();
+}
+
+void closeAnswering(SimApp& s, bool yes) {
+    s.host.answers = {yes};
+    s.host.fire([&] { s.app->buttonExit->onClick(); });
+}
+
+}  // namespace
+
+TEST(Settings, FirstStartWithoutAFileGivesEveryDefault) {
+    SimApp s;
+    TaskMain& m = s.start();
+    EXPECT_EQ(describe(read(m)), describe(State{}));
+    EXPECT_EQ(m.upDown1->position, 3);
+    EXPECT_EQ(m.memo1->caption, "3");
+    EXPECT_EQ(s.desk.trayIcons.size(), 1u);
+}
+
+TEST(Settings, StoredValuesLoadIntoTheirControls) {
+    struct Case {
+        const char* what;
+        std::string file;
+        void (*expect)(State&);
+    };
+    const Case cases[] = {
+        {"a negative left becomes 0, a far one stays", ini({"[Setting]", "Left=-50", "Top=20"}),
+         [](State& s) { s.left = 0, s.top = 20; }},
+        {"a left beyond the screen is used as it is", ini({"[setting]", "left=5000", "TOP=-1"}),
+         [](State& s) { s.left = 5000, s.top = 0; }},
+        {"both modes of the open button stored as on: the later wins",
+         ini({"[Setting]", "BtnSelectShellChecked=1", "BtnSelectOpenChecked=1"}),
+         [](State& s) { s.shell = false, s.open = true; }},
+        {"no browser chosen",
+         ini({"[BrowserChecked]", "PopupMenuBitBtnBrowserItemsChecked0=0", "PopupMenuBitBtnBrowserItemsChecked1=0",
+              "PopupMenuBitBtnBrowserItemsChecked2=0", "PopupMenuBitBtnBrowserItemsChecked3=0"}),
+         [](State& s) { s.browsers = {false, false, false, false}; }},
+        {"the last browser stored as chosen wins", ini({"[BrowserChecked]", "PopupMenuBitBtnBrowserItemsChecked3=0"}),
+         [](State& s) { s.browsers = {false, false, true, false}; }},
+        {"an opacity below the track bar's range", ini({"[Setting]", "ClearPosition=5"}),
+         [](State& s) { s.opacity = 10; }},
+        {"opacity and its label as stored", ini({"[Setting]", "ClearPosition=0x80", "ClearCaption=50%"}),
+         [](State& s) { s.opacity = 128, s.opacityText = "50%"; }},
+        {"too few launcher buttons", ini({"[Setting]", "BtnNo=0"}), [](State& s) { s.buttons = 1; }},
+        {"too many launcher buttons", ini({"[Setting]", "BtnNo=500"}), [](State& s) { s.buttons = 100; }},
+        {"tab, command and form colour", ini({"[Setting]", "ActivePage=2", "ActiveCombo=8", "FormColor=19"}),
+         [](State& s) { s.page = 2, s.combo = 8, s.formColor = 19; }},
+        {"a tab or command that does not exist gives the first; a colour none",
+         ini({"[Setting]", "ActivePage=3", "ActiveCombo=9", "FormColor=25"}),
+         [](State& s) { s.formColor = -1; }},
+        {"tray icon, cascade and clock", ini({"[Setting]", "IconShowChecked=0", "LeftCascade=no", "RightCascade=1", "Time=2"}),
+         [](State& s) { s.trayIcon = false, s.rightCascade = true, s.clock = true; }},
+        {"special folders not offered",
+         ini({"[FolderChecked]", "ListViewItemsChecked0=0", "ListViewItemsChecked15=0"}),
+         [](State& s) { s.folders[0] = s.folders[15] = false; }},
+        {"the last favourite stored as current wins",
+         ini({"[ListViewE3]", "Checked=0", "[ListViewE4]", "Checked=0", "[ListViewE1]", "Checked=1"}),
+         [](State& s) { s.favourites = {false, false, true, false, false}; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SimApp s;
+        s.desk.files[iniPath(s)] = c.file;
+        TaskMain& m = s.start();
+        State expected;
+        c.expect(expected);
+        EXPECT_EQ(describe(read(m)), describe(expected));
+        EXPECT_EQ(s.desk.trayIcons.size(), expected.trayIcon ? 1u : 0u);
+        EXPECT_EQ(m.upDown1->position, expected.buttons);
+    }
+}
+
+TEST(Settings, ADeclinedCloseHasWrittenTheWholeFile) {
+    SimApp s;
+    TaskMain& m = s.start();
+    closeAnswering(s, false);
+    EXPECT_FALSE(m.closed);
+    ASSERT_EQ(s.host.questions.size(), 1u);
+
+    std::string expected = ini({"[Setting]", "ClearPosition=255", "ClearCaption=100%", "IconShowChecked=1", "BtnNo=3",
+                                "ActivePage=0", "ActiveCombo=0", "BtnSelectShellChecked=1", "BtnSelectOpenChecked=0",
+                                "LeftCascade=1", "RightCascade=0", "Time=0", "Left=100", "Top=100", "",
+                                "[BrowserChecked]"});
+    for (int i = 0; i < 4; ++i)
+        expected += "PopupMenuBitBtnBrowserItemsChecked" + std::to_string(i) + (i == 3 ? "=1\r\n" : "=0\r\n");
+    expected += "\r\n[FolderChecked]\r\n";
+    for (int i = 0; i < 16; ++i) expected += "ListViewItemsChecked" + std::to_string(i) + "=1\r\n";
+    for (int n = 0; n < 5; ++n) expected += "\r\n[ListViewE" + std::to_string(n) + (n == 4 ? "]\r\nChecked=1\r\n" : "]\r\nChecked=0\r\n");
+    expected += "\r\n";
+    EXPECT_EQ(s.desk.files[iniPath(s)], expected);
+}
+
+TEST(Settings, EveryKeyComesBackAtTheNextStart) {
+    SimApp first;
+    TaskMain& m = first.start();
+    m.trayIconShow->checked = false;
+    m.upDown1->position = 42;
+    m.pageControl1->activePage = 1;
+    m.comboBox1->itemIndex = 5;
+    m.btnSelectOpen->setChecked(true);
+    m.popupMenuLeftCascade->checked = false;
+    m.popupMenuRightCascade->checked = true;
+    m.checkBoxTime->checked = true;
+    m.popupMenuBitBtnBrowser->items[1]->setChecked(true);
+    m.listView3->items[3].checked = m.listView3->items[7].checked = false;
+    favouriteItems(m)[1]->setChecked(true);
+    m.form.bounds = rectXYWH(300, 200, 185, 18);
+    m.trackBar1->setPosition(128);
+    m.labelClear->caption = "50%";
+    State changed = read(m);
+    changed.buttons = 42;
+    closeAnswering(first, false);
+
+    SimApp second;
+    second.desk.files = first.desk.files;
+    EXPECT_EQ(describe(read(second.start())), describe(changed));
+}
+
+TEST(Settings, KeysOfOtherOperationsSurviveTheClose) {
+    SimApp s;
+    const std::string program = text::toCp932("C:\\ツール\\メモ帳.exe");
+    s.desk.files[iniPath(s)] =
+        ini({"[Setting]", "FormColor=5", "ListView2Normal=0", "[TitleColor]", "Back=3", "[ListViewE1]", "Left=50",
+             "Width=400", "[Button1]", "ProgPath=" + program, "CheckBox=1", "[Elsewhere]", "Key=kept"});
+    TaskMain& m = s.start();
+    {  // another operation writes between start and close
+        settings::IniFile other(s.desk);
+        other.writeInt("TitleColor", "AFont", 9);
+        other.save();
+    }
+    closeAnswering(s, false);
+    ASSERT_FALSE(m.closed);
+
+    settings::IniFile after(s.desk);
+    EXPECT_EQ(after.readInt("Setting", "FormColor", 0), 5);
+    EXPECT_FALSE(after.readBool("Setting", "ListView2Normal", true));
+    EXPECT_EQ(after.readInt("TitleColor", "Back", 0), 3);
+    EXPECT_EQ(after.readInt("TitleColor", "AFont", 0), 9);
+    EXPECT_EQ(after.readInt("ListViewE1", "Left", 0), 50);
+    EXPECT_EQ(after.readInt("ListViewE1", "Width", 0), 400);
+    EXPECT_EQ(after.readString("Button1", "ProgPath", ""), "C:\\ツール\\メモ帳.exe");
+    EXPECT_NE(s.desk.files[iniPath(s)].find("ProgPath=" + program + "\r\n"), std::string::npos);
+    EXPECT_TRUE(after.readBool("Button1", "CheckBox", false));
+    EXPECT_EQ(after.readString("Elsewhere", "Key", ""), "kept");
+}
+
+TEST(Settings, AFailedWriteIsShownLeavesTheOldFileAndStillAsks) {
+    for (auto support : {LayeredSupport::Available, LayeredSupport::Missing}) {
+        SCOPED_TRACE(support == LayeredSupport::Available ? "with transparency" : "without");
+        SimApp s;
+        s.desk.layered = support;
+        const std::string old = ini({"; kept as it was", "[Setting]", "Left=20", "Top=30"});
+        s.desk.files[iniPath(s)] = old;
+        TaskMain& m = s.start();
+        m.form.bounds = rectXYWH(400, 300, 185, 18);
+        s.desk.failWrites = true;
+        closeAnswering(s, true);
+        // One message: the close request's writes stop at the first failure.
+        ASSERT_EQ(s.host.messages.size(), 1u);
+        EXPECT_NE(s.host.messages[0].find("Access is denied"), std::string::npos);
+        EXPECT_EQ(s.host.questions.size(), 1u);
+        EXPECT_TRUE(m.closed);
+        EXPECT_EQ(s.desk.files[iniPath(s)], old);
+    }
+}
+
+TEST(Settings, WithoutTransparencyTheOpacityIsNeitherReadNorWritten) {
+    for (auto support : {LayeredSupport::Missing, LayeredSupport::NoLibrary}) {
+        SimApp s;
+        s.desk.layered = support;
+        s.desk.files[iniPath(s)] = ini({"[Setting]", "ClearPosition=50", "ClearCaption=19%"});
+        TaskMain& m = s.start();
+        EXPECT_EQ(m.trackBar1->position, 255);
+        EXPECT_EQ(m.labelClear->caption, "100%");
+        EXPECT_EQ(m.trackBar1->enabled, support != LayeredSupport::Missing);
+        EXPECT_EQ(m.labelClear->enabled, support != LayeredSupport::Missing);
+        closeAnswering(s, false);
+        settings::IniFile after(s.desk);
+        EXPECT_EQ(after.readInt("Setting", "ClearPosition", 0), 50);
+        EXPECT_EQ(after.readString("Setting", "ClearCaption", ""), "19%");
+    }
+}
+
+}  // namespace wd::test

@@ -1,0 +1,151 @@
+// The settings file's text form and value encodings, file in and file out.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "settings/IniFile.h"
+#include "sim/SimDesktop.h"
+#include "text/Cp932.h"
+
+namespace wd::test {
+
+using settings::IniFile;
+
+namespace {
+
+const std::string kPath = "C:\\WinDeck\\windeck.ini";
+std::string cp(const std::string& utf8) { return text::toCp932(utf8); }
+
+}  // namespace
+
+TEST(IniFile, TextFormFileInFileOut) {
+    struct Case {
+        const char* what;
+        std::optional<std::string> before;  // nullopt: no file
+        std::function<void(IniFile&)> change;
+        std::optional<std::string> after;  // nullopt: still no file
+    };
+    const Case cases[] = {
+        {"a missing file is created by the first write", std::nullopt,
+         [](IniFile& f) { f.writeInt("Setting", "Left", 5); }, "[Setting]\r\nLeft=5\r\n\r\n"},
+        {"a missing file stays missing without a write", std::nullopt,
+         [](IniFile& f) { f.deleteKey("Setting", "Left"); }, std::nullopt},
+        {"names match without regard to case and keep their spelling", "[setting]\r\nLEFT=1\r\n",
+         [](IniFile& f) { f.writeInt("Setting", "Left", 5); }, "[setting]\r\nLEFT=5\r\n\r\n"},
+        {"blanks around lines, names and values go", "  [ Setting ]  \r\n\t Left  =  1  \r\n\r\n\r\n",
+         [](IniFile& f) { f.writeInt("Setting", "Top", 2); }, "[Setting]\r\nLeft=1\r\nTop=2\r\n\r\n"},
+        {"comments and lines before the first section are dropped",
+         "junk\r\nA=1\r\n; note\r\n[S]\r\n;x=1\r\nK=1\r\n",
+         [](IniFile& f) { f.writeInt("S", "K", 2); }, "[S]\r\nK=2\r\n\r\n"},
+        {"a line without = inside a section is kept in its place", "[S]\r\nfree text\r\nK=1\r\n",
+         [](IniFile& f) { f.writeInt("S", "N", 2); }, "[S]\r\nfree text\r\nK=1\r\nN=2\r\n\r\n"},
+        {"order kept, new keys at the end of their section, new sections last",
+         "[B]\r\nY=1\r\nX=1\r\n[A]\r\nZ=1\r\n",
+         [](IniFile& f) { f.writeInt("C", "V", 1), f.writeInt("A", "W", 1), f.writeInt("b", "x", 2); },
+         "[B]\r\nY=1\r\nX=2\r\n\r\n[A]\r\nZ=1\r\nW=1\r\n\r\n[C]\r\nV=1\r\n\r\n"},
+        {"a section that comes again continues the first", "[A]\r\nK=1\r\n[B]\r\nL=1\r\n[a]\r\nM=1\r\n",
+         [](IniFile& f) { f.writeInt("B", "L", 2); }, "[A]\r\nK=1\r\nM=1\r\n\r\n[B]\r\nL=2\r\n\r\n"},
+        {"unknown sections and keys survive", "[Mine]\r\nK=1\r\n[Other]\r\nWho=knows = what\r\n",
+         [](IniFile& f) { f.writeInt("Mine", "K", 2); },
+         "[Mine]\r\nK=2\r\n\r\n[Other]\r\nWho=knows = what\r\n\r\n"},
+        {"lines ending in LF alone read too", "[S]\nK=1\nL=2",
+         [](IniFile& f) { f.writeInt("S", "K", 3); }, "[S]\r\nK=3\r\nL=2\r\n\r\n"},
+        {"a deleted key is gone", "[S]\r\nK=1\r\nL=2\r\n",
+         [](IniFile& f) { f.deleteKey("s", "k"); }, "[S]\r\nL=2\r\n\r\n"},
+        {"writing what is there already leaves the file as it was", "; mine\r\n[S]\r\nK = 1\r\n",
+         [](IniFile& f) { f.writeInt("S", "K", 1), f.writeBool("s", "k", true); }, "; mine\r\n[S]\r\nK = 1\r\n"},
+        {"a line break cannot break a value out of its line", std::nullopt,
+         [](IniFile& f) { f.writeString("S", "K", "a\r\n[X]\nb=1"); }, "[S]\r\nK=a  [X] b=1\r\n\r\n"},
+        // Code page 932: values come back byte for byte, including codes that
+        // do not survive a round trip through Unicode (0xED40 and 0xFA5C are
+        // the same character), and a trail byte 0x5D is not a closing bracket.
+        {"Japanese bytes are kept as they are",
+         "[Button1]\r\nProgTitle=" + cp("ﾒﾓ帳　表ソ") + "\r\nOdd=\xED\x40\r\n" + cp("[ゾ") + "\r\n[" + cp("設定") + "]\r\nK=1\r\n",
+         [](IniFile& f) {
+             EXPECT_EQ(f.readString("Button1", "ProgTitle", ""), "ﾒﾓ帳　表ソ");
+             EXPECT_EQ(f.readInt("設定", "K", 0), 1);
+             f.writeString("Button1", "ProgDir", "C:\\ソフト");
+         },
+         "[Button1]\r\nProgTitle=" + cp("ﾒﾓ帳　表ソ") + "\r\nOdd=\xED\x40\r\n" + cp("[ゾ") + "\r\nProgDir=" +
+             cp("C:\\ソフト") + "\r\n\r\n[" + cp("設定") + "]\r\nK=1\r\n\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sim::SimDesktop desk;
+        if (c.before) desk.files[kPath] = *c.before;
+        {
+            IniFile ini(desk, kPath);
+            c.change(ini);
+            ini.save();
+        }
+        auto it = desk.files.find(kPath);
+        ASSERT_EQ(it != desk.files.end(), c.after.has_value());
+        if (c.after) {
+            EXPECT_EQ(it->second, *c.after);
+        }
+    }
+}
+
+TEST(IniFile, ValueEncodings) {
+    struct Case {
+        const char* stored;
+        int asInt;    // default 7
+        bool asBool;  // default true
+    };
+    const Case cases[] = {
+        {"0", 0, false},           {"1", 1, true},          {"2", 2, true},
+        {"-50", -50, true},        {"+5", 5, true},         {"yes", 7, true},
+        {"", 7, true},             {"12abc", 7, true},      {"0x1F", 31, true},
+        {"0X1f", 31, true},        {"0x0", 0, false},       {"0x", 7, true},
+        {"0xFFFFFFFF", -1, true},  {"0x100000000", 7, true}, {"2147483647", 2147483647, true},
+        {"2147483648", 7, true},   {"-2147483648", -2147483647 - 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        sim::SimDesktop desk;
+        desk.files[kPath] = std::string("[S]\r\nV=") + c.stored + "\r\n";
+        IniFile ini(desk, kPath);
+        EXPECT_EQ(ini.readInt("S", "V", 7), c.asInt);
+        EXPECT_EQ(ini.readBool("S", "V", true), c.asBool);
+        EXPECT_EQ(ini.readString("S", "V", "none"), c.stored);
+        EXPECT_EQ(ini.readString("S", "Missing", "none"), "none");
+        EXPECT_EQ(ini.readString("Missing", "V", "none"), "none");
+    }
+    // Written forms.
+    sim::SimDesktop desk;
+    IniFile ini(desk, kPath);
+    ini.writeBool("S", "T", true);
+    ini.writeBool("S", "F", false);
+    ini.writeInt("S", "N", -50);
+    ini.writeString("S", "E", "");
+    EXPECT_EQ(ini.text(), "[S]\r\nT=1\r\nF=0\r\nN=-50\r\nE=\r\n\r\n");
+    EXPECT_EQ(ini.readString("S", "E", "none"), "");
+}
+
+TEST(IniFile, PathBesideTheProgram) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"C:\\WinDeck\\windeck.exe", "C:\\WinDeck\\windeck.ini"},
+        {"C:\\WinDeck\\win.deck.exe", "C:\\WinDeck\\win.deck.ini"},
+        {"C:\\Win.Deck\\windeck", "C:\\Win.Deck\\windeck.ini"},
+        {"C:\\ツール\\windeck.EXE", "C:\\ツール\\windeck.ini"},
+    };
+    for (auto [exe, ini] : cases) EXPECT_EQ(settings::IniPathFor(exe), ini) << exe;
+
+    sim::SimDesktop desk;
+    desk.exe = "D:\\Tools\\deck.exe";
+    IniFile ini(desk);
+    EXPECT_EQ(ini.path(), "D:\\Tools\\deck.ini");
+}
+
+TEST(IniFile, AFailedWriteLeavesTheOldFile) {
+    sim::SimDesktop desk;
+    const std::string old = "; old\r\n[S]\r\nK=1\r\n";
+    desk.files[kPath] = old;
+    desk.failWrites = true;
+    IniFile ini(desk, kPath);
+    ini.writeInt("S", "K", 2);
+    EXPECT_THROW(ini.save(), AppError);
+    EXPECT_EQ(desk.files[kPath], old);
+}
+
+}  // namespace wd::test
