@@ -103,6 +103,8 @@ TEST(Cascade, FromTheRightAndTheDirectionSwitch) {
     s.m.popupMenuRightCascade->onClick();  // flips both marks
     EXPECT_FALSE(s.m.popupMenuLeftCascade->checked);
     EXPECT_TRUE(s.m.popupMenuRightCascade->checked);
+    const std::string ini = s.desk.files["C:\\WinDeck\\windeck.ini"];
+    EXPECT_NE(ini.find("LeftCascade=0\r\nRightCascade=1\r\n"), std::string::npos);  // saved at once
     s.checkAll();
     s.m.buttonCascade->onClick();
     EXPECT_EQ(s.rectOf(0).left, 267);
