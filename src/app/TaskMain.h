@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -270,6 +271,13 @@ T& place(ui::Form& form, const std::string& name, ui::Control* parent, Rect boun
     c->bounds = bounds;
     c->caption = caption;
     return *c;
+}
+
+// A composed component or key name: "Button" and 3 give "Button3".
+inline std::string Numbered(std::string_view prefix, std::size_t n) {
+    std::string name(prefix);
+    name += std::to_string(n);
+    return name;
 }
 
 // Adds an item to a menu (or to a submenu item).

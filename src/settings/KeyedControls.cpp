@@ -14,7 +14,7 @@ const char* const kShellCommands[] = {
 };
 
 // The favourite placements.
-constexpr int kFavouriteSlots = 5;
+constexpr std::size_t kFavouriteSlots = 5;
 
 }  // namespace
 
@@ -62,9 +62,9 @@ void TaskMain::buildKeyedControls() {
     popupMenuListView->autoPopup = false;
     listViewFavorite = &addMenuItem(form, *popupMenuListView, "ListViewFavorite", "お気に入り(&F)");
     listViewRegister = &addMenuItem(form, *popupMenuListView, "ListViewRegister", "お気に入り登録(&E)");
-    for (int n = 0; n < kFavouriteSlots; ++n) {
-        radio(*listViewFavorite, "ListViewF" + std::to_string(n), n == 0 ? "未登録" : "");
-        addMenuItem(form, *listViewRegister, "ListViewE" + std::to_string(n), "未登録").autoCheck = true;
+    for (std::size_t n = 0; n < kFavouriteSlots; ++n) {
+        radio(*listViewFavorite, Numbered("ListViewF", n), n == 0 ? "未登録" : "");
+        addMenuItem(form, *listViewRegister, Numbered("ListViewE", n), "未登録").autoCheck = true;
     }
     listView1->popupMenu = popupMenuListView;
 }

@@ -15,11 +15,11 @@ const char* const kSetting = "Setting";
 constexpr int kFavouriteSlots = 5;
 constexpr std::size_t kSpecialFolders = 16;
 
-std::string browserKey(std::size_t i) { return "PopupMenuBitBtnBrowserItemsChecked" + std::to_string(i); }
-std::string folderKey(std::size_t i) { return "ListViewItemsChecked" + std::to_string(i); }
-std::string favouriteSection(int n) { return "ListViewE" + std::to_string(n); }
+std::string browserKey(std::size_t i) { return Numbered("PopupMenuBitBtnBrowserItemsChecked", i); }
+std::string folderKey(std::size_t i) { return Numbered("ListViewItemsChecked", i); }
+std::string favouriteSection(int n) { return Numbered("ListViewE", static_cast<std::size_t>(n)); }
 ui::MenuItem* favouriteChoice(const TaskMain& m, int n) {
-    return m.form.findAs<ui::MenuItem>("ListViewF" + std::to_string(n));
+    return m.form.findAs<ui::MenuItem>(Numbered("ListViewF", static_cast<std::size_t>(n)));
 }
 
 bool inList(const ui::ItemChoice& list, int index) {
