@@ -14,6 +14,7 @@ namespace wd::win32 {
 namespace {
 
 constexpr UINT kTrayCallback = 0x401;
+constexpr UINT_PTR kRestackTimer = 0x7F01;  // beyond the model's timers
 
 DWORD formStyle(bool main) {
     return main ? WS_POPUP | WS_CLIPCHILDREN : WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
@@ -61,6 +62,20 @@ void FormWidget::create(HWND owner) {
     smallIcon_ = loadIcon(view.form.iconResource, SM_CXSMICON, SM_CYSMICON);
     if (bigIcon_) SendMessageW(h, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon_.get()));
     if (smallIcon_) SendMessageW(h, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_.get()));
+    if (renderer().underWine()) SetTimer(h, kRestackTimer, 250, nullptr);
+}
+
+// Wine does not keep the stacking of windows of different programs in
+// the X server: a window activated after a topmost one is drawn above it,
+// although the stacking order says otherwise. While another program is
+// active (and no menu of ours is open), stating the stacking again brings
+// the form back to the front. Windows keeps it by itself.
+void FormWidget::restack() {
+    if (!view.form.topmost || !IsWindowVisible(hwnd()) || renderer().menuOpen()) return;
+    DWORD pid = 0;
+    GetWindowThreadProcessId(GetForegroundWindow(), &pid);
+    if (pid == GetCurrentProcessId()) return;
+    SetWindowPos(hwnd(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 // The main form's bounds are its window; another form's bounds give the
@@ -152,7 +167,8 @@ bool FormWidget::message(UINT msg, WPARAM w, LPARAM l, LRESULT& result) {
     result = 0;
     if (msg == WM_CLOSE) return close();
     if (msg == WM_TIMER) {
-        view.timerTick(w);
+        if (w == kRestackTimer) restack();
+        else view.timerTick(w);
         return true;
     }
     if (msg == kTrayCallback) {

@@ -50,7 +50,9 @@ void Renderer::popup(ui::PopupMenu& menu, Point screen) {
     if (GetForegroundWindow() != owner) SetForegroundWindow(owner);
     const UINT flags = TPM_RETURNCMD | TPM_NONOTIFY | TPM_LEFTALIGN | TPM_TOPALIGN |
                        (menu.trackRight ? TPM_RIGHTBUTTON : TPM_LEFTBUTTON);
+    menuOpen_ = true;
     const int chosen = static_cast<int>(TrackPopupMenu(built.get(), flags, screen.x, screen.y, 0, owner, nullptr));
+    menuOpen_ = false;
     if (chosen <= 0 || static_cast<std::size_t>(chosen) > ids.size()) return;
     chosen_.push_back(Chosen{view ? &view->form : nullptr, ids[static_cast<std::size_t>(chosen) - 1]});
     PostMessageW(app_.get(), kMenuChosenMessage, 0, 0);

@@ -28,6 +28,7 @@ Renderer::Renderer() {
     user32_.reset(LoadLibraryW(L"user32.dll"));
     setLayered_ = lookup<SetLayeredFn>(user32_.get(), "SetLayeredWindowAttributes");
     taskbarCreated_ = RegisterWindowMessageW(L"TaskbarCreated");
+    underWine_ = GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
 }
 
 Renderer::~Renderer() { shutdown(); }

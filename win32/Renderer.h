@@ -57,6 +57,8 @@ public:
     void bury(std::unique_ptr<Widget> widget) { deadWidgets_.push_back(std::move(widget)); }
     using SetLayeredFn = BOOL(WINAPI*)(HWND, COLORREF, BYTE, DWORD);
     SetLayeredFn setLayered() const { return setLayered_; }
+    bool underWine() const { return underWine_; }
+    bool menuOpen() const { return menuOpen_; }
     // The chosen item of the last menu, delivered after the menu closed.
     void menuCommand();
     LRESULT appMessage(HWND h, UINT msg, WPARAM w, LPARAM l);
@@ -86,6 +88,8 @@ private:
     std::deque<Chosen> chosen_;
     int nextId_ = 100;
     bool shuttingDown_ = false;
+    bool underWine_ = false;
+    bool menuOpen_ = false;
 };
 
 // Messages of our own, posted to the application window.

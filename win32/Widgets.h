@@ -57,6 +57,7 @@ private:
     RECT windowRectFor(const Rect& bounds) const;
     void readBack(const WINDOWPOS& pos);
     bool close();
+    void restack();
 
     Icon bigIcon_, smallIcon_;
     struct {

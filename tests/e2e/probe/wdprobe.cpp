@@ -14,6 +14,9 @@
 //   wdprobe list-items HWND           a list view's rows, read from its process
 //   wdprobe taskbar                   the texts of the taskbar's buttons
 //   wdprobe close HWND                posts WM_CLOSE
+//   wdprobe move HWND X Y W H         MoveWindow
+//   wdprobe foreground                the active window, as a list line
+//   wdprobe post HWND MSG [W [L]]     posts a message (numbers in C notation)
 //
 // Handles are written as 0x%08X. A text argument "@FILE" is read from a
 // UTF-8 file (for Japanese, whatever the locale of the command line).
@@ -344,6 +347,26 @@ int close(const Args& a) {
     return PostMessageW(parseHwnd(a[0]), WM_CLOSE, 0, 0) ? 0 : 1;
 }
 
+int move(const Args& a) {
+    if (int e = need(a, 5)) return e;
+    int v[4];
+    for (int i = 0; i < 4; ++i) v[i] = static_cast<int>(std::wcstol(a[static_cast<std::size_t>(i) + 1].c_str(), nullptr, 10));
+    return MoveWindow(parseHwnd(a[0]), v[0], v[1], v[2], v[3], TRUE) ? 0 : 1;
+}
+
+int post(const Args& a) {
+    if (int e = need(a, 2)) return e;
+    auto number = [&](std::size_t i) { return i < a.size() ? std::wcstoul(a[i].c_str(), nullptr, 0) : 0ul; };
+    return PostMessageW(parseHwnd(a[0]), static_cast<UINT>(number(1)), number(2), static_cast<LPARAM>(number(3))) ? 0 : 1;
+}
+
+int foreground(const Args&) {
+    HWND h = GetForegroundWindow();
+    if (!h) return 1;
+    out(line(h));
+    return 0;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -352,9 +375,11 @@ int wmain(int argc, wchar_t** argv) {
         {L"wait-gone", waitGone}, {L"info", info},       {L"children", children},
         {L"click", click},     {L"box", box},           {L"answer", answer},
         {L"list-items", listItems}, {L"taskbar", taskbar}, {L"close", close},
+        {L"move", move},       {L"foreground", foreground}, {L"post", post},
     };
     if (argc < 2 || !commands.count(argv[1])) {
-        out("usage: wdprobe list|find|wait|wait-gone|info|children|click|box|answer|list-items|taskbar|close ...");
+        out("usage: wdprobe list|find|wait|wait-gone|info|children|click|box|answer|list-items|taskbar|close|move|"
+            "foreground|post ...");
         return 2;
     }
     return commands.at(argv[1])(Args(argv + 2, argv + argc));
