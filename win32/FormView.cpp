@@ -31,6 +31,9 @@ void FormView::create(HWND owner) {
     top_ = std::make_unique<FormWidget>(*this);
     top_->create(owner);
     form.handle = fromHwnd(top_->hwnd());
+    // The hints' tooltip belongs to the main form; it is there before the
+    // first push gives the controls their hints.
+    if (main) renderer.hints().setOwner(hwnd());
     sync(false);
 }
 

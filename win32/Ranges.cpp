@@ -62,6 +62,12 @@ void RangeWidget::scrolled(WORD code, HWND) {
     if (moved && live() && range->onChange) fire(range->onChange);
 }
 
+HBRUSH RangeWidget::controlColor(HDC dc, HWND) {
+    if (!live()) return nullptr;
+    SetBkColor(dc, background());
+    return solidBrush(brush_, brushColor_, background());
+}
+
 // --- Edits ---
 
 void EditWidget::create(HWND parent) {

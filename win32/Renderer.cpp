@@ -73,7 +73,6 @@ void Renderer::attach(ui::Form& form) {
     HWND owner = isMain || !main_->hwnd() ? app_.get() : main_->hwnd();
     if (isMain) main_ = view;
     view->create(owner);
-    if (isMain) hints_.setOwner(view->hwnd());
 }
 
 void Renderer::closeForm(ui::Form& form) {

@@ -27,7 +27,7 @@ constexpr Press kPresses[] = {
 // were given one of their own, as such controls do by default.
 bool takesParentColor(ui::Kind k) {
     return k == ui::Kind::Label || k == ui::Kind::CheckBox || k == ui::Kind::GroupBox ||
-           k == ui::Kind::RadioGroup;
+           k == ui::Kind::RadioGroup || k == ui::Kind::TrackBar;
 }
 
 // Fields the user types or picks in show the window colour unless they were

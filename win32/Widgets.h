@@ -164,6 +164,7 @@ public:
     using Widget::Widget;
     void create(HWND parent) override;
     void scrolled(WORD code, HWND from) override;
+    HBRUSH controlColor(HDC dc, HWND from) override;
 
 protected:
     void pushOwn() override;
@@ -172,6 +173,8 @@ protected:
 private:
     int min_ = 1, max_ = 0, position_ = -1;
     HWND buddy_ = nullptr;
+    Brush brush_;
+    COLORREF brushColor_ = 0;
 };
 
 class EditWidget final : public Widget {
