@@ -118,6 +118,10 @@ void FormWidget::pushGeometry() {
     }
     form_.valid = true;
     if (view.showAllowed() && f.shown != form_.shown) {
+        // A modal form gives its owner back first, so that the owner, not
+        // another program, becomes active when it hides.
+        if (!f.shown && view.modal)
+            if (HWND owner = GetWindow(h, GW_OWNER)) EnableWindow(owner, TRUE);
         ShowWindow(h, f.shown ? SW_SHOW : SW_HIDE);
         form_.shown = f.shown;
         // Shown again, a topmost form comes back above the others.

@@ -72,6 +72,9 @@ void Renderer::attach(ui::Form& form) {
     // taskbar button; other forms belong to the main form and stay above it.
     HWND owner = isMain || !main_->hwnd() ? app_.get() : main_->hwnd();
     if (isMain) main_ = view;
+    // Other forms are made hidden, as the class library makes them; they
+    // show when the program shows them.
+    if (!isMain) form.shown = false;
     view->create(owner);
 }
 
@@ -154,12 +157,15 @@ void Renderer::showModal(ui::Form& form) {
         }
     }
     if (owner) EnableWindow(owner, TRUE);
-    view->modal = false;
     if (!view->closing) {
         form.shown = false;
         syncAll();
     }
-    if (owner) SetActiveWindow(owner);
+    view->modal = false;
+    // Back to the owner, unless the user went to another program meanwhile.
+    DWORD pid = 0;
+    GetWindowThreadProcessId(GetForegroundWindow(), &pid);
+    if (owner && pid == GetCurrentProcessId()) SetActiveWindow(owner);
 }
 
 Point Renderer::origin(const ui::Control& control) {

@@ -22,6 +22,8 @@ starts_as_strip() {
 }
 check "windeck.exe starts and shows the 185 x 18 strip" starts_as_strip
 
+check "the window region is the whole panel (185 x 325)" same "$(wd_probe region "$FORM")" "0 0 185 325" "region"
+
 borderless() {
     local style=$(($(value style <<<"$INFO")))
     (( (style & 0x80000000) && !(style & 0x00C00000) && !(style & 0x00040000) )) || { echo "  style $style"; return 1; }

@@ -33,7 +33,7 @@ every_kind_has_a_window() {
     local k
     k=$(kinds)
     echo "  $k"
-    for want in Button=18 ComboBox=2 Edit=1 SysListView32=1 SysTabControl32=1 msctls_progress32=1 \
+    for want in Button=20 ComboBox=2 Edit=1 SysListView32=1 SysTabControl32=1 msctls_progress32=1 \
         msctls_trackbar32=1; do
         [[ " $k" == *" $want "* ]] || { echo "  wanted $want"; return 1; }
     done
@@ -185,7 +185,8 @@ modal_form() {
     wd_probe click "$dialog" OK >/dev/null
     saw "modal closed" &&
         same "$(wd_probe info "$dialog" | value visible)" 0 "dialog visible" &&
-        same "$(wd_probe info "$GALLERY" | value enabled)" 1 "gallery enabled again"
+        same "$(wd_probe info "$GALLERY" | value enabled)" 1 "gallery enabled again" &&
+        same "$(wd_probe foreground | awk '{ print $2 }')" TGallery "active window afterwards"
 }
 check "gallery: a second form shows modally and closes" modal_form
 
@@ -214,6 +215,67 @@ hint() {
         { echo "  no hint showed"; return 1; }
 }
 check "gallery: a control's hint shows" hint
+
+active_label() { wd_probe children "$GALLERY" | grep -o '"active [a-z?]*"' | tr -d '"'; }
+activation() {
+    click_at 300 300  # the notepad
+    sleep 0.3
+    same "$(active_label)" "active no" "after the notepad was activated" || return 1
+    read -r x y <<<"$(child "$GALLERY" WinDeckArea "active no" | centre_of)"
+    click_at "$x" "$y"
+    same "$(active_label)" "active yes" "after the gallery was clicked"
+}
+check "gallery: the form hears the application's activation" activation
+
+tray() {
+    # The gallery's icon is the only one, at the right end of the taskbar.
+    click_at 1012 758
+    local got
+    got=$(events)
+    [[ "$got" == "tray 513" || "$got" == "tray 514" ]] || { echo "  events: $got"; return 1; }
+}
+check "gallery: a click on the tray icon reaches the form's tray handler" tray
+
+automation_error() {
+    press "自動化"
+    local text
+    text=$(wd_probe answer ok 5000 | value text)
+    echo "  $text"
+    # Wine's shell object has no methods (WINE.md); on Windows it tiles.
+    [[ "$text" == "Shell.Application.1 TileHorizontally: "* ]] && [ "$(events)" != "automation done" ]
+}
+check "gallery: a failing automation call shows its error through the default handler" automation_error
+
+atomic_write() {
+    rm -f "$WD_BUILD/gallery.ini"
+    press "書込"
+    local text
+    text=$(wd_probe answer ok 5000 | value text)
+    echo "  $text"
+    [[ "$text" == 'Cannot create file "Z:\no such folder\gallery.ini". '* ]] || return 1
+    saw "written 28" || return 1
+    printf '[Setting]\r\n\x93\xfa\x95\x74=1\r\nAgain=2\r\n' | cmp - "$WD_BUILD/gallery.ini" || return 1
+    [ -z "$(ls "$WD_BUILD" | grep -i '\.tmp$')" ] || { echo "  a temporary file stayed"; return 1; }
+}
+check "gallery: files are replaced whole, and a failed write says why" atomic_write
+
+drag() {
+    local before after
+    before=$(wd_probe info "$GALLERY" | value rect)
+    xdotool mousemove 600 48 mousedown 1
+    sleep 0.3
+    xdotool mousemove 620 60
+    sleep 0.2
+    xdotool mousemove 640 78
+    sleep 0.3
+    xdotool mouseup 1
+    sleep 0.5
+    after=$(wd_probe info "$GALLERY" | value rect)
+    shot 17-dragged
+    echo "  from $before to $after"
+    same "$after" "600 70 1020 490" "rectangle after the drag" && saw "dragged to 600 70"
+}
+check "gallery: dragging the title moves the form, and the model follows" drag
 
 gallery_closes() {
     wd_probe close "$GALLERY"

@@ -18,6 +18,8 @@ using namespace wd;
 struct Gallery {
     win32::Renderer& host;
     win32::WinShell shell;
+    win32::WinSystem files;
+    TrayIcon tray;
     ui::Form form{"Gallery"};
     ui::Form dialog{"Dialog"};
     ui::Control* events = nullptr;
@@ -50,8 +52,18 @@ struct Gallery {
         events->color = cl::Maroon;
         events->fontColor = cl::Yellow;
         events->bold = true;
+        // Dragging the title moves the form (the system's move loop); the
+        // model follows the window.
+        events->onMouseDown = [this](const ui::MouseEvent& e) {
+            if (e.button != ui::MouseButton::Left || !e.leftHeld) return;
+            host.beginFormDrag(form);
+            say("dragged to " + std::to_string(form.bounds.left) + " " + std::to_string(form.bounds.top));
+        };
         panel = &put("Panel1", &form, rectXYWH(0, 18, 420, 402), {}, ui::Kind::Panel);
         panel->color = cl::Aqua;
+        auto& active = put("LabelActive", panel, rectXYWH(160, 356, 110, 18), "active ?", ui::Kind::Label);
+        form.onActivate = [&active](bool on) { active.caption = on ? "active yes" : "active no"; };
+        form.onTrayMessage = [this](std::uint32_t mouse) { say("tray " + std::to_string(mouse)); };
 
         auto& count = put("ButtonCount", panel, rectXYWH(8, 8, 88, 24), "押す 0");
         count.hint = "ヒントです";
@@ -124,6 +136,27 @@ struct Gallery {
             added = nullptr;
             say("removed");
         };
+        // The real platform behind the default error handler.
+        put("ButtonAutomation", panel, rectXYWH(280, 352, 64, 22), "自動化").onClick = [this] {
+            shell.shellAutomation("TileHorizontally");
+            say("automation done");
+        };
+        put("ButtonWrite", panel, rectXYWH(348, 352, 64, 22), "書込").onClick = [this] {
+            const std::string exe = files.exePath();
+            const std::string path = exe.substr(0, exe.find_last_of('\\') + 1) + "gallery.ini";
+            const std::string bytes = "[Setting]\r\n\x93\xfa\x95\x74=1\r\n";  // 日付 in code page 932
+            files.writeAtomic(path, bytes);
+            files.writeAtomic(path, bytes + "Again=2\r\n");  // replaces the file whole
+            const auto back = files.read(path);
+            say(back && *back == bytes + "Again=2\r\n" ? "written " + std::to_string(back->size()) : "write lost");
+            files.writeAtomic(path.substr(0, 2) + "\\no such folder\\gallery.ini", bytes);
+        };
+    }
+
+    void addTrayIcon() {
+        tray.window = form.handle;
+        tray.tip = "ギャラリー";
+        shell.notifyIcon(TrayOp::Add, tray);
     }
 
     void buildPages() {
@@ -219,9 +252,11 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
         Gallery gallery(renderer);
         renderer.createApplicationWindow("WinDeck Gallery");
         renderer.attach(gallery.form);
+        gallery.addTrayIcon();
         renderer.applyHintStyle(wd::ui::HintStyle{true, 1, 10, true, true, wd::cl::Blue, wd::cl::Aqua});
         renderer.refresh();
         code = renderer.run();
+        gallery.shell.notifyIcon(wd::TrayOp::Delete, gallery.tray);
         renderer.shutdown();
     }
     if (SUCCEEDED(ole)) OleUninitialize();

@@ -20,6 +20,7 @@
 //   wdprobe post HWND MSG [W [L]]     posts a message (numbers in C notation)
 //   wdprobe tab-rect HWND I           a tab control's tab I, screen rectangle
 //   wdprobe origin HWND               the screen point of the client's corner
+//   wdprobe region HWND               the bounding box of the window's region
 //
 // Handles are written as 0x%08X. A text argument "@FILE" is read from a
 // UTF-8 file (for Japanese, whatever the locale of the command line).
@@ -71,12 +72,12 @@ HWND parseHwnd(const std::wstring& s) {
 // An argument, or the UTF-8 contents of the file it names after '@'.
 std::wstring text(const std::wstring& arg) {
     if (arg.empty() || arg[0] != L'@') return arg;
-    FILE* f = _wfopen(arg.c_str() + 1, L"rb");
-    if (!f) return arg;
+    HANDLE f = CreateFileW(arg.c_str() + 1, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (f == INVALID_HANDLE_VALUE) return arg;
     std::string bytes;
     char buf[4096];
-    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) bytes.append(buf, n);
-    std::fclose(f);
+    for (DWORD n = 0; ReadFile(f, buf, sizeof buf, &n, nullptr) && n > 0;) bytes.append(buf, n);
+    CloseHandle(f);
     while (!bytes.empty() && (bytes.back() == '\n' || bytes.back() == '\r')) bytes.pop_back();
     return wide(bytes);
 }
@@ -414,6 +415,23 @@ int foreground(const Args&) {
     return 0;
 }
 
+int region(const Args& a) {
+    if (int e = need(a, 1)) return e;
+    HRGN r = CreateRectRgn(0, 0, 0, 0);
+    const int kind = GetWindowRgn(parseHwnd(a[0]), r);
+    RECT box{};
+    GetRgnBox(r, &box);
+    DeleteObject(r);
+    if (kind == ERROR) {
+        out("none");
+        return 0;
+    }
+    char b[64];
+    std::snprintf(b, sizeof b, "%ld %ld %ld %ld", box.left, box.top, box.right, box.bottom);
+    out(b);
+    return 0;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -423,11 +441,11 @@ int wmain(int argc, wchar_t** argv) {
         {L"click", click},     {L"box", box},           {L"answer", answer},
         {L"list-items", listItems}, {L"taskbar", taskbar}, {L"close", close},
         {L"move", move},       {L"foreground", foreground}, {L"post", post},
-        {L"tab-rect", tabRect}, {L"origin", origin},
+        {L"tab-rect", tabRect}, {L"origin", origin},   {L"region", region},
     };
     if (argc < 2 || !commands.count(argv[1])) {
         out("usage: wdprobe list|find|wait|wait-gone|info|children|click|box|answer|list-items|taskbar|close|move|"
-            "foreground|post|tab-rect|origin ...");
+            "foreground|post|tab-rect|origin|region ...");
         return 2;
     }
     return commands.at(argv[1])(Args(argv + 2, argv + argc));
