@@ -127,6 +127,7 @@ class ItemChoice : public Control {
 public:
     ItemChoice(std::string name, Kind kind) : Control(std::move(name), kind) {}
     std::vector<std::string> items;
+    std::vector<Color> itemColors;  // a colour box's sample of each item
     int itemIndex = -1;
     int droppedWidth = 0;
     std::function<void()> onChange;
@@ -139,6 +140,7 @@ public:
     int min = 0;
     int max = 100;
     int position = 0;
+    Control* associate = nullptr;  // an up-down's text field: it shows the position
     std::function<void()> onChange;
     // Keeps the position inside the range; runs onChange when it moved.
     void setPosition(int value);

@@ -1,0 +1,57 @@
+# Helpers of the end-to-end suites: checks, screenshots, pixels, the probe.
+# Sourced by run.sh after tools/lib.sh.
+
+passed=0
+failed=0
+pass() { passed=$((passed + 1)); echo "PASS $*"; }
+fail() { failed=$((failed + 1)); echo "FAIL $*"; }
+check() {  # name, then a command that succeeds when the check holds
+    local name=$1
+    shift
+    if "$@"; then pass "$name"; else fail "$name"; fi
+}
+same() {  # got, wanted, what
+    [ "$1" == "$2" ] && return 0
+    echo "  $3: wanted '$2', got '$1'"
+    return 1
+}
+
+shot() { import -window root "$SHOTS/$1.png"; }
+
+# Pixels of a colour (within 12 %) in a region of a screenshot.
+count_color() {  # shot x y w h colour
+    convert "$SHOTS/$1.png" -crop "$4x$5+$2+$3" +repage -alpha set -fuzz 12% -transparent "$6" \
+        -alpha extract -format '%[fx:round((1-mean)*w*h)]' info:
+}
+
+# How many pixels of a region differ between two screenshots.
+region_diff() {  # shot-a shot-b x y w h
+    convert "$SHOTS/$1.png" -crop "$5x$6+$3+$4" +repage "$SCRATCH/a.png"
+    convert "$SHOTS/$2.png" -crop "$5x$6+$3+$4" +repage "$SCRATCH/b.png"
+    compare -metric AE "$SCRATCH/a.png" "$SCRATCH/b.png" null: 2>&1 || true
+}
+
+value() { sed -n "s/^$1=//p"; }  # key=value lines of the probe
+
+# The visible buttons of the taskbar (the first is "Start").
+task_buttons() { wd_probe taskbar | grep -c '^button'; }
+
+click_at() { xdotool mousemove "$1" "$2" click 1; sleep 0.5; }
+
+# A descendant window's line from "wdprobe children", by class and exact text.
+child() { wd_probe children "$1" | grep -F -- " $2 \"$3\" " | head -1; }
+# From such a line: the handle, the screen rectangle, its centre.
+handle_of() { awk '{ print $1 }'; }
+rect_of() { sed -E 's/^[^"]*"([^"\\]|\\.)*" //' | awk '{ print $1, $2, $3, $4 }'; }
+centre_of() { rect_of | awk '{ print int(($1 + $3) / 2), int(($2 + $4) / 2) }'; }
+visible_of() { grep -o ' vis=[01]' | cut -d= -f2; }
+
+button_centre() { child "$1" Button "$2" | centre_of; }  # window caption
+
+# A Japanese text for the probe's command line, through a UTF-8 file.
+jp() {
+    local file
+    file=$(mktemp "$SCRATCH/text.XXXXXX")
+    printf '%s' "$1" >"$file"
+    echo "@Z:$file"
+}

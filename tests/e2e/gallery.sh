@@ -1,0 +1,287 @@
+# The renderer on a form with a control of every kind (wdgallery.exe): each
+# control has its real window, shows the model, and brings the user's input
+# to the model's handlers. The gallery's handlers write what they saw into
+# its label "events: ...". Sourced by run.sh.
+
+GALLERY_EXE="$WD_BUILD/wdgallery.exe"
+(cd "$WD_BUILD" && exec wine "$GALLERY_EXE") >"$SCRATCH/gallery.log" 2>&1 &
+GALLERY_PID=$!
+wd_track $GALLERY_PID
+GALLERY=$(wd_wait_window TGallery 20000)
+sleep 1
+shot 10-gallery
+
+events() {
+    wd_probe children "$GALLERY" | grep -F 'WinDeckArea "events: ' | head -1 |
+        sed -E 's/^[^"]*"events: (([^"\\]|\\.)*)".*/\1/'
+}
+# Waits a little for the handlers to write what they saw.
+saw() {  # wanted
+    local got i
+    for i in 1 2 3 4 5 6 7 8 9 10; do
+        got=$(events)
+        [ "$got" == "$1" ] && return 0
+        sleep 0.2
+    done
+    echo "  events: wanted '$1', got '$got'"
+    return 1
+}
+press() { wd_probe click "$GALLERY" "$(jp "$1")" >/dev/null; }  # a button, by caption
+kinds() { wd_probe children "$GALLERY" | awk '{ print $2 }' | sort | uniq -c | awk '{ print $2 "=" $1 }' | tr '\n' ' '; }
+
+every_kind_has_a_window() {
+    local k
+    k=$(kinds)
+    echo "  $k"
+    for want in Button=20 ComboBox=2 Edit=1 SysListView32=1 SysTabControl32=1 msctls_progress32=1 \
+        msctls_trackbar32=1; do
+        [[ " $k" == *" $want "* ]] || { echo "  wanted $want"; return 1; }
+    done
+    # the up-down of the model, and the tab control's own
+    [[ " $k" == *" msctls_updown32=2 "* ]]
+}
+check "gallery: every kind of control has its real window" every_kind_has_a_window
+
+gallery_looks_right() {
+    local red maroon
+    red=$(count_color 10-gallery 660 66 88 24 '#FF0000')
+    maroon=$(count_color 10-gallery 706 130 40 21 '#800000')
+    echo "  red caption: $red pixels; colour box sample: $maroon pixels"
+    (( red > 20 && maroon > 60 ))
+}
+check "gallery: a bitmap button's red text, a colour box's sample" gallery_looks_right
+
+buttons_reach_handlers() {
+    press "押す 0" && saw "click ButtonCount" &&
+        [ -n "$(child "$GALLERY" Button "押す 1")" ] &&
+        press "赤い字" && saw "click BitBtnRed" &&
+        press "チェック" && saw "check on" && press "チェック" && saw "check off"
+}
+check "gallery: buttons, bitmap buttons and check boxes reach their handlers" buttons_reach_handlers
+
+LIST=$(wd_probe children "$GALLERY" | awk '$2 == "SysListView32" { print $1 }')
+list_rows() {
+    local items
+    items=$(wd_probe list-items "$LIST")
+    echo "$items" | sed 's/^/  /'
+    same "$(echo "$items" | sed -n 's/.* rect=\([0-9]*\) \([0-9]*\) .*/\2/p' | tr '\n' ' ')" "0 17 34 51 " "row tops" &&
+        same "$(echo "$items" | sed -n '2p' | sed 's/.*"\(.*\)"$/\1/')" "無題 - メモ帳" "first row's text"
+}
+check "gallery: the list view's rows are 17 pixels apart" list_rows
+
+list_checks() {
+    local o x y
+    read -r x y <<<"$(wd_probe origin "$LIST")"
+    click_at $((x + 7)) $((y + 17 + 8))  # row 1's check box
+    saw "list click 0100" || return 1
+    same "$(wd_probe list-items "$LIST" | sed -n '3p' | grep -o 'checked=.')" "checked=1" "row 1 in the real list" || return 1
+    # A press on a label (x > 15) hits the row, and does not toggle its check.
+    xdotool mousemove $((x + 40)) $((y + 34 + 8)) click 2
+    saw "list down 40 42" &&
+        same "$(wd_probe list-items "$LIST" | grep -c 'checked=1')" 1 "checked rows"
+}
+check "gallery: a list row's check box toggles it and raises the list's click" list_checks
+
+list_keys() {
+    xdotool key F9
+    saw "list key 120"
+}
+check "gallery: keys in the list reach its key handler" list_keys
+
+menu_from_model() {
+    xdotool mousemove 950 440 click 3  # the panel's empty corner
+    saw "menu opened" || return 1
+    sleep 0.3
+    shot 11-menu
+    xdotool key s c
+    saw "menu Child" || return 1
+    xdotool mousemove 950 440 click 3
+    saw "menu opened" || return 1
+    xdotool key b
+    saw "menu RadioB checked" || return 1
+    xdotool mousemove 950 440 click 3
+    sleep 0.5
+    shot 12-menu-radio-b
+    xdotool key Escape
+    sleep 0.3
+}
+check "gallery: the panel's popup menu opens from the model and runs its items" menu_from_model
+
+up_down() {
+    local line x y
+    line=$(wd_probe children "$GALLERY" | awk '$2 == "msctls_updown32" && $0 ~ / vis=1 /' | head -1)
+    read -r x y <<<"$(echo "$line" | centre_of)"
+    click_at "$x" $((y - 4))  # the upper arrow
+    saw "updown 6 edit 6" && [ -n "$(child "$GALLERY" Edit 6)" ]
+}
+check "gallery: the up-down moves, writes its text field and reaches its handler" up_down
+
+track_bar() {
+    read -r x y <<<"$(wd_probe children "$GALLERY" | awk '$2 == "msctls_trackbar32"' | centre_of)"
+    xdotool mousemove "$x" "$((y + 12))" click 1
+    sleep 0.3
+    xdotool key Home
+    saw "track 10"
+}
+check "gallery: the track bar reaches its change handler" track_bar
+
+combo_box() {
+    read -r x y <<<"$(child "$GALLERY" ComboBox "日付と時刻" | centre_of)"
+    click_at "$x" "$y"
+    xdotool key Down Return
+    saw "combo 2" && [ -n "$(child "$GALLERY" ComboBox "ファイル名を指定して実行")" ]
+}
+check "gallery: a combo box choice reaches its handler" combo_box
+
+radio_group() { press "ｱｸﾃｨﾌﾞ時の色設定" && saw "radio 1"; }
+check "gallery: a radio group's choice reaches its handler" radio_group
+
+TABS=$(wd_probe children "$GALLERY" | awk '$2 == "SysTabControl32" { print $1 }')
+pages() {
+    read -r x y <<<"$(wd_probe tab-rect "$TABS" 1 | awk '{ print int(($1 + $3) / 2), int(($2 + $4) / 2) }')"
+    click_at "$x" "$y"
+    same "$(child "$GALLERY" WinDeckArea Launcher | visible_of)" 1 "Launcher sheet" &&
+        same "$(child "$GALLERY" WinDeckArea "Task Bar" | visible_of)" 0 "Task Bar sheet" &&
+        same "$(child "$GALLERY" Button Row1 | visible_of)" 1 "a row of the Launcher sheet" &&
+        same "$(child "$GALLERY" SysListView32 "" | visible_of)" 0 "the list of the Task Bar sheet"
+}
+check "gallery: a tab shows its sheet and hides the other" pages
+
+scroll_box() {
+    local box before after
+    box=$(wd_probe children "$GALLERY" | awk '$2 == "WinDeckArea" && $3 == "\"\"" && / ex=0x00000200 / { print $1 }')
+    before=$(child "$GALLERY" Button Row1 | rect_of | awk '{ print $2 }')
+    wd_probe post "$box" 0x115 1 0  # WM_VSCROLL, one line down
+    sleep 0.5
+    after=$(child "$GALLERY" Button Row1 | rect_of | awk '{ print $2 }')
+    shot 13-launcher-scrolled
+    same "$((before - after))" 17 "rows moved up by"
+}
+check "gallery: the scroll box scrolls its rows" scroll_box
+
+boxes() {
+    press "メッセージ"
+    same "$(wd_probe answer ok 5000 | value text)" "メッセージの本文" "message" && saw "message shown" || return 1
+    press "確認"
+    shot 14-confirm
+    same "$(wd_probe answer yes 5000 | value text)" "続けますか?" "question" && saw "confirm yes"
+}
+check "gallery: message and confirmation boxes" boxes
+
+come_and_go() {
+    press "追加" && saw "added" && [ -n "$(child "$GALLERY" Button "追加されたボタン")" ] || return 1
+    press "削除" && saw "removed" && [ -z "$(child "$GALLERY" Button "追加されたボタン")" ]
+}
+check "gallery: controls come and go with the model" come_and_go
+
+modal_form() {
+    press "モーダル"
+    local dialog
+    dialog=$(wd_wait_window TDialog 5000) || { echo "  no dialog"; return 1; }
+    sleep 0.3
+    shot 15-modal
+    same "$(wd_probe info "$GALLERY" | value enabled)" 0 "gallery enabled while the dialog shows" &&
+        same "$(wd_probe info "$dialog" | value owner)" "$GALLERY" "owner of the dialog" || return 1
+    wd_probe click "$dialog" OK >/dev/null
+    saw "modal closed" &&
+        same "$(wd_probe info "$dialog" | value visible)" 0 "dialog visible" &&
+        same "$(wd_probe info "$GALLERY" | value enabled)" 1 "gallery enabled again" &&
+        same "$(wd_probe foreground | awk '{ print $2 }')" TGallery "active window afterwards"
+}
+check "gallery: a second form shows modally and closes" modal_form
+
+timer_ticks() {
+    local a b
+    a=$(wd_probe children "$GALLERY" | grep -o '"tick [0-9]*"' | tr -dc 0-9)
+    sleep 1
+    b=$(wd_probe children "$GALLERY" | grep -o '"tick [0-9]*"' | tr -dc 0-9)
+    echo "  ticks $a, a second later $b"
+    (( b >= a + 2 ))
+}
+check "gallery: the timer ticks" timer_ticks
+
+hint() {
+    read -r x y <<<"$(child "$GALLERY" Button "押す 1" | centre_of)"
+    xdotool mousemove $((x - 5)) "$y"
+    sleep 0.2
+    xdotool mousemove "$x" "$y"
+    local i
+    for i in 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15; do
+        wd_probe list | grep -q "tooltips_class32 .* vis=1 .* pid=$(wd_probe info "$GALLERY" | value pid)\$" && break
+        sleep 0.2
+    done
+    shot 16-hint
+    wd_probe list | grep -q "tooltips_class32 .* vis=1 .* pid=$(wd_probe info "$GALLERY" | value pid)\$" ||
+        { echo "  no hint showed"; return 1; }
+}
+check "gallery: a control's hint shows" hint
+
+active_label() { wd_probe children "$GALLERY" | grep -o '"active [a-z?]*"' | tr -d '"'; }
+activation() {
+    click_at 300 300  # the notepad
+    sleep 0.3
+    same "$(active_label)" "active no" "after the notepad was activated" || return 1
+    read -r x y <<<"$(child "$GALLERY" WinDeckArea "active no" | centre_of)"
+    click_at "$x" "$y"
+    same "$(active_label)" "active yes" "after the gallery was clicked"
+}
+check "gallery: the form hears the application's activation" activation
+
+tray() {
+    # The gallery's icon is the only one, at the right end of the taskbar.
+    click_at 1012 758
+    local got
+    got=$(events)
+    [[ "$got" == "tray 513" || "$got" == "tray 514" ]] || { echo "  events: $got"; return 1; }
+}
+check "gallery: a click on the tray icon reaches the form's tray handler" tray
+
+automation_error() {
+    press "自動化"
+    local text
+    text=$(wd_probe answer ok 5000 | value text)
+    echo "  $text"
+    # Wine's shell object has no methods (WINE.md); on Windows it tiles.
+    [[ "$text" == "Shell.Application.1 TileHorizontally: "* ]] && [ "$(events)" != "automation done" ]
+}
+check "gallery: a failing automation call shows its error through the default handler" automation_error
+
+atomic_write() {
+    rm -f "$WD_BUILD/gallery.ini"
+    press "書込"
+    local text
+    text=$(wd_probe answer ok 5000 | value text)
+    echo "  $text"
+    [[ "$text" == 'Cannot create file "Z:\no such folder\gallery.ini". '* ]] || return 1
+    saw "written 28" || return 1
+    printf '[Setting]\r\n\x93\xfa\x95\x74=1\r\nAgain=2\r\n' | cmp - "$WD_BUILD/gallery.ini" || return 1
+    [ -z "$(ls "$WD_BUILD" | grep -i '\.tmp$')" ] || { echo "  a temporary file stayed"; return 1; }
+}
+check "gallery: files are replaced whole, and a failed write says why" atomic_write
+
+drag() {
+    local before after
+    before=$(wd_probe info "$GALLERY" | value rect)
+    xdotool mousemove 600 48 mousedown 1
+    sleep 0.3
+    xdotool mousemove 620 60
+    sleep 0.2
+    xdotool mousemove 640 78
+    sleep 0.3
+    xdotool mouseup 1
+    sleep 0.5
+    after=$(wd_probe info "$GALLERY" | value rect)
+    shot 17-dragged
+    echo "  from $before to $after"
+    same "$after" "600 70 1020 490" "rectangle after the drag" && saw "dragged to 600 70"
+}
+check "gallery: dragging the title moves the form, and the model follows" drag
+
+gallery_closes() {
+    wd_probe close "$GALLERY"
+    local i
+    for i in $(seq 50); do kill -0 "$GALLERY_PID" 2>/dev/null || break; sleep 0.1; done
+    wait "$GALLERY_PID"
+    same "$?" 0 "exit code"
+}
+check "gallery: closing the main form ends the loop" gallery_closes

@@ -1,0 +1,148 @@
+# Shared by tools/run, tools/test and tests/e2e/run.sh: installing what is
+# missing, building, an X display, a Wine prefix with the fonts WinDeck
+# needs, and stopping what was started. Source it; it defines functions only.
+
+WD_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+WD_CACHE=${XDG_CACHE_HOME:-$HOME/.cache}/windeck
+
+wd_log() { printf '%s %s\n' "[$(date +%H:%M:%S)]" "$*" >&2; }
+
+# --- Installing -------------------------------------------------------------
+
+WD_PACKAGES=(
+    cmake make g++ libgtest-dev googletest libbenchmark-dev
+    g++-mingw-w64-i686 mingw-w64-i686-dev g++-mingw-w64-x86-64 mingw-w64-x86-64-dev
+    wine wine32:i386 xvfb xauth xdotool imagemagick fonts-ipafont-gothic fonts-wine
+)
+
+wd_installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }
+
+# Installs the packages that are missing (apt-get update at most once).
+wd_install() {
+    command -v dpkg-query >/dev/null || { wd_log "not a Debian/Ubuntu system: install ${WD_PACKAGES[*]} yourself"; return 0; }
+    local missing=() p
+    for p in "${WD_PACKAGES[@]}"; do wd_installed "$p" || missing+=("$p"); done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    local sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    wd_log "installing: ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    if ! dpkg --print-foreign-architectures | grep -qx i386; then
+        "${sudo[@]}" dpkg --add-architecture i386
+    fi
+    "${sudo[@]}" apt-get update -q
+    "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+# --- Building ---------------------------------------------------------------
+
+wd_jobs() { nproc 2>/dev/null || echo 2; }
+
+wd_build() {  # preset
+    (cd "$WD_ROOT" && cmake --preset "$1" >/dev/null && cmake --build --preset "$1" -j "$(wd_jobs)")
+}
+
+# --- What we start, stopped by pid --------------------------------------------
+
+WD_PIDS=()
+wd_track() { WD_PIDS+=("$1"); }
+
+wd_stop_all() {
+    local pid
+    if [ -n "${WINEPREFIX:-}" ] && [ -d "$WINEPREFIX" ]; then wineserver -k 2>/dev/null || true; fi
+    for pid in "${WD_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+    for pid in "${WD_PIDS[@]}"; do wait "$pid" 2>/dev/null || true; done
+    WD_PIDS=()
+}
+
+# --- An X display -------------------------------------------------------------
+
+# Starts Xvfb on the first free display number from WD_DISPLAY_BASE (100
+# unless set); sets DISPLAY. A number another server takes meanwhile is
+# skipped.
+wd_start_xvfb() {
+    local n=${WD_DISPLAY_BASE:-100} last fifo ready pid
+    last=$((n + 50))
+    for ((; n < last; n++)); do
+        [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
+        fifo=$(mktemp -u /tmp/windeck-display.XXXXXX)
+        mkfifo "$fifo"
+        Xvfb ":$n" -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+        pid=$!
+        ready=
+        read -r -t 20 ready <"$fifo" || true
+        rm -f "$fifo"
+        if [ "$ready" = "$n" ]; then
+            wd_track $pid
+            export DISPLAY=":$n"
+            wd_log "Xvfb on $DISPLAY"
+            return 0
+        fi
+        kill $pid 2>/dev/null
+        wait $pid 2>/dev/null
+    done
+    wd_log "no free display for Xvfb"
+    return 1
+}
+
+wd_display_usable() { [ -n "${DISPLAY:-}" ] && xdotool getdisplaygeometry >/dev/null 2>&1; }
+
+# --- A Wine prefix --------------------------------------------------------------
+
+# What a prefix for WinDeck has beyond a fresh one. Raise when it changes,
+# so that cached prefixes are made again.
+WD_PREFIX_SETUP=3
+
+wd_configure_prefix() {
+    cp /usr/share/wine/fonts/marlett.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
+    local key='HKCU\Software\Wine'
+    wine reg add "$key\\Fonts\\Replacements" /v 'MS UI Gothic' /d IPAGothic /f >/dev/null
+    wine reg add "$key\\Fonts\\Replacements" /v 'ＭＳ Ｐゴシック' /d IPAPGothic /f >/dev/null
+    # Every program of the prefix joins one virtual desktop with a taskbar,
+    # also those started with a plain "wine PROGRAM" (the probe).
+    wine reg add "$key\\Explorer" /v Desktop /d shell /f >/dev/null
+    wine reg add "$key\\Explorer\\Desktops" /v shell /d 1024x768 /f >/dev/null
+    wineserver -w
+}
+
+# Makes a 32-bit prefix in $1 (sets WINEPREFIX). A finished prefix is kept
+# in the cache and copied, which saves the first boot; it works from nothing.
+wd_make_prefix() {
+    local dir=$1 template key
+    key="$(wine --version 2>/dev/null | tr -c 'A-Za-z0-9.\n' _)-setup$WD_PREFIX_SETUP"
+    template="$WD_CACHE/prefix-$key"
+    export WINEARCH=win32 WINEDEBUG=-all
+    if [ ! -f "$template/.complete" ]; then
+        wd_log "making a Wine prefix (cached as $template)"
+        rm -rf "$template"
+        mkdir -p "$WD_CACHE"
+        (
+            # No .NET or HTML engine installers: not needed, and slow.
+            export WINEPREFIX=$template WINEDLLOVERRIDES='mscoree,mshtml='
+            wineboot -i >/dev/null 2>&1
+            wineserver -w
+            wd_configure_prefix
+        ) || return 1
+        touch "$template/.complete"
+    fi
+    rm -rf "$dir"
+    mkdir -p "$(dirname "$dir")"
+    cp -a "$template" "$dir"
+    export WINEPREFIX=$dir
+}
+
+# --- The desktop -----------------------------------------------------------------
+
+# The virtual desktop with its taskbar, kept open by a notepad.
+wd_start_desktop() {
+    wine explorer /desktop=shell,1024x768 notepad >/dev/null 2>&1 &
+    wd_track $!
+    wd_wait_window Notepad 30000 >/dev/null
+}
+
+WD_PROBE=
+wd_probe() { wine "$WD_PROBE" "$@" 2>/dev/null | tr -d '\r'; return "${PIPESTATUS[0]}"; }
+
+wd_wait_window() {  # class ms
+    wd_probe wait "$1" "$2"
+}

@@ -1,0 +1,76 @@
+// Push buttons, bitmap buttons and check boxes: the system's BUTTON class,
+// so that screen readers and automation find them with their captions.
+#include "FormView.h"
+#include "Renderer.h"
+#include "Wide.h"
+#include "Widgets.h"
+
+namespace wd::win32 {
+
+void ButtonWidget::create(HWND parent) {
+    DWORD style = WS_TABSTOP;
+    if (kind == ui::Kind::CheckBox) style |= BS_AUTOCHECKBOX;
+    else if (kind == ui::Kind::BitBtn) style |= BS_OWNERDRAW;
+    else style |= BS_PUSHBUTTON;
+    createWindow(L"BUTTON", style, 0, parent);
+}
+
+void ButtonWidget::pushOwn() {
+    auto* box = dynamic_cast<ui::CheckBox*>(&control);
+    if (box && (!pushed_.valid || box->checked != checked_)) {
+        SendMessageW(hwnd(), BM_SETCHECK, box->checked ? BST_CHECKED : BST_UNCHECKED, 0);
+        checked_ = box->checked;
+    }
+}
+
+void ButtonWidget::command(WORD code, HWND) {
+    if (code != BN_CLICKED) return;
+    ui::Control* c = live();
+    if (!c) return;
+    if (auto* box = dynamic_cast<ui::CheckBox*>(c)) {
+        box->checked = SendMessageW(hwnd(), BM_GETCHECK, 0, 0) == BST_CHECKED;
+        checked_ = box->checked;
+    }
+    if (c->onClick) fire(c->onClick);
+}
+
+bool ButtonWidget::drawItem(DRAWITEMSTRUCT& d) {
+    if (kind != ui::Kind::BitBtn || !live()) return false;
+    const bool pushed = (d.itemState & ODS_SELECTED) != 0;
+    const bool disabled = (d.itemState & ODS_DISABLED) != 0;
+    RECT r = d.rcItem;
+    DrawFrameControl(d.hDC, &r, DFC_BUTTON, DFCS_BUTTONPUSH | (pushed ? DFCS_PUSHED : 0));
+    const std::wstring text = widen(control.caption);
+    HGDIOBJ old = SelectObject(d.hDC, view.font(control.bold));
+    SetBkMode(d.hDC, TRANSPARENT);
+    SetTextColor(d.hDC, disabled ? GetSysColor(COLOR_GRAYTEXT) : colorRef(control.fontColor));
+    RECT t = r;
+    InflateRect(&t, -2, -2);
+    if (pushed) OffsetRect(&t, 1, 1);
+    // A caption with line breaks keeps them; one line sits in the middle.
+    const bool oneLine = text.find(L'\n') == std::wstring::npos;
+    if (oneLine) {
+        DrawTextW(d.hDC, text.c_str(), -1, &t, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    } else {
+        RECT measure = t;
+        DrawTextW(d.hDC, text.c_str(), -1, &measure, DT_CENTER | DT_WORDBREAK | DT_CALCRECT);
+        OffsetRect(&t, 0, ((t.bottom - t.top) - (measure.bottom - measure.top)) / 2);
+        DrawTextW(d.hDC, text.c_str(), -1, &t, DT_CENTER | DT_WORDBREAK);
+    }
+    SelectObject(d.hDC, old);
+    if (d.itemState & ODS_FOCUS) {
+        RECT f = r;
+        InflateRect(&f, -3, -3);
+        DrawFocusRect(d.hDC, &f);
+    }
+    return true;
+}
+
+HBRUSH ButtonWidget::controlColor(HDC dc, HWND) {
+    if (kind != ui::Kind::CheckBox || !live()) return nullptr;
+    SetBkColor(dc, background());
+    SetTextColor(dc, colorRef(control.fontColor));
+    return solidBrush(brush_, brushColor_, background());
+}
+
+}  // namespace wd::win32

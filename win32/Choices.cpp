@@ -1,0 +1,178 @@
+// Choices among texts: combo boxes and colour boxes (drop-down lists) and
+// radio groups (a frame of radio buttons).
+#include <algorithm>
+
+#include "FormView.h"
+#include "Renderer.h"
+#include "Wide.h"
+#include "Widgets.h"
+
+namespace wd::win32 {
+
+namespace {
+
+constexpr int kItemHeight = 16;
+
+// Tells the model about a choice the user made: click first, then change,
+// as a list's own selection does.
+void chosen(Widget& w, ui::ItemChoice& choice, int index) {
+    if (index == choice.itemIndex) return;
+    choice.itemIndex = index;
+    Renderer& r = w.renderer();
+    ui::ItemChoice* c = &choice;
+    if (c->onClick) r.fire(c->onClick);
+    if (w.live() && c->onChange) r.fire(c->onChange);
+}
+
+}  // namespace
+
+// --- Combo and colour boxes ---
+
+void ChoiceWidget::create(HWND parent) {
+    DWORD style = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
+    if (kind == ui::Kind::ColorBox) style |= CBS_OWNERDRAWFIXED | CBS_HASSTRINGS;
+    if (!createWindow(L"COMBOBOX", style, 0, parent)) return;
+    if (kind == ui::Kind::ColorBox) SendMessageW(hwnd(), CB_SETITEMHEIGHT, 0, kItemHeight);
+}
+
+int ChoiceWidget::dropHeight() const { return 8 * kItemHeight + 4; }
+
+void ChoiceWidget::pushOwn() {
+    auto* choice = dynamic_cast<ui::ItemChoice*>(&control);
+    if (!choice) return;
+    if (choice->items != items_) {
+        SendMessageW(hwnd(), CB_RESETCONTENT, 0, 0);
+        for (const std::string& item : choice->items)
+            SendMessageW(hwnd(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(widen(item).c_str()));
+        items_ = choice->items;
+        index_ = -2;
+    }
+    if (choice->itemIndex != index_) {
+        SendMessageW(hwnd(), CB_SETCURSEL, static_cast<WPARAM>(choice->itemIndex), 0);
+        index_ = choice->itemIndex;
+    }
+    if (choice->droppedWidth != droppedWidth_) {
+        if (choice->droppedWidth > 0)
+            SendMessageW(hwnd(), CB_SETDROPPEDWIDTH, static_cast<WPARAM>(choice->droppedWidth), 0);
+        droppedWidth_ = choice->droppedWidth;
+    }
+    if (!pushed_.valid || colors_ != choice->itemColors) {
+        colors_ = choice->itemColors;
+        InvalidateRect(hwnd(), nullptr, TRUE);
+    }
+}
+
+void ChoiceWidget::command(WORD code, HWND) {
+    if (code != CBN_SELCHANGE) return;
+    auto* choice = dynamic_cast<ui::ItemChoice*>(live());
+    if (!choice) return;
+    const int index = static_cast<int>(SendMessageW(hwnd(), CB_GETCURSEL, 0, 0));
+    index_ = index;
+    chosen(*this, *choice, index);
+}
+
+bool ChoiceWidget::drawItem(DRAWITEMSTRUCT& d) {
+    auto* choice = dynamic_cast<ui::ItemChoice*>(live());
+    if (kind != ui::Kind::ColorBox || !choice) return false;
+    const bool selected = (d.itemState & ODS_SELECTED) != 0;
+    FillRect(d.hDC, &d.rcItem, GetSysColorBrush(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
+    if (d.itemID != static_cast<UINT>(-1) && d.itemID < choice->items.size()) {
+        const std::size_t i = d.itemID;
+        RECT sample{d.rcItem.left + 2, d.rcItem.top + 2, d.rcItem.left + 2 + 2 * (kItemHeight - 4),
+                    d.rcItem.bottom - 2};
+        if (i < choice->itemColors.size()) {
+            Brush fill(CreateSolidBrush(colorRef(choice->itemColors[i])));
+            FillRect(d.hDC, &sample, fill.get());
+        }
+        FrameRect(d.hDC, &sample, GetSysColorBrush(COLOR_WINDOWTEXT));
+        RECT t = d.rcItem;
+        t.left = sample.right + 4;
+        SetBkMode(d.hDC, TRANSPARENT);
+        SetTextColor(d.hDC, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
+        DrawTextW(d.hDC, widen(choice->items[i]).c_str(), -1, &t, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    }
+    if (d.itemState & ODS_FOCUS) DrawFocusRect(d.hDC, &d.rcItem);
+    return true;
+}
+
+// --- Radio groups ---
+
+void RadioGroupWidget::released() {
+    for (HWND radio : radios_) renderer().unmapWindow(radio);
+    radios_.clear();
+    items_.clear();
+    index_ = -2;
+}
+
+void RadioGroupWidget::layout() {
+    RECT client;
+    GetClientRect(hwnd(), &client);
+    laidOut_ = client;
+    if (radios_.empty()) return;
+    HDC dc = GetDC(hwnd());
+    HGDIOBJ old = SelectObject(dc, view.font(control.bold));
+    TEXTMETRICW tm;
+    GetTextMetricsW(dc, &tm);
+    SelectObject(dc, old);
+    ReleaseDC(hwnd(), dc);
+    // One column, the items spread evenly below the caption.
+    const int top = tm.tmHeight + 2;
+    const int n = static_cast<int>(radios_.size());
+    const int each = std::max<int>(tm.tmHeight + 2, (client.bottom - top - 4) / n);
+    for (int i = 0; i < n; ++i)
+        SetWindowPos(radios_[static_cast<std::size_t>(i)], nullptr, 8, top + i * each, std::max<LONG>(0, client.right - 12),
+                     std::min(each, static_cast<int>(tm.tmHeight + 6)), SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void RadioGroupWidget::pushOwn() {
+    auto* choice = dynamic_cast<ui::ItemChoice*>(&control);
+    if (!choice) return;
+    if (choice->items != items_) {
+        for (HWND radio : radios_) {
+            renderer().unmapWindow(radio);
+            DestroyWindow(radio);
+        }
+        radios_.clear();
+        for (std::size_t i = 0; i < choice->items.size(); ++i) {
+            const DWORD style = WS_CHILD | WS_VISIBLE | BS_AUTORADIOBUTTON | (i == 0 ? WS_GROUP | WS_TABSTOP : 0);
+            HWND radio = CreateWindowExW(0, L"BUTTON", widen(choice->items[i]).c_str(), style, 0, 0, 0, 0, hwnd(),
+                                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(renderer().nextControlId())),
+                                         GetModuleHandleW(nullptr), nullptr);
+            if (!radio) continue;
+            SendMessageW(radio, WM_SETFONT, reinterpret_cast<WPARAM>(view.font(control.bold)), FALSE);
+            renderer().mapWindow(radio, this);
+            radios_.push_back(radio);
+        }
+        items_ = choice->items;
+        index_ = -2;
+        layout();
+    }
+    RECT client;
+    GetClientRect(hwnd(), &client);
+    if (!EqualRect(&client, &laidOut_)) layout();
+    if (choice->itemIndex != index_) {
+        for (std::size_t i = 0; i < radios_.size(); ++i)
+            SendMessageW(radios_[i], BM_SETCHECK,
+                         static_cast<int>(i) == choice->itemIndex ? BST_CHECKED : BST_UNCHECKED, 0);
+        index_ = choice->itemIndex;
+    }
+}
+
+void RadioGroupWidget::command(WORD code, HWND from) {
+    if (code != BN_CLICKED) return;
+    auto* choice = dynamic_cast<ui::ItemChoice*>(live());
+    const auto at = std::find(radios_.begin(), radios_.end(), from);
+    if (!choice || at == radios_.end()) return;
+    const int index = static_cast<int>(at - radios_.begin());
+    index_ = index;
+    chosen(*this, *choice, index);
+}
+
+HBRUSH RadioGroupWidget::controlColor(HDC dc, HWND) {
+    if (!live()) return nullptr;
+    SetBkColor(dc, background());
+    SetTextColor(dc, colorRef(control.fontColor));
+    return solidBrush(brush_, brushColor_, background());
+}
+
+}  // namespace wd::win32

@@ -1,0 +1,149 @@
+#include "FormView.h"
+
+#include <set>
+
+#include "Renderer.h"
+#include "Wide.h"
+#include "Widgets.h"
+
+namespace wd::win32 {
+
+FormView::FormView(Renderer& r, ui::Form& f, bool isMain) : renderer(r), form(f), main(isMain) {}
+
+FormView::~FormView() { destroyWindows(); }
+
+HWND FormView::hwnd() const { return top_ ? top_->hwnd() : nullptr; }
+
+void FormView::makeFonts() {
+    LOGFONTW lf{};
+    lf.lfHeight = form.fontHeight > 0 ? -form.fontHeight : -12;
+    lf.lfWeight = FW_NORMAL;
+    lf.lfCharSet = DEFAULT_CHARSET;
+    const std::wstring face = widen(form.fontName.empty() ? std::string("MS Shell Dlg 2") : form.fontName);
+    lstrcpynW(lf.lfFaceName, face.c_str(), LF_FACESIZE);
+    font_.reset(CreateFontIndirectW(&lf));
+    lf.lfWeight = FW_BOLD;
+    boldFont_.reset(CreateFontIndirectW(&lf));
+}
+
+void FormView::create(HWND owner) {
+    makeFonts();
+    top_ = std::make_unique<FormWidget>(*this);
+    top_->create(owner);
+    form.handle = fromHwnd(top_->hwnd());
+    // The hints' tooltip belongs to the main form; it is there before the
+    // first push gives the controls their hints.
+    if (main) renderer.hints().setOwner(hwnd());
+    sync(false);
+}
+
+void FormView::sync(bool allowShow) {
+    if (!hwnd() || closing) return;
+    if (allowShow) showAllowed_ = true;
+    prune();
+    for (const auto& c : form.controls()) ensure(*c);
+    // Children first, so that a form shown for the first time shows whole.
+    for (const auto& w : widgets_) w->push();
+    top_->push();
+    pushTimers();
+}
+
+bool FormView::alive(const ui::Control* control) const {
+    if (control == &form) return true;
+    for (const auto& c : form.controls())
+        if (c.get() == control) return true;
+    return false;
+}
+
+Widget* FormView::widgetOf(const ui::Control* control) const {
+    if (!control) return nullptr;
+    if (control == &form) return top_.get();
+    auto it = byControl_.find(control);
+    return it == byControl_.end() ? nullptr : it->second;
+}
+
+void FormView::prune() {
+    std::set<const ui::Control*> present;
+    for (const auto& c : form.controls()) present.insert(c.get());
+    // A widget goes when its control left the model (or another control
+    // now lives at its address). Going from the last, children go before
+    // their parents; a child whose window went with its parent goes too.
+    for (std::size_t i = widgets_.size(); i-- > 0;) {
+        Widget& w = *widgets_[i];
+        const ui::Control* c = &w.control;
+        const bool same = present.count(c) && c->kind == w.kind && c->name == w.name && c->parent == w.parentControl;
+        if (same && w.hwnd()) continue;
+        w.destroyWindow();
+        byControl_.erase(c);
+        renderer.bury(std::move(widgets_[i]));
+        widgets_.erase(widgets_.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    // Destroying a parent took its children's windows along.
+    for (std::size_t i = widgets_.size(); i-- > 0;) {
+        if (widgets_[i]->hwnd()) continue;
+        byControl_.erase(&widgets_[i]->control);
+        renderer.bury(std::move(widgets_[i]));
+        widgets_.erase(widgets_.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+}
+
+Widget* FormView::ensure(ui::Control& control) {
+    if (&control == &form) return top_.get();
+    if (auto it = byControl_.find(&control); it != byControl_.end()) return it->second;
+    Widget* parent = control.parent ? ensure(*control.parent) : top_.get();
+    if (!parent) return nullptr;  // under a control without a window (a menu)
+    auto widget = makeWidget(*this, control);
+    if (!widget) return nullptr;
+    widget->create(parent->childHost());
+    Widget* raw = widget.get();
+    byControl_[&control] = raw;
+    widgets_.push_back(std::move(widget));
+    return raw;
+}
+
+void FormView::pushTimers() {
+    for (auto it = timers_.begin(); it != timers_.end();) {
+        if (alive(it->first)) {
+            ++it;
+            continue;
+        }
+        if (it->second.running) KillTimer(hwnd(), it->second.id);
+        it = timers_.erase(it);
+    }
+    for (const auto& c : form.controls()) {
+        auto* t = dynamic_cast<ui::Timer*>(c.get());
+        if (!t) continue;
+        TimerState& s = timers_[t];
+        if (!s.id) s.id = nextTimerId_++;
+        const bool wanted = t->enabled && t->interval > 0 && t->onTimer;
+        if (wanted && (!s.running || s.interval != t->interval)) {
+            SetTimer(hwnd(), s.id, t->interval, nullptr);
+            s.running = true;
+            s.interval = t->interval;
+        } else if (!wanted && s.running) {
+            KillTimer(hwnd(), s.id);
+            s.running = false;
+        }
+    }
+}
+
+void FormView::timerTick(UINT_PTR id) {
+    for (auto& [timer, state] : timers_) {
+        if (state.id != id) continue;
+        if (!alive(timer)) return;
+        ui::Timer* t = const_cast<ui::Timer*>(timer);
+        if (t->enabled && t->onTimer) renderer.fire(t->onTimer);
+        return;
+    }
+}
+
+void FormView::destroyWindows() {
+    if (HWND h = hwnd())
+        for (auto& [timer, state] : timers_)
+            if (state.running) KillTimer(h, state.id);
+    timers_.clear();
+    if (top_) top_->destroyWindow();
+    for (auto& w : widgets_) w->destroyWindow();
+}
+
+}  // namespace wd::win32

@@ -1,0 +1,62 @@
+#pragma once
+// The real windows of one model form: its top-level window, one widget per
+// windowed control, its fonts and its timers.
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "Handles.h"
+#include "Widget.h"
+
+namespace wd::win32 {
+
+class FormView {
+public:
+    FormView(Renderer& renderer, ui::Form& form, bool main);
+    ~FormView();
+    FormView(const FormView&) = delete;
+    FormView& operator=(const FormView&) = delete;
+
+    Renderer& renderer;
+    ui::Form& form;
+    const bool main;  // the main form: borderless; other forms get a dialog frame
+    bool closing = false;
+    bool modal = false;
+
+    HWND hwnd() const;
+    // Creates the top-level window, owned by `owner`, and every control.
+    void create(HWND owner);
+    // Makes the windows match the model. The first push after attach keeps
+    // the form hidden until the program's loop runs.
+    void sync(bool allowShow = true);
+    void destroyWindows();
+
+    // Whether the model still holds this control.
+    bool alive(const ui::Control* control) const;
+    Widget* widgetOf(const ui::Control* control) const;
+    HFONT font(bool bold) const { return bold ? boldFont_.get() : font_.get(); }
+    bool showAllowed() const { return showAllowed_; }
+
+    void timerTick(UINT_PTR id);
+
+private:
+    void prune();
+    Widget* ensure(ui::Control& control);
+    void pushTimers();
+    void makeFonts();
+
+    std::unique_ptr<Widget> top_;
+    std::vector<std::unique_ptr<Widget>> widgets_;  // model order: parents first
+    std::map<const ui::Control*, Widget*> byControl_;
+    Font font_, boldFont_;
+    bool showAllowed_ = false;
+    struct TimerState {
+        UINT_PTR id = 0;
+        unsigned interval = 0;
+        bool running = false;
+    };
+    std::map<const ui::Timer*, TimerState> timers_;
+    UINT_PTR nextTimerId_ = 1;
+};
+
+}  // namespace wd::win32

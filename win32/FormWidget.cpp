@@ -1,0 +1,210 @@
+// The top-level window of a form: owned by the application window (so it
+// has no taskbar button), borderless for the main form, with the form's
+// stacking, opacity, region and visibility, and the form's own messages.
+#include <algorithm>
+#include <set>
+
+#include "FormView.h"
+#include "Renderer.h"
+#include "Wide.h"
+#include "Widgets.h"
+
+namespace wd::win32 {
+
+namespace {
+
+constexpr UINT kTrayCallback = 0x401;
+constexpr UINT_PTR kRestackTimer = 0x7F01;  // beyond the model's timers
+
+DWORD formStyle(bool main) {
+    return main ? WS_POPUP | WS_CLIPCHILDREN : WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+}
+DWORD formExStyle(bool main) { return main ? 0 : WS_EX_DLGMODALFRAME; }
+
+const wchar_t* registerFormClass(const std::wstring& name) {
+    static std::set<std::wstring> registered;
+    auto [it, fresh] = registered.insert(name);
+    if (fresh) {
+        WNDCLASSEXW wc{};
+        wc.cbSize = sizeof wc;
+        wc.style = CS_DBLCLKS;
+        wc.lpfnWndProc = ownWindowProc;
+        wc.hInstance = GetModuleHandleW(nullptr);
+        wc.hIcon = LoadIconW(wc.hInstance, L"ICON1");
+        wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        wc.lpszClassName = it->c_str();
+        RegisterClassExW(&wc);
+    }
+    return it->c_str();
+}
+
+Icon loadIcon(const std::string& resource, int metricX, int metricY) {
+    if (resource.empty()) return Icon();
+    const std::wstring r = widen(resource);
+    return Icon(static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), r.c_str(), IMAGE_ICON,
+                                              GetSystemMetrics(metricX), GetSystemMetrics(metricY), 0)));
+}
+
+}  // namespace
+
+FormWidget::FormWidget(FormView& v) : AreaWidget(v, v.form) {}
+
+void FormWidget::create(HWND owner) {
+    // The class is named after the form, as the class library names a
+    // form's window class after the form's class.
+    const wchar_t* cls = registerFormClass(widen("T" + view.form.name));
+    const RECT r = windowRectFor(view.form.bounds);
+    HWND h = CreateWindowExW(formExStyle(view.main), cls, widen(view.form.caption).c_str(), formStyle(view.main),
+                             r.left, r.top, r.right - r.left, r.bottom - r.top, owner, nullptr,
+                             GetModuleHandleW(nullptr), this);
+    if (!h) return;
+    bigIcon_ = loadIcon(view.form.iconResource, SM_CXICON, SM_CYICON);
+    smallIcon_ = loadIcon(view.form.iconResource, SM_CXSMICON, SM_CYSMICON);
+    if (bigIcon_) SendMessageW(h, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon_.get()));
+    if (smallIcon_) SendMessageW(h, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_.get()));
+    if (renderer().underWine()) SetTimer(h, kRestackTimer, 250, nullptr);
+}
+
+// Wine does not keep the stacking of windows of different programs in
+// the X server: a window activated after a topmost one is drawn above it,
+// although the stacking order says otherwise. While another program is
+// active (and no menu of ours is open), stating the stacking again brings
+// the form back to the front. Windows keeps it by itself.
+void FormWidget::restack() {
+    if (!view.form.topmost || !IsWindowVisible(hwnd()) || renderer().menuOpen()) return;
+    DWORD pid = 0;
+    GetWindowThreadProcessId(GetForegroundWindow(), &pid);
+    if (pid == GetCurrentProcessId()) return;
+    SetWindowPos(hwnd(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+// The main form's bounds are its window; another form's bounds give the
+// place of its window and the size of its inside.
+RECT FormWidget::windowRectFor(const Rect& bounds) const {
+    RECT r = toRECT(bounds);
+    if (view.main) return r;
+    AdjustWindowRectEx(&r, formStyle(false), FALSE, formExStyle(false));
+    OffsetRect(&r, bounds.left - r.left, bounds.top - r.top);
+    return r;
+}
+
+void FormWidget::pushGeometry() {
+    ui::Form& f = view.form;
+    HWND h = hwnd();
+    const RECT r = windowRectFor(f.bounds);
+    if (!form_.valid || !EqualRect(&r, &form_.rect)) {
+        SetWindowPos(h, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top, SWP_NOZORDER | SWP_NOACTIVATE);
+        form_.rect = r;
+    }
+    if (!form_.valid || f.layered != form_.layered || f.alpha != form_.alpha) {
+        const LONG ex = GetWindowLongW(h, GWL_EXSTYLE);
+        SetWindowLongW(h, GWL_EXSTYLE, f.layered ? ex | WS_EX_LAYERED : ex & ~WS_EX_LAYERED);
+        if (f.layered && renderer().setLayered())
+            renderer().setLayered()(h, 0, static_cast<BYTE>(std::clamp(f.alpha, 0, 255)), LWA_ALPHA);
+        form_.layered = f.layered;
+        form_.alpha = f.alpha;
+    }
+    if (!form_.valid || f.region != form_.region) {
+        // The system owns a region once the window has it.
+        HRGN region = f.region == Rect{} ? nullptr
+                                         : CreateRectRgn(f.region.left, f.region.top, f.region.right, f.region.bottom);
+        SetWindowRgn(h, region, TRUE);
+        form_.region = f.region;
+    }
+    if (!form_.valid || f.topmost != form_.topmost) {
+        SetWindowPos(h, f.topmost ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        form_.topmost = f.topmost;
+    }
+    form_.valid = true;
+    if (view.showAllowed() && f.shown != form_.shown) {
+        // A modal form gives its owner back first, so that the owner, not
+        // another program, becomes active when it hides.
+        if (!f.shown && view.modal)
+            if (HWND owner = GetWindow(h, GW_OWNER)) EnableWindow(owner, TRUE);
+        ShowWindow(h, f.shown ? SW_SHOW : SW_HIDE);
+        form_.shown = f.shown;
+        // Shown again, a topmost form comes back above the others.
+        if (f.shown && f.topmost)
+            SetWindowPos(h, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    }
+}
+
+// The user or another program moved the form: the model follows.
+void FormWidget::readBack(const WINDOWPOS& pos) {
+    if (pushing_ || (pos.flags & SWP_NOMOVE && pos.flags & SWP_NOSIZE)) return;
+    ui::Form& f = view.form;
+    RECT window, client;
+    GetWindowRect(hwnd(), &window);
+    GetClientRect(hwnd(), &client);
+    Rect b = f.bounds;
+    if (!(pos.flags & SWP_NOMOVE)) {
+        b.right += window.left - b.left;
+        b.bottom += window.top - b.top;
+        b.left = window.left;
+        b.top = window.top;
+    }
+    if (!(pos.flags & SWP_NOSIZE)) {
+        const RECT& size = view.main ? window : client;
+        b.right = b.left + (size.right - size.left);
+        b.bottom = b.top + (size.bottom - size.top);
+    }
+    f.bounds = b;
+    form_.rect = windowRectFor(b);
+}
+
+bool FormWidget::close() {
+    ui::Form& f = view.form;
+    if (f.onCloseRequest) {
+        fire(f.onCloseRequest);
+    } else if (view.main) {
+        renderer().closeForm(f);
+    } else {
+        f.shown = false;  // a dialog without a say of its own just goes
+        renderer().syncAll();
+    }
+    return true;
+}
+
+bool FormWidget::message(UINT msg, WPARAM w, LPARAM l, LRESULT& result) {
+    ui::Form& f = view.form;
+    result = 0;
+    if (msg == WM_CLOSE) return close();
+    if (msg == WM_TIMER) {
+        if (w == kRestackTimer) restack();
+        else view.timerTick(w);
+        return true;
+    }
+    if (msg == kTrayCallback) {
+        if (f.onTrayMessage) {
+            auto handler = f.onTrayMessage;
+            const auto mouse = static_cast<std::uint32_t>(l);
+            fire([handler, mouse] { handler(mouse); });
+        }
+        return true;
+    }
+    if (msg == renderer().taskbarCreatedMessage() && msg != 0) {
+        if (f.onTaskbarCreated) fire(f.onTaskbarCreated);
+        return true;
+    }
+    if (msg == WM_ACTIVATEAPP) {
+        if (f.onActivate) {
+            auto handler = f.onActivate;
+            const bool active = w != 0;
+            fire([handler, active] { handler(active); });
+        }
+        return true;
+    }
+    if (msg == WM_WINDOWPOSCHANGED) {
+        readBack(*reinterpret_cast<WINDOWPOS*>(l));
+        result = callNative(msg, w, l);
+        return true;
+    }
+    if (msg == WM_SHOWWINDOW && l == 0 && !pushing_) {
+        f.shown = w != 0;  // shown or hidden by a call on the window itself
+        form_.shown = f.shown;
+    }
+    return AreaWidget::message(msg, w, l, result);
+}
+
+}  // namespace wd::win32

@@ -1,0 +1,88 @@
+#include "Hints.h"
+
+#include <commctrl.h>
+
+#include "Wide.h"
+
+namespace wd::win32 {
+
+namespace {
+
+// The part a hint shows: a hint may carry a longer text after '|'.
+std::wstring shortHint(const std::string& hint) { return widen(hint.substr(0, hint.find('|'))); }
+
+TOOLINFOW toolFor(HWND tool) {
+    TOOLINFOW info{};
+    info.cbSize = sizeof info;
+    info.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    info.hwnd = (GetWindowLongW(tool, GWL_STYLE) & WS_CHILD) ? GetParent(tool) : tool;
+    info.uId = reinterpret_cast<UINT_PTR>(tool);
+    return info;
+}
+
+}  // namespace
+
+bool Hints::ensure() {
+    if (tip_) return true;
+    if (!owner_) return false;
+    tip_.reset(CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
+                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, owner_, nullptr,
+                               GetModuleHandleW(nullptr), nullptr));
+    if (!tip_) return false;
+    // Multi-line hints (one line per item) need a width limit.
+    SendMessageW(tip_.get(), TTM_SETMAXTIPWIDTH, 0, 600);
+    return true;
+}
+
+void Hints::set(HWND tool, const std::string& text) {
+    if (!tool) return;
+    if (text.empty()) {
+        forget(tool);
+        return;
+    }
+    if (!ensure()) return;
+    std::wstring t = shortHint(text);
+    TOOLINFOW info = toolFor(tool);
+    info.lpszText = t.data();
+    if (tools_.insert(tool).second)
+        SendMessageW(tip_.get(), TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&info));
+    else
+        SendMessageW(tip_.get(), TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&info));
+}
+
+void Hints::forget(HWND tool) {
+    if (!tools_.erase(tool) || !tip_) return;
+    TOOLINFOW info = toolFor(tool);
+    SendMessageW(tip_.get(), TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&info));
+}
+
+void Hints::applyStyle(const ui::HintStyle& style) {
+    if (!ensure()) return;
+    HWND tip = tip_.get();
+    // Our own colours only show without the visual style's.
+    using SetWindowThemeFn = HRESULT(WINAPI*)(HWND, const wchar_t*, const wchar_t*);
+    Module theme(LoadLibraryW(L"uxtheme.dll"));
+    if (auto setTheme = lookup<SetWindowThemeFn>(theme.get(), "SetWindowTheme")) setTheme(tip, L"", L"");
+
+    LOGFONTW lf{};
+    HDC dc = GetDC(nullptr);
+    lf.lfHeight = -MulDiv(style.size, GetDeviceCaps(dc, LOGPIXELSY), 72);
+    ReleaseDC(nullptr, dc);
+    lf.lfWeight = style.bold ? FW_BOLD : FW_NORMAL;
+    lf.lfItalic = style.italic ? TRUE : FALSE;
+    lf.lfCharSet = static_cast<BYTE>(style.charset);
+    lstrcpynW(lf.lfFaceName, L"MS UI Gothic", LF_FACESIZE);
+    font_.reset(CreateFontIndirectW(&lf));
+    SendMessageW(tip, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), TRUE);
+    SendMessageW(tip, TTM_SETTIPTEXTCOLOR, colorRef(style.fontColor), 0);
+    SendMessageW(tip, TTM_SETTIPBKCOLOR, colorRef(style.background), 0);
+    SendMessageW(tip, TTM_ACTIVATE, style.enabled ? TRUE : FALSE, 0);
+}
+
+void Hints::destroy() {
+    tools_.clear();
+    tip_.reset();
+    font_.reset();
+}
+
+}  // namespace wd::win32

@@ -1,0 +1,32 @@
+#pragma once
+// The hints: one tooltip control for every control that has a hint, in the
+// hint style the program chose.
+#include <windows.h>
+
+#include <set>
+#include <string>
+
+#include "Handles.h"
+#include "ui/Model.h"
+
+namespace wd::win32 {
+
+class Hints {
+public:
+    // The window that owns the tooltip (the main form); set before use.
+    void setOwner(HWND owner) { owner_ = owner; }
+    // Gives `tool` its hint; an empty text takes the hint away.
+    void set(HWND tool, const std::string& text);
+    void forget(HWND tool);
+    void applyStyle(const ui::HintStyle& style);
+    void destroy();
+
+private:
+    bool ensure();
+    HWND owner_ = nullptr;
+    Window tip_;
+    Font font_;
+    std::set<HWND> tools_;
+};
+
+}  // namespace wd::win32

@@ -1,0 +1,277 @@
+#include <windows.h>
+#include "ListViewWidget.h"
+
+#include <shellapi.h>
+#include <windowsx.h>
+
+#include <algorithm>
+
+#include "FormView.h"
+#include "Renderer.h"
+#include "Wide.h"
+
+namespace wd::win32 {
+
+namespace {
+
+constexpr int kRow = ui::ListView::RowHeight;
+constexpr int kCheckBand = 15;  // x <= 15: the check box
+constexpr int kLabelX = 20;
+
+UINT stateOf(const ui::ListItem& item, bool checkBoxes) {
+    UINT state = (item.selected ? LVIS_SELECTED : 0) | (item.focused ? LVIS_FOCUSED : 0);
+    if (checkBoxes) state |= INDEXTOSTATEIMAGEMASK(item.checked ? 2 : 1);
+    return state;
+}
+
+HIMAGELIST systemSmallImages() {
+    SHFILEINFOW info{};
+    return reinterpret_cast<HIMAGELIST>(
+        SHGetFileInfoW(L"", 0, &info, sizeof info, SHGFI_SYSICONINDEX | SHGFI_SMALLICON));
+}
+
+}  // namespace
+
+void ListViewWidget::create(HWND parent) {
+    const DWORD style = LVS_REPORT | LVS_NOCOLUMNHEADER | LVS_SHOWSELALWAYS | LVS_SHAREIMAGELISTS | WS_TABSTOP;
+    if (!createWindow(WC_LISTVIEWW, style, WS_EX_CLIENTEDGE, parent)) return;
+    LVCOLUMNW column{};
+    column.mask = LVCF_WIDTH;
+    column.cx = 100;
+    SendMessageW(hwnd(), LVM_INSERTCOLUMNW, 0, reinterpret_cast<LPARAM>(&column));
+    rowImages_.reset(ImageList_Create(16, 16, ILC_COLOR32 | ILC_MASK, 1, 1));
+}
+
+void ListViewWidget::fitColumn() {
+    RECT client;
+    GetClientRect(hwnd(), &client);
+    ListView_SetColumnWidth(hwnd(), 0, client.right);
+}
+
+void ListViewWidget::pushOwn() {
+    auto* list = dynamic_cast<ui::ListView*>(&control);
+    if (!list) return;
+    HWND h = hwnd();
+    if (!styled_ || list->checkBoxes != checkBoxes_) {
+        ListView_SetExtendedListViewStyleEx(h, LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT | LVS_EX_INFOTIP,
+                                            (list->checkBoxes ? LVS_EX_CHECKBOXES : 0) | LVS_EX_FULLROWSELECT |
+                                                LVS_EX_INFOTIP);
+        checkBoxes_ = list->checkBoxes;
+        items_.clear();  // the state images change: set every row again
+        ListView_DeleteAllItems(h);
+    }
+    if (!styled_ || list->systemSmallImages != systemImages_) {
+        images_ = list->systemSmallImages ? systemSmallImages() : rowImages_.get();
+        ListView_SetImageList(h, images_, LVSIL_SMALL);
+        systemImages_ = list->systemSmallImages;
+    }
+    if (!styled_ || background() != background_) {
+        background_ = background();
+        ListView_SetBkColor(h, background_);
+    }
+    if (!styled_) fitColumn();
+    styled_ = true;
+    pushItems(*list);
+    if (list->scrollY != scrollY_) {
+        const int now = ListView_GetTopIndex(h) * kRow;
+        ListView_Scroll(h, 0, list->scrollY - now);
+        readScroll();
+        list->scrollY = scrollY_;
+    }
+}
+
+void ListViewWidget::pushItems(const ui::ListView& list) {
+    HWND h = hwnd();
+    const std::size_t n = list.items.size();
+    while (items_.size() > n) {
+        ListView_DeleteItem(h, static_cast<int>(items_.size() - 1));
+        items_.pop_back();
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        const ui::ListItem& want = list.items[i];
+        std::wstring text = widen(want.text);
+        LVITEMW item{};
+        item.iItem = static_cast<int>(i);
+        item.pszText = text.data();
+        item.iImage = want.imageIndex;
+        item.state = stateOf(want, checkBoxes_);
+        item.stateMask = LVIS_SELECTED | LVIS_FOCUSED | (checkBoxes_ ? LVIS_STATEIMAGEMASK : 0);
+        if (i >= items_.size()) {
+            item.mask = LVIF_TEXT | LVIF_IMAGE | LVIF_STATE;
+            SendMessageW(h, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item));
+            items_.push_back(want);
+            continue;
+        }
+        ui::ListItem& had = items_[i];
+        if (want.text != had.text || want.imageIndex != had.imageIndex) {
+            item.mask = LVIF_TEXT | LVIF_IMAGE;
+            SendMessageW(h, LVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&item));
+        }
+        if (stateOf(want, checkBoxes_) != stateOf(had, checkBoxes_))
+            SendMessageW(h, LVM_SETITEMSTATE, i, reinterpret_cast<LPARAM>(&item));
+        if (want.label != had.label || want.labelColor != had.labelColor)
+            ListView_RedrawItems(h, static_cast<int>(i), static_cast<int>(i));
+        had = want;
+    }
+}
+
+void ListViewWidget::readScroll() {
+    if (!hwnd()) return;
+    scrollY_ = ListView_GetTopIndex(hwnd()) * kRow;
+    if (auto* list = dynamic_cast<ui::ListView*>(live())) list->scrollY = scrollY_;
+}
+
+int ListViewWidget::rowAt(int y) const {
+    LVHITTESTINFO hit{};
+    hit.pt = POINT{kLabelX + 4, y};
+    const int row = ListView_HitTest(hwnd(), &hit);
+    return row >= 0 && static_cast<std::size_t>(row) < items_.size() ? row : -1;
+}
+
+// The list's own state changed by the user: the model follows.
+void ListViewWidget::itemChanged(const NMLISTVIEW& change) {
+    if (pushing_ || !(change.uChanged & LVIF_STATE) || change.iItem < 0) return;
+    auto* list = dynamic_cast<ui::ListView*>(live());
+    const auto i = static_cast<std::size_t>(change.iItem);
+    if (!list || i >= list->items.size() || i >= items_.size()) return;
+    const UINT state = change.uNewState;
+    for (ui::ListItem* item : {&list->items[i], &items_[i]}) {
+        item->selected = (state & LVIS_SELECTED) != 0;
+        item->focused = (state & LVIS_FOCUSED) != 0;
+        if (checkBoxes_ && (state & LVIS_STATEIMAGEMASK)) item->checked = ((state & LVIS_STATEIMAGEMASK) >> 12) == 2;
+    }
+}
+
+bool ListViewWidget::notify(NMHDR& header, LRESULT& result) {
+    result = 0;
+    if (header.code == NM_CUSTOMDRAW) {
+        result = customDraw(reinterpret_cast<NMLVCUSTOMDRAW&>(header));
+        return true;
+    }
+    if (header.code == LVN_ITEMCHANGED) {
+        itemChanged(reinterpret_cast<NMLISTVIEW&>(header));
+        return true;
+    }
+    if (header.code == NM_CLICK) {
+        ui::Control* c = live();
+        if (inPress_) clickPending_ = true;
+        else if (c && c->onClick) fire(c->onClick);
+        return true;
+    }
+    if (header.code == LVN_GETINFOTIPW) {
+        auto& tip = reinterpret_cast<NMLVGETINFOTIPW&>(header);
+        auto* list = dynamic_cast<ui::ListView*>(live());
+        if (!list || !list->onInfoTip || !tip.pszText || tip.cchTextMax <= 0) return true;
+        std::string text;
+        auto handler = list->onInfoTip;
+        fire([&text, handler] { text = handler(); });
+        lstrcpynW(tip.pszText, widen(text).c_str(), tip.cchTextMax);
+        return true;
+    }
+    return false;
+}
+
+LRESULT ListViewWidget::customDraw(NMLVCUSTOMDRAW& draw) {
+    if (draw.nmcd.dwDrawStage == CDDS_PREPAINT) return CDRF_NOTIFYITEMDRAW;
+    if (draw.nmcd.dwDrawStage != CDDS_ITEMPREPAINT) return CDRF_DODEFAULT;
+    const int index = static_cast<int>(draw.nmcd.dwItemSpec);
+    RECT row{};
+    if (!ListView_GetItemRect(hwnd(), index, &row, LVIR_BOUNDS)) return CDRF_DODEFAULT;
+    drawRow(draw.nmcd.hdc, index, row);
+    return CDRF_SKIPDEFAULT;
+}
+
+void ListViewWidget::drawRow(HDC dc, int index, RECT row) {
+    RECT client;
+    GetClientRect(hwnd(), &client);
+    row.left = 0;
+    row.right = client.right;
+    Brush fill(CreateSolidBrush(background_));
+    FillRect(dc, &row, fill.get());
+    if (index < 0 || static_cast<std::size_t>(index) >= items_.size()) return;
+    const ui::ListItem& item = items_[static_cast<std::size_t>(index)];
+    const UINT state = ListView_GetItemState(hwnd(), index, LVIS_SELECTED | LVIS_FOCUSED);
+    if (checkBoxes_) {
+        RECT box{1, row.top + 2, 14, row.top + 15};
+        DrawFrameControl(dc, &box, DFC_BUTTON, DFCS_BUTTONCHECK | (ListView_GetCheckState(hwnd(), index) ? DFCS_CHECKED : 0));
+    }
+    if (systemImages_ && item.imageIndex >= 0 && images_) {
+        // Without check boxes the icon takes their band; with them it goes
+        // to the row's end, so that the label starts at x = 20 either way.
+        const int x = checkBoxes_ ? client.right - 18 : 2;
+        ImageList_Draw(images_, item.imageIndex, dc, x, row.top, ILD_TRANSPARENT);
+    }
+    const std::wstring label = widen(item.label);
+    HGDIOBJ old = SelectObject(dc, view.font(control.bold));
+    RECT text{kLabelX, row.top, checkBoxes_ && systemImages_ ? client.right - 20 : client.right, row.bottom};
+    RECT extent = text;
+    DrawTextW(dc, label.c_str(), -1, &extent, DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX | DT_CALCRECT);
+    extent.right = std::min(extent.right + 2, text.right);
+    extent.bottom = row.bottom;
+    const bool selected = (state & LVIS_SELECTED) != 0;
+    COLORREF color = colorRef(item.labelColor);
+    if (selected) {
+        FillRect(dc, &extent, GetSysColorBrush(COLOR_HIGHLIGHT));
+        if (item.labelColor == cl::WindowText) color = GetSysColor(COLOR_HIGHLIGHTTEXT);
+    }
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, color);
+    DrawTextW(dc, label.c_str(), -1, &text, DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
+    SelectObject(dc, old);
+    if ((state & LVIS_FOCUSED) && GetFocus() == hwnd()) DrawFocusRect(dc, &extent);
+}
+
+// A left press: in the check-box band it toggles the row's check and
+// counts as a click of the list; elsewhere the list sees it over the label,
+// so that only the band toggles checks.
+bool ListViewWidget::press(UINT msg, WPARAM w, LPARAM l) {
+    const int x = GET_X_LPARAM(l), y = GET_Y_LPARAM(l);
+    const bool doubleClick = msg == WM_LBUTTONDBLCLK;
+    if (checkBoxes_ && x <= kCheckBand) {
+        SetFocus(hwnd());
+        const int row = rowAt(y);
+        if (row >= 0) ListView_SetCheckState(hwnd(), row, !ListView_GetCheckState(hwnd(), row));
+        pressed(ui::MouseButton::Left, doubleClick, w, x, y);
+        if (ui::Control* c = live(); c && c->onClick) fire(c->onClick);
+        return true;
+    }
+    inPress_ = true;
+    clickPending_ = false;
+    callNative(msg, w, x < kLabelX + 4 ? MAKELPARAM(kLabelX + 4, y) : l);
+    inPress_ = false;
+    pressed(ui::MouseButton::Left, doubleClick, w, x, y);
+    if (clickPending_) {
+        clickPending_ = false;
+        if (ui::Control* c = live(); c && c->onClick) fire(c->onClick);
+    }
+    return true;
+}
+
+bool ListViewWidget::message(UINT msg, WPARAM w, LPARAM l, LRESULT& result) {
+    result = 0;
+    if (msg == WM_LBUTTONDOWN || msg == WM_LBUTTONDBLCLK) return press(msg, w, l);
+    if (msg == WM_KEYDOWN || msg == WM_KEYUP) {
+        auto* list = dynamic_cast<ui::ListView*>(live());
+        auto handler = list ? (msg == WM_KEYDOWN ? list->onKeyDown : list->onKeyUp) : nullptr;
+        if (handler) {
+            readScroll();
+            const auto key = static_cast<unsigned>(w);
+            fire([handler, key] { handler(key); });
+        }
+        result = callNative(msg, w, l);
+        return true;
+    }
+    if (msg == WM_VSCROLL || msg == WM_MOUSEWHEEL) {
+        result = callNative(msg, w, l);
+        readScroll();
+        return true;
+    }
+    if (msg == WM_SIZE) {
+        result = callNative(msg, w, l);
+        fitColumn();
+        return true;
+    }
+    return false;
+}
+
+}  // namespace wd::win32

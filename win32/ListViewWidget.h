@@ -1,0 +1,44 @@
+#pragma once
+// A list view: a system SysListView32 (report view, one column, no
+// header) whose rows we draw ourselves: the check box in the band
+// x <= 15, each row's label from (20, 17 * row) in the row's colour.
+#include <vector>
+
+#include "Handles.h"
+#include "Widget.h"
+
+namespace wd::win32 {
+
+class ListViewWidget final : public Widget {
+public:
+    using Widget::Widget;
+    void create(HWND parent) override;
+    bool notify(NMHDR& header, LRESULT& result) override;
+
+protected:
+    void pushOwn() override;
+    bool showsCaption() const override { return false; }
+    bool message(UINT msg, WPARAM w, LPARAM l, LRESULT& result) override;
+    void beforeEvent() override { readScroll(); }
+
+private:
+    void pushItems(const ui::ListView& list);
+    LRESULT customDraw(NMLVCUSTOMDRAW& draw);
+    void drawRow(HDC dc, int index, RECT row);
+    void itemChanged(const NMLISTVIEW& change);
+    bool press(UINT msg, WPARAM w, LPARAM l);
+    int rowAt(int y) const;
+    void readScroll();
+    void fitColumn();
+
+    std::vector<ui::ListItem> items_;  // what the real list holds
+    bool styled_ = false;
+    bool checkBoxes_ = false, systemImages_ = false;
+    COLORREF background_ = 0;
+    int scrollY_ = 0;
+    bool inPress_ = false, clickPending_ = false;
+    ImageList rowImages_;  // 16 pixels high, so that rows are 17
+    HIMAGELIST images_ = nullptr;
+};
+
+}  // namespace wd::win32

@@ -1,0 +1,118 @@
+// Positions and texts: track bars, up-downs with their text field, edits
+// and progress bars.
+#include "FormView.h"
+#include "Renderer.h"
+#include "Wide.h"
+#include "Widgets.h"
+
+namespace wd::win32 {
+
+// --- Track bars and up-downs ---
+
+void RangeWidget::create(HWND parent) {
+    if (kind == ui::Kind::UpDown)
+        createWindow(UPDOWN_CLASSW, UDS_ARROWKEYS | UDS_SETBUDDYINT | UDS_NOTHOUSANDS, 0, parent);
+    else
+        createWindow(TRACKBAR_CLASSW, TBS_HORZ | TBS_AUTOTICKS | WS_TABSTOP, 0, parent);
+}
+
+void RangeWidget::pushOwn() {
+    auto* range = dynamic_cast<ui::Range*>(&control);
+    if (!range) return;
+    const bool upDown = kind == ui::Kind::UpDown;
+    if (upDown) {
+        Widget* buddy = range->associate && view.alive(range->associate) ? view.widgetOf(range->associate) : nullptr;
+        HWND b = buddy ? buddy->hwnd() : nullptr;
+        if (b != buddy_) {
+            SendMessageW(hwnd(), UDM_SETBUDDY, reinterpret_cast<WPARAM>(b), 0);
+            buddy_ = b;
+            position_ = range->position - 1;  // the buddy shows the position
+        }
+    }
+    if (range->min != min_ || range->max != max_) {
+        if (upDown) {
+            SendMessageW(hwnd(), UDM_SETRANGE32, static_cast<WPARAM>(range->min), range->max);
+        } else {
+            SendMessageW(hwnd(), TBM_SETRANGEMIN, FALSE, range->min);
+            SendMessageW(hwnd(), TBM_SETRANGEMAX, TRUE, range->max);
+        }
+        min_ = range->min;
+        max_ = range->max;
+        position_ = range->position - 1;
+    }
+    if (range->position != position_) {
+        if (upDown) SendMessageW(hwnd(), UDM_SETPOS32, 0, range->position);
+        else SendMessageW(hwnd(), TBM_SETPOS, TRUE, range->position);
+        position_ = range->position;
+    }
+}
+
+void RangeWidget::scrolled(WORD code, HWND) {
+    auto* range = dynamic_cast<ui::Range*>(live());
+    if (!range) return;
+    const bool upDown = kind == ui::Kind::UpDown;
+    if (upDown && code != SB_THUMBPOSITION) return;
+    const int position = static_cast<int>(
+        upDown ? SendMessageW(hwnd(), UDM_GETPOS32, 0, 0) : SendMessageW(hwnd(), TBM_GETPOS, 0, 0));
+    position_ = position;
+    const bool moved = position != range->position;
+    range->position = position;
+    // An up-down reports every arrow click; a track bar reports moves.
+    if (upDown && range->onClick) fire(range->onClick);
+    if (moved && live() && range->onChange) fire(range->onChange);
+}
+
+HBRUSH RangeWidget::controlColor(HDC dc, HWND) {
+    if (!live()) return nullptr;
+    SetBkColor(dc, background());
+    return solidBrush(brush_, brushColor_, background());
+}
+
+// --- Edits ---
+
+void EditWidget::create(HWND parent) {
+    createWindow(L"EDIT", ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE, parent);
+}
+
+void EditWidget::command(WORD code, HWND) {
+    if (code != EN_CHANGE || pushing_) return;
+    ui::Control* c = live();
+    if (!c) return;
+    const int length = GetWindowTextLengthW(hwnd());
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    GetWindowTextW(hwnd(), text.data(), length + 1);
+    text.resize(static_cast<std::size_t>(length));
+    c->caption = narrow(text);
+    pushed_.caption = c->caption;
+}
+
+HBRUSH EditWidget::controlColor(HDC dc, HWND) {
+    if (!live()) return nullptr;
+    SetBkColor(dc, background());
+    SetTextColor(dc, colorRef(control.fontColor));
+    return solidBrush(brush_, brushColor_, background());
+}
+
+// --- Progress bars ---
+
+void ProgressWidget::create(HWND parent) { createWindow(PROGRESS_CLASSW, 0, 0, parent); }
+
+void ProgressWidget::pushOwn() {
+    auto* bar = dynamic_cast<ui::ProgressBar*>(&control);
+    if (!bar) return;
+    if (bar->max != max_) {
+        SendMessageW(hwnd(), PBM_SETRANGE32, 0, bar->max);
+        max_ = bar->max;
+        position_ = -1;
+    }
+    if (bar->step != step_) {
+        SendMessageW(hwnd(), PBM_SETSTEP, static_cast<WPARAM>(bar->step), 0);
+        step_ = bar->step;
+    }
+    if (bar->position != position_) {
+        SendMessageW(hwnd(), PBM_SETPOS, static_cast<WPARAM>(bar->position), 0);
+        position_ = bar->position;
+    }
+}
+
+}  // namespace wd::win32

@@ -1,0 +1,248 @@
+// The renderer as the logic's host: the application window, forms coming
+// and going, boxes, the modal loop and the program's message loop.
+#include "Renderer.h"
+
+#include "Wide.h"
+#include "Widgets.h"
+
+namespace wd::win32 {
+
+namespace {
+
+constexpr const wchar_t* kApplicationClass = L"TApplication";
+
+LRESULT CALLBACK applicationProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
+    if (msg == WM_NCCREATE)
+        SetWindowLongPtrW(h, GWLP_USERDATA,
+                          reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTW*>(l)->lpCreateParams));
+    auto* renderer = reinterpret_cast<Renderer*>(GetWindowLongPtrW(h, GWLP_USERDATA));
+    if (msg == WM_NCDESTROY) SetWindowLongPtrW(h, GWLP_USERDATA, 0);
+    if (!renderer || msg == WM_NCDESTROY) return DefWindowProcW(h, msg, w, l);
+    return renderer->appMessage(h, msg, w, l);
+}
+
+}  // namespace
+
+Renderer::Renderer() {
+    registerAreaClass();
+    user32_.reset(LoadLibraryW(L"user32.dll"));
+    setLayered_ = lookup<SetLayeredFn>(user32_.get(), "SetLayeredWindowAttributes");
+    taskbarCreated_ = RegisterWindowMessageW(L"TaskbarCreated");
+    underWine_ = GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
+}
+
+Renderer::~Renderer() { shutdown(); }
+
+LRESULT Renderer::appMessage(HWND h, UINT msg, WPARAM w, LPARAM l) {
+    if (msg == kMenuChosenMessage) {
+        menuCommand();
+        return 0;
+    }
+    if (msg == WM_CLOSE) {  // closing the application closes its main form
+        if (main_ && main_->hwnd()) SendMessageW(main_->hwnd(), WM_CLOSE, 0, 0);
+        return 0;
+    }
+    return DefWindowProcW(h, msg, w, l);
+}
+
+void Renderer::createApplicationWindow(const std::string& title) {
+    if (app_) return;
+    appTitle_ = title;
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof wc;
+    wc.lpfnWndProc = applicationProc;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.hIcon = LoadIconW(wc.hInstance, L"ICON1");
+    wc.lpszClassName = kApplicationClass;
+    RegisterClassExW(&wc);
+    const int x = GetSystemMetrics(SM_CXSCREEN) / 2, y = GetSystemMetrics(SM_CYSCREEN) / 2;
+    app_.reset(CreateWindowExW(WS_EX_TOOLWINDOW, kApplicationClass, widen(title).c_str(),
+                               WS_POPUP | WS_SYSMENU | WS_MINIMIZEBOX, x, y, 0, 0, nullptr, nullptr,
+                               wc.hInstance, this));
+    // Never shown, and a tool window: no taskbar button, ever.
+    if (app_) SetWindowLongW(app_.get(), GWL_EXSTYLE, WS_EX_TOOLWINDOW);
+}
+
+void Renderer::attach(ui::Form& form) {
+    if (viewOf(form)) return;
+    const bool isMain = main_ == nullptr;
+    views_.push_back(std::make_unique<FormView>(*this, form, isMain));
+    FormView* view = views_.back().get();
+    // The main form belongs to the application window, so it has no
+    // taskbar button; other forms belong to the main form and stay above it.
+    HWND owner = isMain || !main_->hwnd() ? app_.get() : main_->hwnd();
+    if (isMain) main_ = view;
+    // Other forms are made hidden, as the class library makes them; they
+    // show when the program shows them.
+    if (!isMain) form.shown = false;
+    view->create(owner);
+}
+
+void Renderer::closeForm(ui::Form& form) {
+    FormView* view = viewOf(form);
+    if (!view) return;
+    view->closing = true;
+    if (HWND h = view->hwnd()) ShowWindow(h, SW_HIDE);
+    form.handle = 0;
+    if (view == main_) PostQuitMessage(0);
+    // The windows go once the loop is back at its top: a handler of one
+    // of them may still be running.
+}
+
+FormView* Renderer::viewOf(const ui::Form& form) const {
+    for (const auto& v : views_)
+        if (&v->form == &form && !v->closing) return v.get();
+    return nullptr;
+}
+
+FormView* Renderer::viewOwning(const ui::Control& control) const {
+    if (auto* form = dynamic_cast<const ui::Form*>(&control)) return viewOf(*form);
+    for (const auto& v : views_)
+        if (!v->closing && v->alive(&control)) return v.get();
+    return nullptr;
+}
+
+Widget* Renderer::widgetOf(HWND h) const {
+    auto it = windows_.find(h);
+    return it == windows_.end() ? nullptr : it->second;
+}
+
+void Renderer::fire(const std::function<void()>& handler) {
+    if (shuttingDown_ || !handler) return;
+    ui::dispatch(*this, handler);
+    syncAll();
+}
+
+void Renderer::syncAll() {
+    if (shuttingDown_) return;
+    for (std::size_t i = 0; i < views_.size(); ++i) views_[i]->sync();
+}
+
+void Renderer::refresh() { syncAll(); }
+
+HWND Renderer::boxOwner() const {
+    if (main_ && main_->hwnd() && IsWindowVisible(main_->hwnd())) return main_->hwnd();
+    return app_.get();
+}
+
+void Renderer::message(const std::string& text) {
+    MessageBoxW(boxOwner(), widen(text).c_str(), widen(appTitle_).c_str(), MB_OK);
+}
+
+bool Renderer::confirm(const std::string& text) {
+    return MessageBoxW(boxOwner(), widen(text).c_str(), widen(appTitle_).c_str(), MB_YESNO | MB_ICONQUESTION) ==
+           IDYES;
+}
+
+void Renderer::showModal(ui::Form& form) {
+    attach(form);
+    FormView* view = viewOf(form);
+    if (!view || view->modal || !view->hwnd()) return;
+    view->modal = true;
+    form.shown = true;
+    HWND owner = main_ && main_ != view ? main_->hwnd() : nullptr;
+    if (owner) EnableWindow(owner, FALSE);
+    syncAll();
+    SetForegroundWindow(view->hwnd());
+    MSG msg;
+    while (view->hwnd() && !view->closing && form.shown) {
+        const BOOL got = GetMessageW(&msg, nullptr, 0, 0);
+        if (got <= 0) {
+            if (got == 0) PostQuitMessage(static_cast<int>(msg.wParam));  // for the outer loop
+            break;
+        }
+        if (!IsDialogMessageW(view->hwnd(), &msg)) {
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+        }
+    }
+    if (owner) EnableWindow(owner, TRUE);
+    if (!view->closing) {
+        form.shown = false;
+        syncAll();
+    }
+    view->modal = false;
+    // Back to the owner, unless the user went to another program meanwhile.
+    DWORD pid = 0;
+    GetWindowThreadProcessId(GetForegroundWindow(), &pid);
+    if (owner && pid == GetCurrentProcessId()) SetActiveWindow(owner);
+}
+
+Point Renderer::origin(const ui::Control& control) {
+    FormView* view = viewOwning(control);
+    Widget* widget = view ? view->widgetOf(&control) : nullptr;
+    if (widget && widget->hwnd()) {
+        POINT p{0, 0};
+        ClientToScreen(widget->hwnd(), &p);
+        return Point{p.x, p.y};
+    }
+    // No window of its own: its place inside its parent.
+    if (control.parent) {
+        const Point o = origin(*control.parent);
+        return Point{o.x + control.bounds.left, o.y + control.bounds.top};
+    }
+    return Point{control.bounds.left, control.bounds.top};
+}
+
+Point Renderer::clientToScreen(const ui::Control& control, Point p) {
+    const Point o = origin(control);
+    return Point{p.x + o.x, p.y + o.y};
+}
+
+Point Renderer::screenToClient(const ui::Control& control, Point p) {
+    const Point o = origin(control);
+    return Point{p.x - o.x, p.y - o.y};
+}
+
+void Renderer::applyHintStyle(const ui::HintStyle& style) { hints_.applyStyle(style); }
+
+void Renderer::beginFormDrag(ui::Form& form) {
+    FormView* view = viewOf(form);
+    if (!view || !view->hwnd()) return;
+    // The system's own move loop, as a drag on a caption starts it.
+    ReleaseCapture();
+    SendMessageW(view->hwnd(), WM_NCLBUTTONDOWN, HTCAPTION, 0);
+}
+
+void Renderer::flush() {
+    for (std::size_t i = views_.size(); i-- > 0;) {
+        FormView* v = views_[i].get();
+        if (!v->closing || v->modal) continue;
+        if (v == main_) {
+            hints_.destroy();  // the tooltip belongs to the main form
+            main_ = nullptr;
+        }
+        v->destroyWindows();
+        deadViews_.push_back(std::move(views_[i]));
+        views_.erase(views_.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    deadWidgets_.clear();
+    deadViews_.clear();
+}
+
+int Renderer::run() {
+    MSG msg{};
+    for (;;) {
+        const BOOL got = GetMessageW(&msg, nullptr, 0, 0);
+        if (got == 0) break;
+        if (got < 0) return 1;
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+        flush();
+    }
+    return static_cast<int>(msg.wParam);
+}
+
+void Renderer::shutdown() {
+    if (shuttingDown_) return;
+    shuttingDown_ = true;
+    hints_.destroy();
+    deadWidgets_.clear();
+    for (auto& v : views_) v->destroyWindows();
+    views_.clear();
+    deadViews_.clear();
+    main_ = nullptr;
+    app_.reset();
+}
+
+}  // namespace wd::win32

@@ -1,0 +1,98 @@
+#pragma once
+// The win32 renderer: real windows and common controls made from the ui
+// model, their events fed to the model's handlers, and the model pushed
+// back to them after every handled event.
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "FormView.h"
+#include "Handles.h"
+#include "Hints.h"
+#include "ui/Model.h"
+
+namespace wd::win32 {
+
+class Renderer final : public ui::Host {
+public:
+    Renderer();
+    ~Renderer() override;
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // ui::Host
+    void message(const std::string& text) override;
+    bool confirm(const std::string& text) override;
+    void popup(ui::PopupMenu& menu, Point screen) override;
+    void showModal(ui::Form& form) override;
+    void refresh() override;
+    Point clientToScreen(const ui::Control& control, Point p) override;
+    Point screenToClient(const ui::Control& control, Point p) override;
+    void applyHintStyle(const ui::HintStyle& style) override;
+    void beginFormDrag(ui::Form& form) override;
+    void createApplicationWindow(const std::string& title) override;
+    void attach(ui::Form& form) override;
+    void closeForm(ui::Form& form) override;
+
+    // The message loop of the program; returns the exit code.
+    int run();
+    // Frees every window while the model still exists.
+    void shutdown();
+
+    // --- For the views and widgets ---
+    // Runs a handler behind the error boundary, then pushes the model.
+    void fire(const std::function<void()>& handler);
+    void syncAll();
+    void mapWindow(HWND h, Widget* widget) { windows_[h] = widget; }
+    void unmapWindow(HWND h) { windows_.erase(h); }
+    Widget* widgetOf(HWND h) const;
+    Hints& hints() { return hints_; }
+    HWND appWindow() const { return app_.get(); }
+    UINT taskbarCreatedMessage() const { return taskbarCreated_; }
+    int nextControlId() { return nextId_++; }
+    // Keeps a widget whose window is gone until the loop is back at its top.
+    void bury(std::unique_ptr<Widget> widget) { deadWidgets_.push_back(std::move(widget)); }
+    using SetLayeredFn = BOOL(WINAPI*)(HWND, COLORREF, BYTE, DWORD);
+    SetLayeredFn setLayered() const { return setLayered_; }
+    bool underWine() const { return underWine_; }
+    bool menuOpen() const { return menuOpen_; }
+    // The chosen item of the last menu, delivered after the menu closed.
+    void menuCommand();
+    LRESULT appMessage(HWND h, UINT msg, WPARAM w, LPARAM l);
+
+private:
+    FormView* viewOf(const ui::Form& form) const;
+    FormView* viewOwning(const ui::Control& control) const;
+    HWND boxOwner() const;
+    void flush();
+    Point origin(const ui::Control& control);
+
+    Window app_;
+    std::string appTitle_ = "WinDeck";
+    std::vector<std::unique_ptr<FormView>> views_;
+    std::vector<std::unique_ptr<FormView>> deadViews_;
+    std::vector<std::unique_ptr<Widget>> deadWidgets_;
+    FormView* main_ = nullptr;
+    std::unordered_map<HWND, Widget*> windows_;
+    Hints hints_;
+    Module user32_;
+    SetLayeredFn setLayered_ = nullptr;
+    UINT taskbarCreated_ = 0;
+    struct Chosen {
+        ui::Form* form;
+        ui::MenuItem* item;
+    };
+    std::deque<Chosen> chosen_;
+    int nextId_ = 100;
+    bool shuttingDown_ = false;
+    bool underWine_ = false;
+    bool menuOpen_ = false;
+};
+
+// Messages of our own, posted to the application window.
+constexpr UINT kMenuChosenMessage = WM_APP + 1;
+
+}  // namespace wd::win32

@@ -1,0 +1,286 @@
+// What every widget shares: creating its window, the generic part of the
+// push, mouse input and context menus, and the notifications a parent
+// window passes on to the child they came from.
+#include "Widget.h"
+
+#include <windowsx.h>
+
+#include "Renderer.h"
+#include "Wide.h"
+
+namespace wd::win32 {
+
+namespace {
+
+struct Press {
+    UINT msg;
+    ui::MouseButton button;
+    bool doubleClick;
+};
+constexpr Press kPresses[] = {
+    {WM_LBUTTONDOWN, ui::MouseButton::Left, false},   {WM_LBUTTONDBLCLK, ui::MouseButton::Left, true},
+    {WM_RBUTTONDOWN, ui::MouseButton::Right, false},  {WM_RBUTTONDBLCLK, ui::MouseButton::Right, true},
+    {WM_MBUTTONDOWN, ui::MouseButton::Middle, false}, {WM_MBUTTONDBLCLK, ui::MouseButton::Middle, true},
+};
+
+// Labels, check boxes and frames show their parent's colour unless they
+// were given one of their own, as such controls do by default.
+bool takesParentColor(ui::Kind k) {
+    return k == ui::Kind::Label || k == ui::Kind::CheckBox || k == ui::Kind::GroupBox ||
+           k == ui::Kind::RadioGroup || k == ui::Kind::TrackBar;
+}
+
+// Fields the user types or picks in show the window colour unless they were
+// given one of their own.
+bool isField(ui::Kind k) { return k == ui::Kind::Edit || k == ui::Kind::ListView || k == ui::Kind::ComboBox; }
+
+}  // namespace
+
+Widget::Widget(FormView& v, ui::Control& c)
+    : view(v), control(c), kind(c.kind), name(c.name), parentControl(c.parent) {}
+
+Widget::~Widget() { destroyWindow(); }
+
+ui::Control* Widget::live() const { return view.alive(&control) ? &control : nullptr; }
+Renderer& Widget::renderer() const { return view.renderer; }
+
+void Widget::destroyWindow() {
+    if (HWND h = hwnd()) {
+        DestroyWindow(h);  // WM_NCDESTROY releases window_
+        if (window_.get() == h) windowGone();
+    }
+}
+
+void Widget::adopt(HWND h) {
+    if (window_.get() == h) return;
+    window_.reset(h);
+    renderer().mapWindow(h, this);
+}
+
+void Widget::windowGone() {
+    HWND h = window_.release();
+    if (!h) return;
+    renderer().unmapWindow(h);
+    renderer().hints().forget(h);
+    released();
+}
+
+HWND Widget::createWindow(const wchar_t* cls, DWORD style, DWORD exStyle, HWND parent, bool ownClass) {
+    const auto id = static_cast<INT_PTR>(renderer().nextControlId());
+    HWND h = CreateWindowExW(exStyle, cls, L"", style | WS_CHILD | WS_CLIPSIBLINGS, 0, 0, 0, 0, parent,
+                             reinterpret_cast<HMENU>(id), GetModuleHandleW(nullptr), ownClass ? this : nullptr);
+    if (!h) return nullptr;
+    adopt(h);
+    if (!ownClass) {
+        SetWindowSubclass(h, subclassProc, 1, reinterpret_cast<DWORD_PTR>(this));
+        subclassed_ = true;
+    }
+    SendMessageW(h, WM_SETFONT, reinterpret_cast<WPARAM>(view.font(control.bold)), FALSE);
+    // Later controls lie above earlier ones, as in the model.
+    SetWindowPos(h, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    pushed_ = Pushed{};
+    return h;
+}
+
+LRESULT Widget::callNative(UINT msg, WPARAM w, LPARAM l) {
+    return subclassed_ ? DefSubclassProc(hwnd(), msg, w, l) : DefWindowProcW(hwnd(), msg, w, l);
+}
+
+void Widget::fire(const std::function<void()>& handler) { renderer().fire(handler); }
+
+RECT Widget::childRect(const ui::Control& child) const {
+    const POINT o = childOrigin();
+    return RECT{child.bounds.left - o.x, child.bounds.top - o.y, child.bounds.right - o.x, child.bounds.bottom - o.y};
+}
+
+COLORREF Widget::background() const {
+    const ui::Control* c = &control;
+    while (c->parent && c->color == cl::BtnFace && takesParentColor(c->kind)) c = c->parent;
+    if (c->color == cl::BtnFace && isField(c->kind)) return GetSysColor(COLOR_WINDOW);
+    return colorRef(c->color);
+}
+
+bool Widget::effectiveVisible() const { return control.visible; }
+
+void Widget::pushGeometry() {
+    Widget* parent = view.widgetOf(parentControl);
+    RECT r = parent ? parent->childRect(control) : toRECT(control.bounds);
+    r.bottom += dropHeight();
+    if (!pushed_.valid || !EqualRect(&r, &pushed_.rect)) {
+        SetWindowPos(hwnd(), nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+        pushed_.rect = r;
+    }
+    const bool visible = effectiveVisible();
+    if (!pushed_.valid || visible != pushed_.visible) {
+        ShowWindow(hwnd(), visible ? SW_SHOWNA : SW_HIDE);
+        pushed_.visible = visible;
+    }
+}
+
+void Widget::push() {
+    if (!hwnd()) return;
+    const ui::Control& c = control;
+    pushing_ = true;
+    pushGeometry();
+    if (!pushed_.valid || c.enabled != pushed_.enabled) {
+        EnableWindow(hwnd(), c.enabled);
+        pushed_.enabled = c.enabled;
+    }
+    if (showsCaption() && (!pushed_.valid || c.caption != pushed_.caption)) {
+        pushed_.caption = c.caption;
+        SetWindowTextW(hwnd(), widen(c.caption).c_str());
+        InvalidateRect(hwnd(), nullptr, TRUE);
+    }
+    if (!pushed_.valid || c.hint != pushed_.hint) {
+        renderer().hints().set(hwnd(), c.hint);
+        pushed_.hint = c.hint;
+    }
+    if (!pushed_.valid || c.bold != pushed_.bold) {
+        SendMessageW(hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(view.font(c.bold)), TRUE);
+        pushed_.bold = c.bold;
+    }
+    const Color bg = background();
+    if (!pushed_.valid || bg != pushed_.color || c.fontColor != pushed_.fontColor) {
+        pushed_.color = bg;
+        pushed_.fontColor = c.fontColor;
+        InvalidateRect(hwnd(), nullptr, TRUE);
+    }
+    pushOwn();
+    pushed_.valid = true;
+    pushing_ = false;
+}
+
+LRESULT Widget::handle(UINT msg, WPARAM w, LPARAM l) {
+    LRESULT result = 0;
+    if (message(msg, w, l, result)) return result;
+    if (route(msg, w, l, result)) return result;
+    if (msg == WM_CONTEXTMENU && contextMenu(w, l)) return 0;
+    if (msg == WM_CAPTURECHANGED) capturedClick_ = false;
+    if (msg == WM_MOUSEMOVE || msg == WM_LBUTTONUP) {
+        result = callNative(msg, w, l);
+        const int x = GET_X_LPARAM(l), y = GET_Y_LPARAM(l);
+        ui::Control* c = live();
+        if (msg == WM_MOUSEMOVE && c && c->onMouseMove) {
+            auto f = c->onMouseMove;
+            fire([f, x, y] { f(x, y); });
+        } else if (msg == WM_LBUTTONUP && !subclassed_) {
+            // Our own windows click on a press and release inside them.
+            const bool click = capturedClick_;
+            capturedClick_ = false;
+            if (GetCapture() == hwnd()) ReleaseCapture();
+            RECT client;
+            GetClientRect(hwnd(), &client);
+            const POINT p{x, y};
+            if (click && c && c->onClick && PtInRect(&client, p)) fire(c->onClick);
+        }
+        return result;
+    }
+    if (mouse(msg, w, l)) return 0;
+    return callNative(msg, w, l);
+}
+
+bool Widget::mouse(UINT msg, WPARAM w, LPARAM l) {
+    const Press* press = nullptr;
+    for (const Press& p : kPresses)
+        if (p.msg == msg) press = &p;
+    if (!press) return false;
+    callNative(msg, w, l);
+    if (!subclassed_ && press->button == ui::MouseButton::Left && hwnd()) {
+        SetCapture(hwnd());
+        capturedClick_ = !press->doubleClick;
+    }
+    pressed(press->button, press->doubleClick, w, GET_X_LPARAM(l), GET_Y_LPARAM(l));
+    return true;
+}
+
+void Widget::pressed(ui::MouseButton button, bool doubleClick, WPARAM keys, int x, int y) {
+    ui::MouseEvent e;
+    e.button = button;
+    e.doubleClick = doubleClick;
+    e.leftHeld = (keys & MK_LBUTTON) != 0;
+    e.rightHeld = (keys & MK_RBUTTON) != 0;
+    e.middleHeld = (keys & MK_MBUTTON) != 0;
+    e.x = x;
+    e.y = y;
+    if (!live()) return;
+    beforeEvent();
+    if (ui::Control* c = live(); c && doubleClick && button == ui::MouseButton::Left && c->onDblClick)
+        fire(c->onDblClick);
+    if (ui::Control* c = live(); c && c->onMouseDown) {
+        auto f = c->onMouseDown;
+        fire([f, e] { f(e); });
+    }
+}
+
+bool Widget::contextMenu(WPARAM, LPARAM l) {
+    ui::Control* c = live();
+    if (!c || !c->popupMenu || !c->popupMenu->autoPopup) return false;
+    POINT p{GET_X_LPARAM(l), GET_Y_LPARAM(l)};
+    if (l == -1) {  // from the keyboard: at the control's corner
+        p = POINT{4, 4};
+        ClientToScreen(hwnd(), &p);
+    }
+    ui::PopupMenu* menu = c->popupMenu;
+    Renderer* r = &renderer();
+    fire([r, menu, p] { r->popup(*menu, Point{p.x, p.y}); });
+    return true;
+}
+
+bool Widget::route(UINT msg, WPARAM w, LPARAM l, LRESULT& result) {
+    HWND from = nullptr;
+    if (msg == WM_COMMAND || msg == WM_HSCROLL || msg == WM_VSCROLL ||
+        (msg >= WM_CTLCOLORMSGBOX && msg <= WM_CTLCOLORSTATIC))
+        from = reinterpret_cast<HWND>(l);
+    else if (msg == WM_NOTIFY)
+        from = reinterpret_cast<NMHDR*>(l)->hwndFrom;
+    else if (msg == WM_DRAWITEM)
+        from = reinterpret_cast<DRAWITEMSTRUCT*>(l)->hwndItem;
+    Widget* child = from ? renderer().widgetOf(from) : nullptr;
+    if (!child) return false;
+    result = 0;
+    if (msg == WM_COMMAND) {
+        child->command(HIWORD(w), from);
+        return true;
+    }
+    if (msg == WM_NOTIFY) return child->notify(*reinterpret_cast<NMHDR*>(l), result);
+    if (msg == WM_HSCROLL || msg == WM_VSCROLL) {
+        child->scrolled(LOWORD(w), from);
+        return true;
+    }
+    if (msg == WM_DRAWITEM) {
+        result = TRUE;
+        return child->drawItem(*reinterpret_cast<DRAWITEMSTRUCT*>(l));
+    }
+    HBRUSH brush = child->controlColor(reinterpret_cast<HDC>(w), from);
+    result = reinterpret_cast<LRESULT>(brush);
+    return brush != nullptr;
+}
+
+LRESULT CALLBACK ownWindowProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
+    if (msg == WM_NCCREATE) {
+        auto* created = reinterpret_cast<Widget*>(reinterpret_cast<CREATESTRUCTW*>(l)->lpCreateParams);
+        SetWindowLongPtrW(h, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(created));
+        if (created) created->adopt(h);
+    }
+    auto* widget = reinterpret_cast<Widget*>(GetWindowLongPtrW(h, GWLP_USERDATA));
+    if (!widget) return DefWindowProcW(h, msg, w, l);
+    if (msg == WM_NCDESTROY) {
+        SetWindowLongPtrW(h, GWLP_USERDATA, 0);
+        widget->windowGone();
+        return DefWindowProcW(h, msg, w, l);
+    }
+    return widget->handle(msg, w, l);
+}
+
+LRESULT CALLBACK subclassProc(HWND h, UINT msg, WPARAM w, LPARAM l, UINT_PTR id, DWORD_PTR ref) {
+    auto* widget = reinterpret_cast<Widget*>(ref);
+    if (msg == WM_NCDESTROY) {
+        RemoveWindowSubclass(h, subclassProc, id);
+        widget->windowGone();
+        return DefSubclassProc(h, msg, w, l);
+    }
+    return widget->handle(msg, w, l);
+}
+
+}  // namespace wd::win32

@@ -1,0 +1,195 @@
+#pragma once
+// The widget of each kind of control.
+#include <string>
+#include <vector>
+
+#include "Handles.h"
+#include "Widget.h"
+
+namespace wd::win32 {
+
+// The window class of our own areas: panels, labels, frames, tab sheets
+// and scroll boxes.
+extern const wchar_t* const kAreaClass;
+void registerAreaClass();
+
+// Panels, labels, group boxes and tab sheets: windows of our own class
+// that paint their colour and caption.
+class AreaWidget : public Widget {
+public:
+    using Widget::Widget;
+    void create(HWND parent) override;
+
+protected:
+    bool message(UINT msg, WPARAM w, LPARAM l, LRESULT& result) override;
+    bool effectiveVisible() const override;
+    virtual void paint(HDC dc, const RECT& client);
+    void paintFrame(HDC dc, const RECT& client);
+};
+
+class ScrollBoxWidget final : public AreaWidget {
+public:
+    using AreaWidget::AreaWidget;
+    void create(HWND parent) override;
+    POINT childOrigin() const override { return POINT{0, offset_}; }
+
+protected:
+    void pushOwn() override;
+    bool message(UINT msg, WPARAM w, LPARAM l, LRESULT& result) override;
+
+private:
+    void scrollTo(int offset);
+    int offset_ = 0;
+    int extent_ = 0;
+};
+
+// The top-level window of a form.
+class FormWidget final : public AreaWidget {
+public:
+    explicit FormWidget(FormView& view);
+    void create(HWND owner) override;
+
+protected:
+    bool message(UINT msg, WPARAM w, LPARAM l, LRESULT& result) override;
+    void pushGeometry() override;
+
+private:
+    RECT windowRectFor(const Rect& bounds) const;
+    void readBack(const WINDOWPOS& pos);
+    bool close();
+    void restack();
+
+    Icon bigIcon_, smallIcon_;
+    struct {
+        bool valid = false;
+        RECT rect{};
+        bool topmost = false, layered = false, shown = false;
+        int alpha = 255;
+        Rect region;
+    } form_;
+};
+
+// Push buttons, bitmap buttons (drawn by us, so that their text can take
+// any colour) and check boxes.
+class ButtonWidget final : public Widget {
+public:
+    using Widget::Widget;
+    void create(HWND parent) override;
+    void command(WORD code, HWND from) override;
+    bool drawItem(DRAWITEMSTRUCT& item) override;
+    HBRUSH controlColor(HDC dc, HWND from) override;
+
+protected:
+    void pushOwn() override;
+
+private:
+    Brush brush_;
+    COLORREF brushColor_ = 0;
+    bool checked_ = false;
+};
+
+class PageWidget final : public Widget {
+public:
+    using Widget::Widget;
+    void create(HWND parent) override;
+    RECT childRect(const ui::Control& child) const override;
+    bool notify(NMHDR& header, LRESULT& result) override;
+
+protected:
+    void pushOwn() override;
+    bool showsCaption() const override { return false; }
+
+private:
+    std::vector<std::string> tabs_;
+    int active_ = -1;
+};
+
+class ProgressWidget final : public Widget {
+public:
+    using Widget::Widget;
+    void create(HWND parent) override;
+
+protected:
+    void pushOwn() override;
+    bool showsCaption() const override { return false; }
+
+private:
+    int max_ = -1, position_ = -1, step_ = -1;
+};
+
+// Combo boxes and colour boxes (drop-down lists; a colour box draws each
+// item's colour beside its name).
+class ChoiceWidget final : public Widget {
+public:
+    using Widget::Widget;
+    void create(HWND parent) override;
+    void command(WORD code, HWND from) override;
+    bool drawItem(DRAWITEMSTRUCT& item) override;
+
+protected:
+    void pushOwn() override;
+    bool showsCaption() const override { return false; }
+    int dropHeight() const override;
+
+private:
+    std::vector<std::string> items_;
+    std::vector<Color> colors_;
+    int index_ = -2, droppedWidth_ = -1;
+};
+
+// A radio group: a frame of our own holding one radio button per item.
+class RadioGroupWidget final : public AreaWidget {
+public:
+    using AreaWidget::AreaWidget;
+    void command(WORD code, HWND from) override;
+    HBRUSH controlColor(HDC dc, HWND from) override;
+
+protected:
+    void pushOwn() override;
+    void released() override;
+
+private:
+    void layout();
+    std::vector<HWND> radios_;  // children of our window, gone with it
+    std::vector<std::string> items_;
+    int index_ = -2;
+    RECT laidOut_{};
+    Brush brush_;
+    COLORREF brushColor_ = 0;
+};
+
+// Track bars and up-downs (an up-down writes its position into its buddy).
+class RangeWidget final : public Widget {
+public:
+    using Widget::Widget;
+    void create(HWND parent) override;
+    void scrolled(WORD code, HWND from) override;
+    HBRUSH controlColor(HDC dc, HWND from) override;
+
+protected:
+    void pushOwn() override;
+    bool showsCaption() const override { return false; }
+
+private:
+    int min_ = 1, max_ = 0, position_ = -1;
+    HWND buddy_ = nullptr;
+    Brush brush_;
+    COLORREF brushColor_ = 0;
+};
+
+class EditWidget final : public Widget {
+public:
+    using Widget::Widget;
+    void create(HWND parent) override;
+    void command(WORD code, HWND from) override;
+    HBRUSH controlColor(HDC dc, HWND from) override;
+
+private:
+    Brush brush_;
+    COLORREF brushColor_ = 0;
+};
+
+// A solid brush of one colour, made again only when the colour changes.
+HBRUSH solidBrush(Brush& brush, COLORREF& made, COLORREF wanted);
+
+}  // namespace wd::win32

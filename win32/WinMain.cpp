@@ -1,0 +1,34 @@
+// Program entry: the real platform and renderer under the core's start-up.
+#include <windows.h>
+#include <commctrl.h>
+#include <ole2.h>
+
+#include "Renderer.h"
+#include "WinPlatform.h"
+#include "app/TaskMain.h"
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+    INITCOMMONCONTROLSEX controls{};
+    controls.dwSize = sizeof controls;
+    controls.dwICC = ICC_WIN95_CLASSES | ICC_TAB_CLASSES | ICC_BAR_CLASSES | ICC_UPDOWN_CLASS |
+                     ICC_PROGRESS_CLASS | ICC_LISTVIEW_CLASSES | ICC_STANDARD_CLASSES;
+    InitCommonControlsEx(&controls);
+    // The shell's automation object needs COM on this thread.
+    const HRESULT ole = OleInitialize(nullptr);
+
+    int exitCode = 0;
+    {
+        wd::win32::WinPlatform platform;
+        wd::Platform seam = platform.seam();
+        wd::win32::Renderer renderer;
+        // A second copy gets nothing back and ends at once, silently.
+        std::unique_ptr<wd::TaskMain> app = wd::StartProgram(seam, renderer);
+        if (app) {
+            renderer.refresh();
+            exitCode = renderer.run();
+        }
+        renderer.shutdown();  // every window goes while the model still exists
+    }
+    if (SUCCEEDED(ole)) OleUninitialize();
+    return exitCode;
+}

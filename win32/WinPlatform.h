@@ -1,0 +1,119 @@
+#pragma once
+// The real platform seam: user32, kernel32, shell32, ole32 and the optional
+// libraries looked up at run time.
+#include <windows.h>
+
+#include "Handles.h"
+#include "platform/Platform.h"
+
+namespace wd::win32 {
+
+class WinWindowSystem final : public WindowSystem {
+public:
+    void enumWindows(const std::function<void(Hwnd)>& visit) override;
+    bool isWindow(Hwnd w) override;
+    bool isVisible(Hwnd w) override;
+    bool isIconic(Hwnd w) override;
+    bool isZoomed(Hwnd w) override;
+    std::uint32_t style(Hwnd w) override;
+    std::string className(Hwnd w) override;
+    std::string windowText(Hwnd w) override;
+    ProcessId processId(Hwnd w) override;
+    Hwnd owner(Hwnd w) override;
+    Rect windowRect(Hwnd w) override;
+    bool isCloaked(Hwnd w) override;
+    Hwnd findWindow(const std::string& className, const std::string& title) override;
+    Hwnd foreground() override;
+    void setForeground(Hwnd w) override;
+    void setActive(Hwnd w) override;
+    void sysCommand(Hwnd w, std::uint32_t command) override;
+    void sendClose(Hwnd w) override;
+    void postNull(Hwnd w) override;
+    void moveWindow(Hwnd w, int left, int top, int width, int height) override;
+    void openIcon(Hwnd w) override;
+    void showWindow(Hwnd w, int command) override;
+    void keyEvent(std::uint8_t virtualKey, bool up) override;
+    Point screenSize() override;
+    Point cursorPos() override;
+    void setCursorPos(Point p) override;
+
+private:
+    using DwmGetWindowAttributeFn = HRESULT(WINAPI*)(HWND, DWORD, void*, DWORD);
+    bool dwmLooked_ = false;
+    Module dwm_;
+    DwmGetWindowAttributeFn dwmGetWindowAttribute_ = nullptr;
+};
+
+class WinProcesses final : public Processes {
+public:
+    WinProcesses();
+    ProcessId currentProcessId() override;
+    std::string snapshotExeName(ProcessId pid) override;
+    bool psapiAvailable() override;
+    bool enumProcesses(std::size_t capacity, std::vector<ProcessId>& ids) override;
+    ModuleQuery firstModulePath(ProcessId pid) override;
+    std::string fullImageName(ProcessId pid) override;
+    StartResult createProcess(const StartInfo& info) override;
+    void waitForInputIdle(ProcessId pid, std::uint32_t ms) override;
+    void winExec(const std::string& commandLine) override;
+    std::string errorText(std::uint32_t code) override;
+
+private:
+    void loadPsapi();
+    using EnumProcessesFn = BOOL(WINAPI*)(DWORD*, DWORD, DWORD*);
+    using EnumProcessModulesFn = BOOL(WINAPI*)(HANDLE, HMODULE*, DWORD, DWORD*);
+    using GetModuleFileNameExFn = DWORD(WINAPI*)(HANDLE, HMODULE, wchar_t*, DWORD);
+    using QueryFullProcessImageNameFn = BOOL(WINAPI*)(HANDLE, DWORD, wchar_t*, DWORD*);
+    bool psapiLooked_ = false;
+    Module psapi_;
+    EnumProcessesFn enumProcesses_ = nullptr;
+    EnumProcessModulesFn enumProcessModules_ = nullptr;
+    GetModuleFileNameExFn getModuleFileNameEx_ = nullptr;
+    QueryFullProcessImageNameFn queryFullProcessImageName_ = nullptr;
+};
+
+class WinShell final : public Shell {
+public:
+    int systemIconIndex(const std::string& path, IconKind kind) override;
+    void shellExecute(Hwnd owner, const std::string& verb, const std::string& file,
+                      const std::string& parameters, const std::string& folder, int showCommand) override;
+    std::optional<std::string> findExecutable(const std::string& file) override;
+    int iconCount(const std::string& file) override;
+    std::string specialFolderPath(int csidl) override;
+    void shellAutomation(const std::string& method) override;
+    bool notifyIcon(TrayOp op, const TrayIcon& icon) override;
+    void clearRecentDocs() override;
+    std::string userName() override;
+    std::optional<std::string> registryDefault(const std::string& key) override;
+    std::optional<FileVersion> fileVersion(const std::string& path) override;
+
+private:
+    Icon trayIcon_;  // the program's small icon, for the notification area
+};
+
+class WinSystem final : public System, public Files {
+public:
+    std::uint32_t tickCount() override;
+    void processPendingMessages() override;
+    bool isNtPlatform() override;
+    LayeredSupport layeredSupport() override;
+    bool acquireSingleInstance(const std::string& name) override;
+
+    std::string exePath() override;
+    std::optional<std::string> read(const std::string& path) override;
+    void writeAtomic(const std::string& path, const std::string& bytes) override;
+
+private:
+    Handle instanceLock_;  // held for the life of the process
+};
+
+// Everything the core gets, built once in WinMain.
+struct WinPlatform {
+    WinWindowSystem win;
+    WinProcesses proc;
+    WinShell shell;
+    WinSystem sys;
+    Platform seam() { return Platform{win, proc, shell, sys, sys}; }
+};
+
+}  // namespace wd::win32

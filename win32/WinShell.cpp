@@ -1,0 +1,136 @@
+// The shell: icons, program starts, special folders, the notification area,
+// the registry value and version block the shell level is read from.
+#include <windows.h>
+#include <shellapi.h>
+#include <shlobj.h>
+
+#include <cstddef>
+#include <cstdio>
+#include <vector>
+
+#include "Wide.h"
+#include "WinPlatform.h"
+
+namespace wd::win32 {
+
+int WinShell::systemIconIndex(const std::string& path, IconKind kind) {
+    const std::wstring p = widen(path);
+    SHFILEINFOW info{};
+    UINT flags = SHGFI_SYSICONINDEX | SHGFI_USEFILEATTRIBUTES;
+    DWORD attributes = FILE_ATTRIBUTE_NORMAL;
+    if (kind == IconKind::OpenFolder) {
+        flags |= SHGFI_OPENICON;
+        attributes = FILE_ATTRIBUTE_DIRECTORY;
+    }
+    if (!SHGetFileInfoW(p.c_str(), attributes, &info, sizeof info, flags)) return -1;
+    return info.iIcon;
+}
+
+void WinShell::shellExecute(Hwnd owner, const std::string& verb, const std::string& file,
+                            const std::string& parameters, const std::string& folder, int showCommand) {
+    const std::wstring v = widen(verb), f = widen(file), p = widen(parameters), d = widen(folder);
+    ShellExecuteW(toHwnd(owner), v.empty() ? nullptr : v.c_str(), f.c_str(), p.empty() ? nullptr : p.c_str(),
+                  d.empty() ? nullptr : d.c_str(), showCommand);
+}
+
+std::optional<std::string> WinShell::findExecutable(const std::string& file) {
+    const std::wstring f = widen(file);
+    wchar_t result[MAX_PATH] = {};
+    const auto code = reinterpret_cast<INT_PTR>(FindExecutableW(f.c_str(), nullptr, result));
+    if (code <= 32) return std::nullopt;
+    return narrow(result);
+}
+
+int WinShell::iconCount(const std::string& file) {
+    const std::wstring f = widen(file);
+    return static_cast<int>(ExtractIconExW(f.c_str(), -1, nullptr, nullptr, 0));
+}
+
+std::string WinShell::specialFolderPath(int csidl) {
+    LPITEMIDLIST pidl = nullptr;
+    if (FAILED(SHGetSpecialFolderLocation(nullptr, csidl, &pidl)) || !pidl) return {};
+    wchar_t path[MAX_PATH] = {};
+    const BOOL ok = SHGetPathFromIDListW(pidl, path);
+    CoTaskMemFree(pidl);
+    return ok ? narrow(path) : std::string();
+}
+
+bool WinShell::notifyIcon(TrayOp op, const TrayIcon& icon) {
+    if (!trayIcon_)
+        trayIcon_.reset(static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), L"ICON1", IMAGE_ICON,
+                                                      GetSystemMetrics(SM_CXSMICON),
+                                                      GetSystemMetrics(SM_CYSMICON), 0)));
+    NOTIFYICONDATAW data{};
+    // The size every shell since 2000 accepts: the record without the
+    // later additions.
+    data.cbSize = static_cast<DWORD>(offsetof(NOTIFYICONDATAW, guidItem));
+    data.hWnd = toHwnd(icon.window);
+    data.uID = icon.id;
+    data.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
+    data.uCallbackMessage = icon.callbackMessage;
+    data.hIcon = trayIcon_.get();
+    const std::wstring tip = widen(icon.tip);
+    lstrcpynW(data.szTip, tip.c_str(), static_cast<int>(std::size(data.szTip)));
+    const DWORD message = op == TrayOp::Add ? NIM_ADD : op == TrayOp::Modify ? NIM_MODIFY : NIM_DELETE;
+    return Shell_NotifyIconW(message, &data) != FALSE;
+}
+
+void WinShell::clearRecentDocs() { SHAddToRecentDocs(SHARD_PATHW, nullptr); }
+
+std::string WinShell::userName() {
+    wchar_t name[128];
+    DWORD size = 128;
+    if (!GetUserNameW(name, &size)) return {};
+    return narrow(name);
+}
+
+std::optional<std::string> WinShell::registryDefault(const std::string& key) {
+    const std::wstring k = widen(key);
+    HKEY h = nullptr;
+    if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, k.c_str(), 0, KEY_READ, &h) != ERROR_SUCCESS) return std::nullopt;
+    DWORD type = 0, bytes = 0;
+    std::optional<std::string> result;
+    if (RegQueryValueExW(h, nullptr, nullptr, &type, nullptr, &bytes) == ERROR_SUCCESS &&
+        (type == REG_SZ || type == REG_EXPAND_SZ)) {
+        std::vector<wchar_t> value(bytes / sizeof(wchar_t) + 1, L'\0');
+        if (RegQueryValueExW(h, nullptr, nullptr, &type, reinterpret_cast<BYTE*>(value.data()), &bytes) ==
+            ERROR_SUCCESS)
+            result = narrow(value.data());
+    }
+    RegCloseKey(h);
+    return result;
+}
+
+std::optional<FileVersion> WinShell::fileVersion(const std::string& path) {
+    const std::wstring p = widen(path);
+    DWORD ignored = 0;
+    const DWORD size = GetFileVersionInfoSizeW(p.c_str(), &ignored);
+    if (size == 0) return std::nullopt;
+    std::vector<BYTE> block(size);
+    if (!GetFileVersionInfoW(p.c_str(), 0, size, block.data())) return std::nullopt;
+    VS_FIXEDFILEINFO* fixed = nullptr;
+    UINT length = 0;
+    if (!VerQueryValueW(block.data(), L"\\", reinterpret_cast<void**>(&fixed), &length) || !fixed)
+        return std::nullopt;
+    FileVersion v;
+    v.major = HIWORD(fixed->dwFileVersionMS);
+    v.minor = LOWORD(fixed->dwFileVersionMS);
+    v.build = HIWORD(fixed->dwFileVersionLS);
+    v.revision = LOWORD(fixed->dwFileVersionLS);
+    struct Translation {
+        WORD language, codePage;
+    }* translations = nullptr;
+    if (VerQueryValueW(block.data(), L"\\VarFileInfo\\Translation", reinterpret_cast<void**>(&translations),
+                       &length) &&
+        translations && length >= sizeof(Translation)) {
+        wchar_t query[64];
+        std::swprintf(query, 64, L"\\StringFileInfo\\%04x%04x\\FileVersion", translations->language,
+                      translations->codePage);
+        wchar_t* text = nullptr;
+        if (VerQueryValueW(block.data(), query, reinterpret_cast<void**>(&text), &length) && text)
+            v.text = narrow(text);
+    }
+    return v;
+}
+
+}  // namespace wd::win32

@@ -1,0 +1,125 @@
+// Other programs' windows, through user32.
+#include <vector>
+
+#include "Wide.h"
+#include "WinPlatform.h"
+
+namespace wd::win32 {
+
+namespace {
+
+// A message to another program's window waits at most this long, so that a
+// hung program cannot freeze ours.
+constexpr UINT kSendTimeoutMs = 5000;
+
+BOOL CALLBACK collect(HWND h, LPARAM param) {
+    reinterpret_cast<std::vector<HWND>*>(param)->push_back(h);
+    return TRUE;
+}
+
+}  // namespace
+
+void WinWindowSystem::enumWindows(const std::function<void(Hwnd)>& visit) {
+    // Collected first: the visitor may throw, which must not cross EnumWindows.
+    std::vector<HWND> all;
+    all.reserve(256);
+    EnumWindows(collect, reinterpret_cast<LPARAM>(&all));
+    for (HWND h : all) visit(fromHwnd(h));
+}
+
+bool WinWindowSystem::isWindow(Hwnd w) { return w && IsWindow(toHwnd(w)); }
+bool WinWindowSystem::isVisible(Hwnd w) { return w && IsWindowVisible(toHwnd(w)); }
+bool WinWindowSystem::isIconic(Hwnd w) { return w && IsIconic(toHwnd(w)); }
+bool WinWindowSystem::isZoomed(Hwnd w) { return w && IsZoomed(toHwnd(w)); }
+
+std::uint32_t WinWindowSystem::style(Hwnd w) {
+    return static_cast<std::uint32_t>(GetWindowLongW(toHwnd(w), GWL_STYLE));
+}
+
+std::string WinWindowSystem::className(Hwnd w) {
+    wchar_t buffer[256];
+    const int n = GetClassNameW(toHwnd(w), buffer, 256);
+    return n > 0 ? narrow(buffer, n) : std::string();
+}
+
+std::string WinWindowSystem::windowText(Hwnd w) {
+    HWND h = toHwnd(w);
+    const int length = GetWindowTextLengthW(h);
+    if (length <= 0) return {};
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    const int n = GetWindowTextW(h, text.data(), length + 1);
+    text.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
+    return narrow(text);
+}
+
+ProcessId WinWindowSystem::processId(Hwnd w) {
+    DWORD pid = 0;
+    GetWindowThreadProcessId(toHwnd(w), &pid);
+    return pid;
+}
+
+Hwnd WinWindowSystem::owner(Hwnd w) { return fromHwnd(GetWindow(toHwnd(w), GW_OWNER)); }
+
+Rect WinWindowSystem::windowRect(Hwnd w) {
+    RECT r{};
+    if (!GetWindowRect(toHwnd(w), &r)) return {};
+    return fromRECT(r);
+}
+
+bool WinWindowSystem::isCloaked(Hwnd w) {
+    if (!dwmLooked_) {
+        dwmLooked_ = true;
+        dwm_.reset(LoadLibraryW(L"dwmapi.dll"));
+        dwmGetWindowAttribute_ = lookup<DwmGetWindowAttributeFn>(dwm_.get(), "DwmGetWindowAttribute");
+    }
+    if (!dwmGetWindowAttribute_) return false;
+    constexpr DWORD kCloaked = 14;  // DWMWA_CLOAKED
+    DWORD cloaked = 0;
+    if (FAILED(dwmGetWindowAttribute_(toHwnd(w), kCloaked, &cloaked, sizeof cloaked))) return false;
+    return cloaked != 0;
+}
+
+Hwnd WinWindowSystem::findWindow(const std::string& cls, const std::string& title) {
+    const std::wstring c = widen(cls), t = widen(title);
+    return fromHwnd(FindWindowW(cls.empty() ? nullptr : c.c_str(), title.empty() ? nullptr : t.c_str()));
+}
+
+Hwnd WinWindowSystem::foreground() { return fromHwnd(GetForegroundWindow()); }
+void WinWindowSystem::setForeground(Hwnd w) { SetForegroundWindow(toHwnd(w)); }
+void WinWindowSystem::setActive(Hwnd w) { SetActiveWindow(toHwnd(w)); }
+
+void WinWindowSystem::sysCommand(Hwnd w, std::uint32_t command) {
+    DWORD_PTR result = 0;
+    SendMessageTimeoutW(toHwnd(w), WM_SYSCOMMAND, command, 0, SMTO_NORMAL | SMTO_ABORTIFHUNG,
+                        kSendTimeoutMs, &result);
+}
+
+void WinWindowSystem::sendClose(Hwnd w) {
+    DWORD_PTR result = 0;
+    SendMessageTimeoutW(toHwnd(w), WM_CLOSE, 0, 0, SMTO_NORMAL | SMTO_ABORTIFHUNG, kSendTimeoutMs, &result);
+}
+
+void WinWindowSystem::postNull(Hwnd w) { PostMessageW(toHwnd(w), WM_NULL, 0, 0); }
+
+void WinWindowSystem::moveWindow(Hwnd w, int left, int top, int width, int height) {
+    MoveWindow(toHwnd(w), left, top, width, height, TRUE);
+}
+
+void WinWindowSystem::openIcon(Hwnd w) { OpenIcon(toHwnd(w)); }
+void WinWindowSystem::showWindow(Hwnd w, int command) { ShowWindow(toHwnd(w), command); }
+
+void WinWindowSystem::keyEvent(std::uint8_t virtualKey, bool up) {
+    keybd_event(virtualKey, 0, up ? KEYEVENTF_KEYUP : 0, 0);
+}
+
+Point WinWindowSystem::screenSize() { return Point{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}; }
+
+Point WinWindowSystem::cursorPos() {
+    POINT p{};
+    GetCursorPos(&p);
+    return Point{p.x, p.y};
+}
+
+void WinWindowSystem::setCursorPos(Point p) { SetCursorPos(p.x, p.y); }
+
+}  // namespace wd::win32
