@@ -41,7 +41,7 @@ check "the title strip shows yellow text on maroon" strip_looks_right
 
 five_buttons() {
     local captions
-    captions=$(wd_probe children "$FORM" | awk '$2 == "Button" && $NF == "enabled=1" { print $4, $3 }' | sort -n |
+    captions=$(wd_probe children "$FORM" | awk '$2 == "Button" && $6 - $4 == 14 && $7 - $5 == 14 && $NF == "enabled=1" { print $4, $3 }' | sort -n |
         awk '{ print $2 }' | tr -d '"' | tr '\n' ' ')
     same "$captions" "L H ▼ △ x " "buttons from left to right"
 }
