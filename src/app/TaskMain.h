@@ -245,6 +245,7 @@ private:
     // The red notice over the buttons, for a second.
     void showNotice(const std::string& text);
     void minimizeAllChord(bool undo);
+    void showMinimizeAllTexts();
     void addRow(int imageIndex, const std::string& title);
     // Switches the automatic opening of the per-window menu.
     void setListMenuAutoPopup(bool on);

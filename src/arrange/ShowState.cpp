@@ -30,17 +30,22 @@ void TaskMain::ButtonMinimizeClick() {
     const bool minimizes = MinimizeAllToggle;
     MinimizeAllToggle = !MinimizeAllToggle;
     minimizeAllChord(!minimizes);
-    if (minimizes) {
-        buttonMinimize->caption = "元のｻｲｽﾞに戻す";
-        buttonMinimize->hint = "最小化したｳｨﾝﾄﾞｳを元のｻｲｽﾞに戻します";
-        popupMinimize->caption = "元に戻す-すべて最小化(&U)";
-    } else {
+    showMinimizeAllTexts();
+    if (minimizes) popupMinimize->caption = "元に戻す-すべて最小化(&U)";
+    AllMinimized = minimizes;
+}
+
+// The minimize button's texts without a selection: what its next press does.
+void TaskMain::showMinimizeAllTexts() {
+    if (MinimizeAllToggle) {
         buttonMinimize->caption = "全て最小化";
         buttonMinimize->hint = "全てのｳｨﾝﾄﾞｳを最小化します";
         popupMinimize->caption = "全ｳｨﾝﾄﾞｳを最小化(&M)";
+    } else {
+        buttonMinimize->caption = "元のｻｲｽﾞに戻す";
+        buttonMinimize->hint = "最小化したｳｨﾝﾄﾞｳを元のｻｲｽﾞに戻します";
     }
     buttonSmall->hint = buttonMinimize->hint;
-    AllMinimized = minimizes;
 }
 
 // Win+M minimizes all; Shift+Win+M undoes it.

@@ -19,15 +19,7 @@ void TaskMain::ListView1Click() {
     Recount();
     const bool sel = SelectionActive;
     if (!sel) {
-        if (MinimizeAllToggle) {
-            buttonMinimize->caption = "全て最小化";
-            buttonMinimize->hint = "全てのｳｨﾝﾄﾞｳを最小化します";
-            popupMinimize->caption = "全ｳｨﾝﾄﾞｳを最小化(&M)";
-        } else {
-            buttonMinimize->caption = "元のｻｲｽﾞに戻す";
-            buttonMinimize->hint = "最小化したｳｨﾝﾄﾞｳを元のｻｲｽﾞに戻します";
-        }
-        buttonSmall->hint = buttonMinimize->hint;
+        showMinimizeAllTexts();
     } else {
         buttonMinimize->caption = "選択して最小化";
         buttonMinimize->hint = "選択したｳｨﾝﾄﾞｳを最小化します";
