@@ -82,7 +82,25 @@ list_checks() {
 }
 check "gallery: a list row's check box toggles it and raises the list's click" list_checks
 
+tab_order() {
+    read -r x y <<<"$(child "$GALLERY" Button "押す 1" | centre_of)"
+    xdotool mousemove "$x" "$y" mousedown 1 mousemove $((x + 60)) "$y" mouseup 1  # focus, no click
+    sleep 0.3
+    same "$(wd_probe focus | awk '{ print $3, $4 }')" '"押す 1"' "focus" || return 1
+    xdotool key Tab
+    sleep 0.3
+    same "$(wd_probe focus | awk '{ print $3 }')" '"赤い字"' "focus after Tab" || return 1
+    xdotool key shift+Tab
+    sleep 0.3
+    same "$(wd_probe focus | awk '{ print $3, $4 }')" '"押す 1"' "focus after Shift+Tab"
+}
+check "gallery: Tab moves the focus in the model's order" tab_order
+
 list_keys() {
+    local x y
+    read -r x y <<<"$(wd_probe origin "$LIST")"
+    xdotool mousemove $((x + 7)) $((y + 100)) click 1  # the check band below the rows
+    sleep 0.3
     xdotool key F9
     saw "list key 120"
 }

@@ -21,6 +21,7 @@
 //   wdprobe tab-rect HWND I           a tab control's tab I, screen rectangle
 //   wdprobe origin HWND               the screen point of the client's corner
 //   wdprobe region HWND               the bounding box of the window's region
+//   wdprobe focus                     the window with the keyboard focus
 //
 // Handles are written as 0x%08X. A text argument "@FILE" is read from a
 // UTF-8 file (for Japanese, whatever the locale of the command line).
@@ -415,6 +416,15 @@ int foreground(const Args&) {
     return 0;
 }
 
+int focus(const Args&) {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    const DWORD thread = GetWindowThreadProcessId(GetForegroundWindow(), nullptr);
+    if (!GetGUIThreadInfo(thread, &info) || !info.hwndFocus) return 1;
+    out(line(info.hwndFocus));
+    return 0;
+}
+
 int region(const Args& a) {
     if (int e = need(a, 1)) return e;
     HRGN r = CreateRectRgn(0, 0, 0, 0);
@@ -442,10 +452,11 @@ int wmain(int argc, wchar_t** argv) {
         {L"list-items", listItems}, {L"taskbar", taskbar}, {L"close", close},
         {L"move", move},       {L"foreground", foreground}, {L"post", post},
         {L"tab-rect", tabRect}, {L"origin", origin},   {L"region", region},
+        {L"focus", focus},
     };
     if (argc < 2 || !commands.count(argv[1])) {
         out("usage: wdprobe list|find|wait|wait-gone|info|children|click|box|answer|list-items|taskbar|close|move|"
-            "foreground|post|tab-rect|origin|region ...");
+            "foreground|post|tab-rect|origin|region|focus ...");
         return 2;
     }
     return commands.at(argv[1])(Args(argv + 2, argv + argc));
