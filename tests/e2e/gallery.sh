@@ -78,7 +78,12 @@ list_checks() {
     # A press on a label (x > 15) hits the row, and does not toggle its check.
     xdotool mousemove $((x + 40)) $((y + 34 + 8)) click 2
     saw "list down 40 42" &&
-        same "$(wd_probe list-items "$LIST" | grep -c 'checked=1')" 1 "checked rows"
+        same "$(wd_probe list-items "$LIST" | grep -c 'checked=1')" 1 "checked rows" || return 1
+    # The same through posted input (the probe's way for later tests).
+    wd_probe click-at "$LIST" 7 $((51 + 8))
+    saw "list click 0101" || return 1
+    wd_probe click-at "$LIST" 7 $((51 + 8))
+    saw "list click 0100"
 }
 check "gallery: a list row's check box toggles it and raises the list's click" list_checks
 
