@@ -108,22 +108,26 @@ wd_configure_prefix() {
 # Makes a 32-bit prefix in $1 (sets WINEPREFIX). A finished prefix is kept
 # in the cache and copied, which saves the first boot; it works from nothing.
 wd_make_prefix() {
-    local dir=$1 template key
+    local dir=$1 template key fresh
     key="$(wine --version 2>/dev/null | tr -c 'A-Za-z0-9.\n' _)-setup$WD_PREFIX_SETUP"
     template="$WD_CACHE/prefix-$key"
     export WINEARCH=win32 WINEDEBUG=-all
     if [ ! -f "$template/.complete" ]; then
         wd_log "making a Wine prefix (cached as $template)"
-        rm -rf "$template"
         mkdir -p "$WD_CACHE"
+        # Made aside and moved into place whole: runs at the same time
+        # never see a half prefix.
+        fresh=$(mktemp -d "$template.XXXXXX")
         (
             # No .NET or HTML engine installers: not needed, and slow.
-            export WINEPREFIX=$template WINEDLLOVERRIDES='mscoree,mshtml='
+            export WINEPREFIX=$fresh WINEDLLOVERRIDES='mscoree,mshtml='
             wineboot -i >/dev/null 2>&1
             wineserver -w
             wd_configure_prefix
-        ) || return 1
-        touch "$template/.complete"
+        ) || { rm -rf "$fresh"; return 1; }
+        touch "$fresh/.complete"
+        [ -f "$template/.complete" ] || { rm -rf "$template"; mv -T "$fresh" "$template" 2>/dev/null; }
+        [ -d "$fresh" ] && rm -rf "$fresh"
     fi
     rm -rf "$dir"
     mkdir -p "$(dirname "$dir")"

@@ -98,7 +98,8 @@ bool ChoiceWidget::drawItem(DRAWITEMSTRUCT& d) {
 // --- Radio groups ---
 
 void RadioGroupWidget::released() {
-    for (HWND radio : radios_) renderer().unmapWindow(radio);
+    // The radio buttons went with our window.
+    for (Window& radio : radios_) renderer().unmapWindow(radio.release());
     radios_.clear();
     items_.clear();
     index_ = -2;
@@ -120,7 +121,7 @@ void RadioGroupWidget::layout() {
     const int n = static_cast<int>(radios_.size());
     const int each = std::max<int>(tm.tmHeight + 2, (client.bottom - top - 4) / n);
     for (int i = 0; i < n; ++i)
-        SetWindowPos(radios_[static_cast<std::size_t>(i)], nullptr, 8, top + i * each, std::max<LONG>(0, client.right - 12),
+        SetWindowPos(radios_[static_cast<std::size_t>(i)].get(), nullptr, 8, top + i * each, std::max<LONG>(0, client.right - 12),
                      std::min(each, static_cast<int>(tm.tmHeight + 6)), SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -128,11 +129,8 @@ void RadioGroupWidget::pushOwn() {
     auto* choice = dynamic_cast<ui::ItemChoice*>(&control);
     if (!choice) return;
     if (choice->items != items_) {
-        for (HWND radio : radios_) {
-            renderer().unmapWindow(radio);
-            DestroyWindow(radio);
-        }
-        radios_.clear();
+        for (Window& radio : radios_) renderer().unmapWindow(radio.get());
+        radios_.clear();  // destroys them
         for (std::size_t i = 0; i < choice->items.size(); ++i) {
             const DWORD style = WS_CHILD | WS_VISIBLE | BS_AUTORADIOBUTTON | (i == 0 ? WS_GROUP | WS_TABSTOP : 0);
             HWND radio = CreateWindowExW(0, L"BUTTON", widen(choice->items[i]).c_str(), style, 0, 0, 0, 0, hwnd(),
@@ -141,7 +139,7 @@ void RadioGroupWidget::pushOwn() {
             if (!radio) continue;
             SendMessageW(radio, WM_SETFONT, reinterpret_cast<WPARAM>(view.font(control.bold)), FALSE);
             renderer().mapWindow(radio, this);
-            radios_.push_back(radio);
+            radios_.emplace_back(radio);
         }
         items_ = choice->items;
         index_ = -2;
@@ -152,7 +150,7 @@ void RadioGroupWidget::pushOwn() {
     if (!EqualRect(&client, &laidOut_)) layout();
     if (choice->itemIndex != index_) {
         for (std::size_t i = 0; i < radios_.size(); ++i)
-            SendMessageW(radios_[i], BM_SETCHECK,
+            SendMessageW(radios_[i].get(), BM_SETCHECK,
                          static_cast<int>(i) == choice->itemIndex ? BST_CHECKED : BST_UNCHECKED, 0);
         index_ = choice->itemIndex;
     }
@@ -161,7 +159,7 @@ void RadioGroupWidget::pushOwn() {
 void RadioGroupWidget::command(WORD code, HWND from) {
     if (code != BN_CLICKED) return;
     auto* choice = dynamic_cast<ui::ItemChoice*>(live());
-    const auto at = std::find(radios_.begin(), radios_.end(), from);
+    const auto at = std::find_if(radios_.begin(), radios_.end(), [from](const Window& r) { return r.get() == from; });
     if (!choice || at == radios_.end()) return;
     const int index = static_cast<int>(at - radios_.begin());
     index_ = index;

@@ -137,6 +137,22 @@ void FormView::timerTick(UINT_PTR id) {
     }
 }
 
+HWND FormView::nextTabStop(HWND focus, bool backwards) const {
+    std::vector<HWND> stops;
+    int at = -1;
+    for (const auto& w : widgets_) {
+        HWND h = w->hwnd();
+        if (!h || !(GetWindowLongW(h, GWL_STYLE) & WS_TABSTOP) || !IsWindowVisible(h) || !IsWindowEnabled(h))
+            continue;
+        if (focus && (h == focus || IsChild(h, focus))) at = static_cast<int>(stops.size());
+        stops.push_back(h);
+    }
+    if (stops.empty()) return nullptr;
+    const int n = static_cast<int>(stops.size());
+    if (at < 0) return backwards ? stops.back() : stops.front();
+    return stops[static_cast<std::size_t>((at + (backwards ? n - 1 : 1)) % n)];
+}
+
 void FormView::destroyWindows() {
     if (HWND h = hwnd())
         for (auto& [timer, state] : timers_)

@@ -38,6 +38,9 @@ public:
     bool showAllowed() const { return showAllowed_; }
 
     void timerTick(UINT_PTR id);
+    // The control Tab moves to from the one holding `focus`, in the
+    // model's order (the order the controls were made in).
+    HWND nextTabStop(HWND focus, bool backwards) const;
 
 private:
     void prune();

@@ -195,6 +195,11 @@ bool FormWidget::message(UINT msg, WPARAM w, LPARAM l, LRESULT& result) {
         }
         return true;
     }
+    if (msg == WM_NEXTDLGCTL) {  // from the dialog keys: our forms are no dialogs
+        HWND next = l ? reinterpret_cast<HWND>(w) : view.nextTabStop(GetFocus(), w != 0);
+        if (next) SetFocus(next);
+        return true;
+    }
     if (msg == WM_WINDOWPOSCHANGED) {
         readBack(*reinterpret_cast<WINDOWPOS*>(l));
         result = callNative(msg, w, l);

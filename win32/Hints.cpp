@@ -31,6 +31,7 @@ bool Hints::ensure() {
     if (!tip_) return false;
     // Multi-line hints (one line per item) need a width limit.
     SendMessageW(tip_.get(), TTM_SETMAXTIPWIDTH, 0, 600);
+    if (style_) style(*style_);
     return true;
 }
 
@@ -56,8 +57,13 @@ void Hints::forget(HWND tool) {
     SendMessageW(tip_.get(), TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&info));
 }
 
-void Hints::applyStyle(const ui::HintStyle& style) {
-    if (!ensure()) return;
+void Hints::applyStyle(const ui::HintStyle& chosen) {
+    style_ = chosen;
+    if (tip_) style(chosen);
+    else ensure();
+}
+
+void Hints::style(const ui::HintStyle& style) {
     HWND tip = tip_.get();
     // Our own colours only show without the visual style's.
     using SetWindowThemeFn = HRESULT(WINAPI*)(HWND, const wchar_t*, const wchar_t*);

@@ -3,6 +3,7 @@
 // hint style the program chose.
 #include <windows.h>
 
+#include <optional>
 #include <set>
 #include <string>
 
@@ -23,10 +24,12 @@ public:
 
 private:
     bool ensure();
+    void style(const ui::HintStyle& style);
     HWND owner_ = nullptr;
     Window tip_;
     Font font_;
     std::set<HWND> tools_;
+    std::optional<ui::HintStyle> style_;  // kept for a tooltip made later
 };
 
 }  // namespace wd::win32

@@ -7,7 +7,15 @@ namespace wd::win32 {
 
 namespace {
 
-void build(HMENU menu, const std::vector<ui::MenuItem*>& items, std::vector<ui::MenuItem*>& ids) {
+using Bitmap = Owned<HBITMAP, GdiTraits<HBITMAP>>;
+
+// The items of one opened menu, and the pictures they show.
+struct Built {
+    std::vector<ui::MenuItem*> ids;
+    std::vector<Bitmap> bitmaps;
+};
+
+void build(HMENU menu, const std::vector<ui::MenuItem*>& items, Built& built) {
     for (ui::MenuItem* item : items) {
         if (!item || !item->visible) continue;
         if (item->caption == "-") {
@@ -21,14 +29,24 @@ void build(HMENU menu, const std::vector<ui::MenuItem*>& items, std::vector<ui::
         info.fType = MFT_STRING | (item->radioItem ? MFT_RADIOCHECK : 0);
         info.fState = (item->checked ? MFS_CHECKED : 0) | (item->enabled ? 0 : MFS_GRAYED);
         info.dwTypeData = text.data();
+        if (!item->bitmapResource.empty()) {
+            Bitmap picture(static_cast<HBITMAP>(LoadImageW(GetModuleHandleW(nullptr),
+                                                           widen(item->bitmapResource).c_str(), IMAGE_BITMAP, 0,
+                                                           0, LR_LOADMAP3DCOLORS)));
+            if (picture) {
+                info.fMask |= MIIM_BITMAP;
+                info.hbmpItem = picture.get();
+                built.bitmaps.push_back(std::move(picture));
+            }
+        }
         if (!item->items.empty()) {
             HMENU sub = CreatePopupMenu();  // freed with its parent menu
-            build(sub, item->items, ids);
+            build(sub, item->items, built);
             info.fMask |= MIIM_SUBMENU;
             info.hSubMenu = sub;
         } else {
-            ids.push_back(item);
-            info.wID = static_cast<UINT>(ids.size());
+            built.ids.push_back(item);
+            info.wID = static_cast<UINT>(built.ids.size());
         }
         InsertMenuItemW(menu, static_cast<UINT>(GetMenuItemCount(menu)), TRUE, &info);
     }
@@ -41,9 +59,10 @@ void Renderer::popup(ui::PopupMenu& menu, Point screen) {
     syncAll();
     FormView* view = viewOwning(menu);
     HWND owner = view && view->hwnd() ? view->hwnd() : app_.get();
-    std::vector<ui::MenuItem*> ids;
+    Built items;
     Menu built(CreatePopupMenu());
-    build(built.get(), menu.items, ids);
+    build(built.get(), menu.items, items);
+    const std::vector<ui::MenuItem*>& ids = items.ids;
     if (GetMenuItemCount(built.get()) <= 0) return;
     // Without the owner in front the menu would not close on a click
     // elsewhere (opened from the notification area).

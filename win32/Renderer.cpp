@@ -151,7 +151,7 @@ void Renderer::showModal(ui::Form& form) {
             if (got == 0) PostQuitMessage(static_cast<int>(msg.wParam));  // for the outer loop
             break;
         }
-        if (!IsDialogMessageW(view->hwnd(), &msg)) {
+        if (!dialogKey(msg)) {
             TranslateMessage(&msg);
             DispatchMessageW(&msg);
         }
@@ -220,14 +220,35 @@ void Renderer::flush() {
     deadViews_.clear();
 }
 
+// Keys move between the controls of our forms as in a dialog (Tab, Enter
+// on a focused button); everything else goes its usual way.
+bool Renderer::dialogKey(MSG& msg) {
+    if (msg.message < WM_KEYFIRST || msg.message > WM_KEYLAST || !msg.hwnd) return false;
+    HWND top = GetAncestor(msg.hwnd, GA_ROOT);
+    for (const auto& v : views_) {
+        if (v->hwnd() != top || v->closing) continue;
+        // Tab goes in the model's order (our stacking puts later controls
+        // on top, so the system's own walk would go backwards).
+        if (msg.message == WM_KEYDOWN && msg.wParam == VK_TAB &&
+            !(SendMessageW(msg.hwnd, WM_GETDLGCODE, msg.wParam, reinterpret_cast<LPARAM>(&msg)) & DLGC_WANTTAB)) {
+            if (HWND next = v->nextTabStop(GetFocus(), GetKeyState(VK_SHIFT) < 0)) SetFocus(next);
+            return true;
+        }
+        return IsDialogMessageW(top, &msg) != FALSE;
+    }
+    return false;
+}
+
 int Renderer::run() {
     MSG msg{};
     for (;;) {
         const BOOL got = GetMessageW(&msg, nullptr, 0, 0);
         if (got == 0) break;
         if (got < 0) return 1;
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
+        if (!dialogKey(msg)) {
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+        }
         flush();
     }
     return static_cast<int>(msg.wParam);

@@ -67,6 +67,7 @@ private:
     FormView* viewOf(const ui::Form& form) const;
     FormView* viewOwning(const ui::Control& control) const;
     HWND boxOwner() const;
+    bool dialogKey(MSG& msg);
     void flush();
     Point origin(const ui::Control& control);
 

@@ -141,6 +141,7 @@ private:
 class RadioGroupWidget final : public AreaWidget {
 public:
     using AreaWidget::AreaWidget;
+    ~RadioGroupWidget() override { released(); }
     void command(WORD code, HWND from) override;
     HBRUSH controlColor(HDC dc, HWND from) override;
 
@@ -150,7 +151,7 @@ protected:
 
 private:
     void layout();
-    std::vector<HWND> radios_;  // children of our window, gone with it
+    std::vector<Window> radios_;  // children of our window
     std::vector<std::string> items_;
     int index_ = -2;
     RECT laidOut_{};

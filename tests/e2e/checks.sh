@@ -18,6 +18,17 @@ same() {  # got, wanted, what
 
 shot() { import -window root "$SHOTS/$1.png"; }
 
+# Runs a condition until it holds (up to about 4 s), quietly; then once
+# more with its messages when it never did.
+eventually() {
+    local i
+    for i in $(seq 20); do
+        "$@" >/dev/null 2>&1 && return 0
+        sleep 0.2
+    done
+    "$@"
+}
+
 # Pixels of a colour (within 12 %) in a region of a screenshot.
 count_color() {  # shot x y w h colour
     convert "$SHOTS/$1.png" -crop "$4x$5+$2+$3" +repage -alpha set -fuzz 12% -transparent "$6" \

@@ -54,16 +54,19 @@ check "the strip is topmost (WS_EX_TOPMOST)" topmost
 
 # The notepad under the strip is activated: the strip stays above it.
 click_at 300 300
-shot 03-notepad-active
+strip_drawn_on_top() {
+    shot 03-notepad-active
+    local maroon
+    maroon=$(count_color 03-notepad-active 100 100 112 18 '#800000')
+    echo "  strip over the active notepad: $maroon maroon pixels"
+    (( maroon > 1000 ))
+}
 above_notepad() {
     same "$(wd_probe foreground | awk '{ print $2 }')" Notepad "active window" || return 1
     local order
     order=$(wd_probe list | awk '$2 == "TTaskMain" || $2 == "Notepad" { print $2 }' | head -1)
     same "$order" TTaskMain "first of the two in the z-order" || return 1
-    local maroon
-    maroon=$(count_color 03-notepad-active 100 100 112 18 '#800000')
-    echo "  strip over the active notepad: $maroon maroon pixels"
-    (( maroon > 1000 ))
+    eventually strip_drawn_on_top
 }
 check "the strip stays above an activated window" above_notepad
 
@@ -128,9 +131,9 @@ check "the x button asks whether to end" asks 05-question
 
 no_keeps_running() {
     wd_probe answer no >/dev/null || return 1
-    sleep 1
-    kill -0 "$WINDECK" && same "$(wd_probe info "$FORM" | value visible)" 1 "strip visible"
+    eventually no_box && kill -0 "$WINDECK" && same "$(wd_probe info "$FORM" | value visible)" 1 "strip visible"
 }
+no_box() { ! wd_probe box 0 >/dev/null; }
 check "No keeps WinDeck running" no_keeps_running
 
 yes_ends_it() {
@@ -149,10 +152,10 @@ yes_ends_it() {
 }
 check "Yes ends WinDeck (exit code 0, its windows gone)" yes_ends_it
 
-tray_icon_gone() {
-    sleep 0.5
+tray_area_as_before() {
     shot 07-after-exit
     same "$(region_diff 01-desktop-before 07-after-exit 880 748 144 20)" 0 "differing pixels of the tray area"
 }
+tray_icon_gone() { eventually tray_area_as_before; }
 check "the tray icon goes with it" tray_icon_gone
 

@@ -18,7 +18,7 @@ events() {
 # Waits a little for the handlers to write what they saw.
 saw() {  # wanted
     local got i
-    for i in 1 2 3 4 5 6 7 8 9 10; do
+    for i in $(seq 20); do
         got=$(events)
         [ "$got" == "$1" ] && return 0
         sleep 0.2
@@ -78,11 +78,32 @@ list_checks() {
     # A press on a label (x > 15) hits the row, and does not toggle its check.
     xdotool mousemove $((x + 40)) $((y + 34 + 8)) click 2
     saw "list down 40 42" &&
-        same "$(wd_probe list-items "$LIST" | grep -c 'checked=1')" 1 "checked rows"
+        same "$(wd_probe list-items "$LIST" | grep -c 'checked=1')" 1 "checked rows" || return 1
+    # The same through posted input (the probe's way for later tests).
+    wd_probe click-at "$LIST" 7 $((51 + 8))
+    saw "list click 0101" || return 1
+    wd_probe click-at "$LIST" 7 $((51 + 8))
+    saw "list click 0100"
 }
 check "gallery: a list row's check box toggles it and raises the list's click" list_checks
 
+tab_order() {
+    read -r x y <<<"$(child "$GALLERY" Button "押す 1" | centre_of)"
+    xdotool mousemove "$x" "$y" mousedown 1 mousemove $((x + 60)) "$y" mouseup 1  # focus, no click
+    eventually focus_is '"押す 1"' || return 1
+    xdotool key Tab
+    eventually focus_is '"赤い字"' || return 1
+    xdotool key shift+Tab
+    eventually focus_is '"押す 1"'
+}
+focus_is() { same "$(wd_probe focus | sed -E 's/^[^ ]+ [^ ]+ ("([^"\\]|\\.)*").*/\1/')" "$1" "focus"; }
+check "gallery: Tab moves the focus in the model's order" tab_order
+
 list_keys() {
+    local x y
+    read -r x y <<<"$(wd_probe origin "$LIST")"
+    xdotool mousemove $((x + 7)) $((y + 100)) click 1  # the check band below the rows
+    sleep 0.3
     xdotool key F9
     saw "list key 120"
 }
@@ -137,10 +158,12 @@ radio_group() { press "ｱｸﾃｨﾌﾞ時の色設定" && saw "radio 1"; }
 check "gallery: a radio group's choice reaches its handler" radio_group
 
 TABS=$(wd_probe children "$GALLERY" | awk '$2 == "SysTabControl32" { print $1 }')
+launcher_shows() { [ "$(child "$GALLERY" WinDeckArea Launcher | visible_of)" = 1 ]; }
 pages() {
     read -r x y <<<"$(wd_probe tab-rect "$TABS" 1 | awk '{ print int(($1 + $3) / 2), int(($2 + $4) / 2) }')"
     click_at "$x" "$y"
-    same "$(child "$GALLERY" WinDeckArea Launcher | visible_of)" 1 "Launcher sheet" &&
+    eventually launcher_shows &&
+        same "$(child "$GALLERY" WinDeckArea Launcher | visible_of)" 1 "Launcher sheet" &&
         same "$(child "$GALLERY" WinDeckArea "Task Bar" | visible_of)" 0 "Task Bar sheet" &&
         same "$(child "$GALLERY" Button Row1 | visible_of)" 1 "a row of the Launcher sheet" &&
         same "$(child "$GALLERY" SysListView32 "" | visible_of)" 0 "the list of the Task Bar sheet"
@@ -152,11 +175,11 @@ scroll_box() {
     box=$(wd_probe children "$GALLERY" | awk '$2 == "WinDeckArea" && $3 == "\"\"" && / ex=0x00000200 / { print $1 }')
     before=$(child "$GALLERY" Button Row1 | rect_of | awk '{ print $2 }')
     wd_probe post "$box" 0x115 1 0  # WM_VSCROLL, one line down
-    sleep 0.5
-    after=$(child "$GALLERY" Button Row1 | rect_of | awk '{ print $2 }')
+    row1_top_is $((before - 17)) || return 1
     shot 13-launcher-scrolled
-    same "$((before - after))" 17 "rows moved up by"
 }
+row1_top() { same "$(child "$GALLERY" Button Row1 | rect_of | awk '{ print $2 }')" "$1" "Row1's top"; }
+row1_top_is() { eventually row1_top "$1"; }
 check "gallery: the scroll box scrolls its rows" scroll_box
 
 boxes() {
@@ -174,6 +197,7 @@ come_and_go() {
 }
 check "gallery: controls come and go with the model" come_and_go
 
+window_visible() { same "$(wd_probe info "$1" | value visible)" "$2" "visible"; }
 modal_form() {
     press "モーダル"
     local dialog
@@ -184,7 +208,7 @@ modal_form() {
         same "$(wd_probe info "$dialog" | value owner)" "$GALLERY" "owner of the dialog" || return 1
     wd_probe click "$dialog" OK >/dev/null
     saw "modal closed" &&
-        same "$(wd_probe info "$dialog" | value visible)" 0 "dialog visible" &&
+        eventually window_visible "$dialog" 0 &&
         same "$(wd_probe info "$GALLERY" | value enabled)" 1 "gallery enabled again" &&
         same "$(wd_probe foreground | awk '{ print $2 }')" TGallery "active window afterwards"
 }
@@ -217,13 +241,13 @@ hint() {
 check "gallery: a control's hint shows" hint
 
 active_label() { wd_probe children "$GALLERY" | grep -o '"active [a-z?]*"' | tr -d '"'; }
+active_is() { same "$(active_label)" "$1" "activation label"; }
 activation() {
     click_at 300 300  # the notepad
-    sleep 0.3
-    same "$(active_label)" "active no" "after the notepad was activated" || return 1
+    eventually active_is "active no" || return 1
     read -r x y <<<"$(child "$GALLERY" WinDeckArea "active no" | centre_of)"
     click_at "$x" "$y"
-    same "$(active_label)" "active yes" "after the gallery was clicked"
+    eventually active_is "active yes"
 }
 check "gallery: the form hears the application's activation" activation
 
@@ -269,11 +293,11 @@ drag() {
     xdotool mousemove 640 78
     sleep 0.3
     xdotool mouseup 1
-    sleep 0.5
+    saw "dragged to 600 70" || return 1
     after=$(wd_probe info "$GALLERY" | value rect)
     shot 17-dragged
     echo "  from $before to $after"
-    same "$after" "600 70 1020 490" "rectangle after the drag" && saw "dragged to 600 70"
+    same "$after" "600 70 1020 490" "rectangle after the drag"
 }
 check "gallery: dragging the title moves the form, and the model follows" drag
 

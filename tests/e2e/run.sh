@@ -13,7 +13,7 @@ HERE=$(cd "$(dirname "$0")" && pwd)
 WD_PROBE="$WD_BUILD/wdprobe.exe"
 SHOTS="$WD_ARTIFACTS"
 mkdir -p "$SHOTS"
-SCRATCH=$(mktemp -d /tmp/windeck-e2e.XXXXXX)
+SCRATCH=$(mktemp -d "${TMPDIR:-/tmp}/windeck-e2e.XXXXXX")
 # Whatever this run started stops with it, also when it breaks off.
 trap 'wd_stop_all; rm -rf "$SCRATCH"' EXIT
 

@@ -1,0 +1,175 @@
+// wdprobe: reads and drives real windows for the end-to-end tests. It runs
+// inside the same Wine desktop as the program under test and prints plain
+// UTF-8 lines that the driver script checks.
+//
+//   wdprobe list                      every top-level window, one a line
+//   wdprobe find CLASS [TITLE]        the first top-level window (exit 1: none)
+//   wdprobe wait CLASS MS             waits until a visible one exists
+//   wdprobe wait-gone HWND MS         waits until the window is gone
+//   wdprobe info HWND                 key=value lines: class, title, rect, styles...
+//   wdprobe children HWND             every descendant window, one a line
+//   wdprobe click HWND CAPTION        BM_CLICK on the descendant button with that caption
+//   wdprobe box [MS]                  the text of the message box that shows
+//   wdprobe answer yes|no|ok [MS]     prints the box's text and presses that button
+//   wdprobe list-items HWND           a list view's rows (client rectangles), read
+//                                     from its process
+//   wdprobe taskbar                   the texts of the taskbar's buttons
+//   wdprobe close HWND                posts WM_CLOSE
+//   wdprobe move HWND X Y W H         MoveWindow
+//   wdprobe foreground                the active window, as a list line
+//   wdprobe post HWND MSG [W [L]]     posts a message (numbers in C notation)
+//   wdprobe tab-rect HWND I           a tab control's tab I, screen rectangle
+//   wdprobe origin HWND               the screen point of the client's corner
+//   wdprobe region HWND               the bounding box of the window's region
+//   wdprobe focus                     the window with the keyboard focus
+//   wdprobe click-at HWND X Y [left|right|middle] [double]
+//                                     posts a press and release at a client point
+//
+// Handles are written as 0x%08X. A text argument "@FILE" is read from a
+// UTF-8 file (for Japanese, whatever the locale of the command line).
+#include "Probe.h"
+
+#include <commctrl.h>
+
+#include <cstdio>
+#include <cwchar>
+#include <functional>
+#include <map>
+
+namespace probe {
+
+std::string utf8(const std::wstring& w) {
+    if (w.empty()) return {};
+    const int n = WideCharToMultiByte(CP_UTF8, 0, w.data(), static_cast<int>(w.size()), nullptr, 0, nullptr, nullptr);
+    std::string s(static_cast<std::size_t>(n), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, w.data(), static_cast<int>(w.size()), s.data(), n, nullptr, nullptr);
+    return s;
+}
+
+std::wstring wide(const std::string& s) {
+    if (s.empty()) return {};
+    const int n = MultiByteToWideChar(CP_UTF8, 0, s.data(), static_cast<int>(s.size()), nullptr, 0);
+    std::wstring w(static_cast<std::size_t>(n), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, s.data(), static_cast<int>(s.size()), w.data(), n);
+    return w;
+}
+
+// Raw bytes to standard output: UTF-8 whatever the console thinks.
+void out(const std::string& line) {
+    const std::string s = line + "\n";
+    DWORD wrote = 0;
+    WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), s.data(), static_cast<DWORD>(s.size()), &wrote, nullptr);
+}
+
+std::string hex(HWND h) {
+    char b[16];
+    std::snprintf(b, sizeof b, "0x%08X", static_cast<unsigned>(reinterpret_cast<uintptr_t>(h)));
+    return b;
+}
+
+HWND parseHwnd(const std::wstring& s) {
+    return reinterpret_cast<HWND>(static_cast<intptr_t>(static_cast<int>(std::wcstoul(s.c_str(), nullptr, 0))));
+}
+
+// An argument, or the UTF-8 contents of the file it names after '@'.
+std::wstring text(const std::wstring& arg) {
+    if (arg.empty() || arg[0] != L'@') return arg;
+    HANDLE f = CreateFileW(arg.c_str() + 1, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (f == INVALID_HANDLE_VALUE) return arg;
+    std::string bytes;
+    char buf[4096];
+    for (DWORD n = 0; ReadFile(f, buf, sizeof buf, &n, nullptr) && n > 0;) bytes.append(buf, n);
+    CloseHandle(f);
+    while (!bytes.empty() && (bytes.back() == '\n' || bytes.back() == '\r')) bytes.pop_back();
+    return wide(bytes);
+}
+
+std::wstring className(HWND h) {
+    wchar_t b[256] = {};
+    GetClassNameW(h, b, 256);
+    return b;
+}
+
+std::wstring windowText(HWND h) {
+    // WM_GETTEXT reads a control of another process too.
+    DWORD_PTR length = 0;
+    if (!SendMessageTimeoutW(h, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 2000, &length) || length == 0) return {};
+    std::wstring t(length + 1, L'\0');
+    DWORD_PTR got = 0;
+    SendMessageTimeoutW(h, WM_GETTEXT, length + 1, reinterpret_cast<LPARAM>(t.data()), SMTO_ABORTIFHUNG, 2000, &got);
+    t.resize(got);
+    return t;
+}
+
+std::string rectText(HWND h) {
+    RECT r{};
+    GetWindowRect(h, &r);
+    char b[64];
+    std::snprintf(b, sizeof b, "%ld %ld %ld %ld", r.left, r.top, r.right, r.bottom);
+    return b;
+}
+
+std::string quoted(const std::wstring& s) {
+    std::string q = "\"";
+    for (char c : utf8(s)) q += c == '\n' ? std::string("\\n") : c == '\r' ? std::string("\\r") : std::string(1, c);
+    return q + "\"";
+}
+
+static BOOL CALLBACK collect(HWND h, LPARAM p) {
+    reinterpret_cast<std::vector<HWND>*>(p)->push_back(h);
+    return TRUE;
+}
+
+std::vector<HWND> topLevel() {
+    std::vector<HWND> all;
+    EnumWindows(collect, reinterpret_cast<LPARAM>(&all));
+    return all;
+}
+
+std::vector<HWND> descendants(HWND parent) {
+    std::vector<HWND> all;
+    EnumChildWindows(parent, collect, reinterpret_cast<LPARAM>(&all));
+    return all;
+}
+
+std::string line(HWND h) {
+    DWORD pid = 0;
+    GetWindowThreadProcessId(h, &pid);
+    char b[160];
+    std::snprintf(b, sizeof b, " %s vis=%d ex=0x%08lX style=0x%08lX owner=%s pid=%lu", rectText(h).c_str(),
+                  IsWindowVisible(h) ? 1 : 0, static_cast<unsigned long>(GetWindowLongW(h, GWL_EXSTYLE)),
+                  static_cast<unsigned long>(GetWindowLongW(h, GWL_STYLE)), hex(GetWindow(h, GW_OWNER)).c_str(),
+                  static_cast<unsigned long>(pid));
+    return hex(h) + " " + utf8(className(h)) + " " + quoted(windowText(h)) + b;
+}
+
+using Args = std::vector<std::wstring>;
+
+int need(const Args& a, std::size_t n) {
+    if (a.size() >= n) return 0;
+    out("error: missing arguments");
+    return 2;
+}
+
+}  // namespace probe
+
+int wmain(int argc, wchar_t** argv) {
+    using namespace probe;
+    static const std::map<std::wstring, std::function<int(const Args&)>> commands{
+        {L"list", list},         {L"find", find},         {L"wait", wait},           {L"wait-gone", waitGone},
+        {L"info", info},         {L"children", children}, {L"click", click},         {L"click-at", clickAt},
+        {L"box", box},           {L"answer", answer},     {L"list-items", listItems}, {L"taskbar", taskbar},
+        {L"close", close},       {L"move", move},         {L"foreground", foreground}, {L"post", post},
+        {L"tab-rect", tabRect},  {L"origin", origin},     {L"region", region},       {L"focus", focus},
+    };
+    if (argc < 2 || !commands.count(argv[1])) {
+        std::string names;
+        for (const auto& entry : commands) {
+            if (!names.empty()) names += '|';
+            names += utf8(entry.first);
+        }
+        out("usage: wdprobe " + names + " ...");
+        return 2;
+    }
+    return commands.at(argv[1])(Args(argv + 2, argv + argc));
+}

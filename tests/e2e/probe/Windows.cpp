@@ -1,0 +1,201 @@
+// Commands on windows: finding, waiting, reading, moving, clicking.
+#include "Probe.h"
+
+#include <cstdio>
+#include <cwchar>
+
+namespace probe {
+
+int list(const Args&) {
+    for (HWND h : topLevel()) out(line(h));
+    return 0;
+}
+
+HWND findTop(const std::wstring& cls, const std::wstring& title, bool visibleOnly) {
+    for (HWND h : topLevel()) {
+        if (!cls.empty() && cls != L"-" && className(h) != cls) continue;
+        if (!title.empty() && windowText(h) != title) continue;
+        if (visibleOnly && !IsWindowVisible(h)) continue;
+        return h;
+    }
+    return nullptr;
+}
+
+int find(const Args& a) {
+    if (int e = need(a, 1)) return e;
+    HWND h = findTop(a[0], a.size() > 1 ? text(a[1]) : L"", false);
+    if (!h) return 1;
+    out(hex(h));
+    return 0;
+}
+
+int wait(const Args& a) {
+    if (int e = need(a, 2)) return e;
+    const DWORD until = GetTickCount() + std::wcstoul(a[1].c_str(), nullptr, 10);
+    do {
+        if (HWND h = findTop(a[0], L"", true)) {
+            out(hex(h));
+            return 0;
+        }
+        Sleep(50);
+    } while (static_cast<LONG>(GetTickCount() - until) < 0);
+    return 1;
+}
+
+int waitGone(const Args& a) {
+    if (int e = need(a, 2)) return e;
+    HWND h = parseHwnd(a[0]);
+    const DWORD until = GetTickCount() + std::wcstoul(a[1].c_str(), nullptr, 10);
+    while (IsWindow(h)) {
+        if (static_cast<LONG>(GetTickCount() - until) >= 0) return 1;
+        Sleep(50);
+    }
+    return 0;
+}
+
+int info(const Args& a) {
+    if (int e = need(a, 1)) return e;
+    HWND h = parseHwnd(a[0]);
+    if (!IsWindow(h)) return 1;
+    DWORD pid = 0;
+    GetWindowThreadProcessId(h, &pid);
+    const LONG ex = GetWindowLongW(h, GWL_EXSTYLE);
+    RECT c{};
+    GetClientRect(h, &c);
+    char b[64];
+    out("class=" + utf8(className(h)));
+    out("title=" + utf8(windowText(h)));
+    out("rect=" + rectText(h));
+    std::snprintf(b, sizeof b, "client=%ld %ld", c.right, c.bottom);
+    out(b);
+    std::snprintf(b, sizeof b, "style=0x%08lX", static_cast<unsigned long>(GetWindowLongW(h, GWL_STYLE)));
+    out(b);
+    std::snprintf(b, sizeof b, "exstyle=0x%08lX", static_cast<unsigned long>(ex));
+    out(b);
+    out(std::string("topmost=") + ((ex & WS_EX_TOPMOST) ? "1" : "0"));
+    out(std::string("visible=") + (IsWindowVisible(h) ? "1" : "0"));
+    out(std::string("enabled=") + (IsWindowEnabled(h) ? "1" : "0"));
+    out("owner=" + hex(GetWindow(h, GW_OWNER)));
+    out("parent=" + hex(GetAncestor(h, GA_PARENT)));
+    out("pid=" + std::to_string(pid));
+    return 0;
+}
+
+int children(const Args& a) {
+    if (int e = need(a, 1)) return e;
+    for (HWND h : descendants(parseHwnd(a[0]))) {
+        std::string l = line(h);
+        l += IsWindowEnabled(h) ? " enabled=1" : " enabled=0";
+        out(l);
+    }
+    return 0;
+}
+
+int click(const Args& a) {
+    if (int e = need(a, 2)) return e;
+    const std::wstring caption = text(a[1]);
+    for (HWND h : descendants(parseHwnd(a[0]))) {
+        if (lstrcmpiW(className(h).c_str(), L"Button") != 0 || windowText(h) != caption) continue;
+        // Posted: the click may open a modal box, which a sent message
+        // would wait for.
+        PostMessageW(h, BM_CLICK, 0, 0);
+        out(hex(h));
+        return 0;
+    }
+    out("error: no button " + quoted(caption));
+    return 1;
+}
+
+int taskbar(const Args&) {
+    HWND bar = FindWindowW(L"Shell_TrayWnd", nullptr);
+    if (!bar) return 1;
+    out("rect=" + rectText(bar));
+    for (HWND h : descendants(bar))
+        if (lstrcmpiW(className(h).c_str(), L"Button") == 0 && IsWindowVisible(h)) out("button " + quoted(windowText(h)));
+    return 0;
+}
+
+int close(const Args& a) {
+    if (int e = need(a, 1)) return e;
+    return PostMessageW(parseHwnd(a[0]), WM_CLOSE, 0, 0) ? 0 : 1;
+}
+
+// Mouse input posted to a control, at a point of its client area: it goes
+// through the control's own handling as a real press would.
+int clickAt(const Args& a) {
+    if (int e = need(a, 3)) return e;
+    HWND h = parseHwnd(a[0]);
+    const int x = static_cast<int>(std::wcstol(a[1].c_str(), nullptr, 10));
+    const int y = static_cast<int>(std::wcstol(a[2].c_str(), nullptr, 10));
+    const std::wstring button = a.size() > 3 ? a[3] : L"left";
+    const bool twice = a.size() > 4 && a[4] == L"double";
+    UINT down = WM_LBUTTONDOWN, up = WM_LBUTTONUP, dbl = WM_LBUTTONDBLCLK;
+    WPARAM held = MK_LBUTTON;
+    if (button == L"right") down = WM_RBUTTONDOWN, up = WM_RBUTTONUP, dbl = WM_RBUTTONDBLCLK, held = MK_RBUTTON;
+    if (button == L"middle") down = WM_MBUTTONDOWN, up = WM_MBUTTONUP, dbl = WM_MBUTTONDBLCLK, held = MK_MBUTTON;
+    const LPARAM at = MAKELPARAM(x, y);
+    PostMessageW(h, down, held, at);
+    PostMessageW(h, up, 0, at);
+    if (twice) {
+        PostMessageW(h, dbl, held, at);
+        PostMessageW(h, up, 0, at);
+    }
+    return 0;
+}
+
+int move(const Args& a) {
+    if (int e = need(a, 5)) return e;
+    int v[4];
+    for (int i = 0; i < 4; ++i) v[i] = static_cast<int>(std::wcstol(a[static_cast<std::size_t>(i) + 1].c_str(), nullptr, 10));
+    return MoveWindow(parseHwnd(a[0]), v[0], v[1], v[2], v[3], TRUE) ? 0 : 1;
+}
+
+int post(const Args& a) {
+    if (int e = need(a, 2)) return e;
+    auto number = [&](std::size_t i) { return i < a.size() ? std::wcstoul(a[i].c_str(), nullptr, 0) : 0ul; };
+    return PostMessageW(parseHwnd(a[0]), static_cast<UINT>(number(1)), number(2), static_cast<LPARAM>(number(3))) ? 0 : 1;
+}
+
+int foreground(const Args&) {
+    HWND h = GetForegroundWindow();
+    if (!h) return 1;
+    out(line(h));
+    return 0;
+}
+
+int focus(const Args&) {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    const DWORD thread = GetWindowThreadProcessId(GetForegroundWindow(), nullptr);
+    if (!GetGUIThreadInfo(thread, &info) || !info.hwndFocus) return 1;
+    out(line(info.hwndFocus));
+    return 0;
+}
+
+int region(const Args& a) {
+    if (int e = need(a, 1)) return e;
+    HRGN r = CreateRectRgn(0, 0, 0, 0);
+    const int kind = GetWindowRgn(parseHwnd(a[0]), r);
+    RECT box{};
+    GetRgnBox(r, &box);
+    DeleteObject(r);
+    if (kind == ERROR) {
+        out("none");
+        return 0;
+    }
+    char b[64];
+    std::snprintf(b, sizeof b, "%ld %ld %ld %ld", box.left, box.top, box.right, box.bottom);
+    out(b);
+    return 0;
+}
+
+// Where a window's client area starts on the screen.
+int origin(const Args& a) {
+    if (int e = need(a, 1)) return e;
+    POINT p{0, 0};
+    if (!ClientToScreen(parseHwnd(a[0]), &p)) return 1;
+    out(std::to_string(p.x) + " " + std::to_string(p.y));
+    return 0;
+}
+
+}  // namespace probe
