@@ -21,6 +21,7 @@
 //   wdprobe tab-rect HWND I           a tab control's tab I, screen rectangle
 //   wdprobe origin HWND               the screen point of the client's corner
 //   wdprobe region HWND               the bounding box of the window's region
+//   wdprobe screen                    the primary screen's width and height
 //
 // Handles are written as 0x%08X. A text argument "@FILE" is read from a
 // UTF-8 file (for Japanese, whatever the locale of the command line).
@@ -432,6 +433,14 @@ int region(const Args& a) {
     return 0;
 }
 
+// --- Settings and arrangement (settings.sh, arrange.sh) ---
+
+// The screen size the arrangement commands read.
+int screen(const Args&) {
+    out(std::to_string(GetSystemMetrics(SM_CXSCREEN)) + " " + std::to_string(GetSystemMetrics(SM_CYSCREEN)));
+    return 0;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -442,10 +451,11 @@ int wmain(int argc, wchar_t** argv) {
         {L"list-items", listItems}, {L"taskbar", taskbar}, {L"close", close},
         {L"move", move},       {L"foreground", foreground}, {L"post", post},
         {L"tab-rect", tabRect}, {L"origin", origin},   {L"region", region},
+        {L"screen", screen},
     };
     if (argc < 2 || !commands.count(argv[1])) {
         out("usage: wdprobe list|find|wait|wait-gone|info|children|click|box|answer|list-items|taskbar|close|move|"
-            "foreground|post|tab-rect|origin|region ...");
+            "foreground|post|tab-rect|origin|region|screen ...");
         return 2;
     }
     return commands.at(argv[1])(Args(argv + 2, argv + argc));
