@@ -36,6 +36,7 @@ BUTTONS_BEFORE=$(task_buttons)
 
 source "$HERE/foundation.sh"
 source "$HERE/settings.sh"
+source "$HERE/arrange.sh"
 source "$HERE/gallery.sh"
 
 echo "e2e: $passed passed, $failed failed"
