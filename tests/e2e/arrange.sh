@@ -312,7 +312,7 @@ check "arrange: 選択して最小化 minimizes them, 選択して戻す brings 
 
 # --- No check: minimize all and back (Win+M does nothing under Wine) -------
 
-ar_caption_is() {  # the minimize button's caption
+ar_caption_is() {  # a button of WinDeck bears this caption
     [ -n "$(child "$AR_FORM" Button "$1")" ] || { echo "  no button $1"; return 1; }
 }
 ar_minimize_all() {
