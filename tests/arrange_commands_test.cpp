@@ -186,6 +186,19 @@ TEST(ShellPath, FailureReachesTheErrorHandler) {
     EXPECT_FALSE(s.m.UndoAvailable);
 }
 
+TEST(ShellPath, AFailedSideBySideLeavesTheNextTilingTopToBottom) {
+    Arranged s(2);
+    s.browserVersion(6, 0);
+    s.desk.automationFails = true;
+    s.host.fire([&] { s.m.buttonVertical->onClick(); });
+    ASSERT_EQ(s.host.messages.size(), 1u);
+    EXPECT_FALSE(s.m.TileVertical);
+    s.checkAll();
+    s.m.buttonHorizontal->onClick();
+    EXPECT_EQ(s.rectOf(0), rectXYWH(0, 0, 1024, 370));
+    EXPECT_EQ(s.rectOf(1), rectXYWH(0, 370, 1024, 370));
+}
+
 TEST(ShellPath, NoBrowserRegisteredSaysSo) {
     Arranged s(1);
     s.m.buttonHorizontal->onClick();

@@ -75,7 +75,12 @@ void FormWidget::restack() {
     DWORD pid = 0;
     GetWindowThreadProcessId(GetForegroundWindow(), &pid);
     if (pid == GetCurrentProcessId()) return;
-    SetWindowPos(hwnd(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    // Wine passes a stacking request on to the X server only when the order
+    // changes; a form that is already first (a maximized window of another
+    // program may still cover it) steps out of the topmost band and back.
+    constexpr UINT kKeep = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
+    if (GetWindow(hwnd(), GW_HWNDFIRST) == hwnd()) SetWindowPos(hwnd(), HWND_NOTOPMOST, 0, 0, 0, 0, kKeep);
+    SetWindowPos(hwnd(), HWND_TOPMOST, 0, 0, 0, 0, kKeep);
 }
 
 // The main form's bounds are its window; another form's bounds give the

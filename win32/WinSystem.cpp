@@ -81,6 +81,11 @@ namespace {
 
 void WinSystem::writeAtomic(const std::string& path, const std::string& bytes) {
     const std::wstring target = widen(path);
+    // A read-only file stays as it is. Windows refuses to replace it; Wine
+    // would replace it all the same.
+    const DWORD attributes = GetFileAttributesW(target.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
+        cannotWrite(path, ERROR_ACCESS_DENIED);
     // The temporary file goes beside the target, so the final rename stays
     // on one volume and is atomic.
     const auto slash = target.find_last_of(L"\\/");

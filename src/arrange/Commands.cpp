@@ -105,9 +105,14 @@ void TaskMain::ButtonHorizontalClick() {
 }
 
 void TaskMain::ButtonVerticalClick() {
+    // Back to false on every way out, also when the shell's tiling fails:
+    // the next top-to-bottom tiling must not run side by side.
+    struct Reset {
+        bool& flag;
+        ~Reset() { flag = false; }
+    } reset{TileVertical};
     TileVertical = true;
     ButtonHorizontalClick();
-    TileVertical = false;
 }
 
 void TaskMain::ButtonCascadeClick() {

@@ -22,6 +22,7 @@
 //   wdprobe origin HWND               the screen point of the client's corner
 //   wdprobe region HWND               the bounding box of the window's region
 //   wdprobe focus                     the window with the keyboard focus
+//   wdprobe screen                    the primary screen's width and height
 //   wdprobe click-at HWND X Y [left|right|middle] [double]
 //                                     posts a press and release at a client point
 //
@@ -161,6 +162,7 @@ int wmain(int argc, wchar_t** argv) {
         {L"box", box},           {L"answer", answer},     {L"list-items", listItems}, {L"taskbar", taskbar},
         {L"close", close},       {L"move", move},         {L"foreground", foreground}, {L"post", post},
         {L"tab-rect", tabRect},  {L"origin", origin},     {L"region", region},       {L"focus", focus},
+        {L"screen", screen},
     };
     if (argc < 2 || !commands.count(argv[1])) {
         std::string names;

@@ -48,5 +48,6 @@ int box(const Args&);
 int answer(const Args&);
 int listItems(const Args&);
 int tabRect(const Args&);
+int screen(const Args&);
 
 }  // namespace probe

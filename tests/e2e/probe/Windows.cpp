@@ -198,4 +198,10 @@ int origin(const Args& a) {
     return 0;
 }
 
+// The screen size the arrangement commands read.
+int screen(const Args&) {
+    out(std::to_string(GetSystemMetrics(SM_CXSCREEN)) + " " + std::to_string(GetSystemMetrics(SM_CYSCREEN)));
+    return 0;
+}
+
 }  // namespace probe

@@ -1,0 +1,218 @@
+# The settings file beside windeck.exe: every close request writes it, also
+# one the user declines, in code page 932 with CR LF lines; the strip opens
+# where the file says and its new place is stored after a drag; keys and
+# texts of others survive byte for byte; a write that fails shows why, the
+# question still comes and the old file stays whole. Sourced by run.sh.
+#
+# WinDeck runs here from a folder of its own, so that the file starts
+# missing and the build folder's file is not touched.
+
+ST_DIR="$SCRATCH/settings"
+ST_INI="$ST_DIR/windeck.ini"
+ST_INI_WIN="Z:${ST_INI//\//\\}"  # as WinDeck names it
+mkdir -p "$ST_DIR"
+cp "$WD_BUILD/windeck.exe" "$ST_DIR/"
+
+st_start() {
+    (cd "$ST_DIR" && exec wine windeck.exe) >>"$SCRATCH/settings.log" 2>&1 &
+    ST_PID=$!
+    wd_track $ST_PID
+    ST_FORM=$(wd_wait_window TTaskMain 20000)
+}
+
+st_rect() { wd_probe info "$ST_FORM" | value rect; }
+
+# Waits until the box that shows has this text (a box just answered may
+# still be there for a moment).
+st_box_is() {
+    local got i
+    for i in $(seq 25); do
+        got=$(wd_probe box 200 | value text)
+        [ "$got" == "$1" ] && return 0
+        sleep 0.1
+    done
+    echo "  box: wanted '$1', got '$got'"
+    return 1
+}
+
+# A press on the "x" button; prints the text of the box that shows.
+st_press_x() {
+    click_at $(button_centre "$ST_FORM" x)
+    wd_probe box 5000 | value text
+}
+
+st_ended() {
+    local waited=0
+    while kill -0 "$ST_PID" 2>/dev/null && ((waited < 100)); do sleep 0.1; waited=$((waited + 1)); done
+    ! kill -0 "$ST_PID" 2>/dev/null || { echo "  still running 10 s after Yes"; return 1; }
+    wait "$ST_PID"
+}
+
+# The key=value lines of one section, without the CRs.
+st_section() { tr -d '\r' <"$2" | LC_ALL=C awk -v s="[$1]" '/^\[/ { on = ($0 == s); next } on && /=/'; }
+st_headers() { tr -d '\r' <"$1" | LC_ALL=C grep -a '^\[' | tr '\n' ' '; }
+
+# Every line ends in CR LF: no bare LF, no lone CR, no BOM before the
+# first section.
+st_crlf_only() {
+    [ "$(head -c 1 "$1")" == "[" ] || { echo "  the file does not start with a section (a BOM?)"; return 1; }
+    [ "$(tail -c 2 "$1" | od -An -tx1 | tr -d ' \n')" == 0d0a ] || { echo "  the last line does not end in CR LF"; return 1; }
+    same "$(LC_ALL=C grep -c -v $'\r$' "$1")" 0 "lines ending in a bare LF" &&
+        same "$(tr -cd '\r' <"$1" | wc -c)" "$(tr -cd '\n' <"$1" | wc -c)" "CRs against LFs"
+}
+
+# UTF-8 text as code page 932 bytes.
+st_cp932() { printf '%s' "$1" | iconv -f UTF-8 -t CP932; }
+
+# A folder that cannot be written: its mode, and for root, whom modes do
+# not stop, the immutable attribute where the file system has one.
+st_lock_folder() {
+    chmod a-w "$1"
+    if touch "$1/.w" 2>/dev/null; then
+        rm -f "$1/.w"
+        chattr +i "$1" 2>/dev/null
+    fi
+    ! touch "$1/.w" 2>/dev/null || { rm -f "$1/.w"; st_unlock_folder "$1"; return 1; }
+}
+st_unlock_folder() {
+    chattr -i "$1" 2>/dev/null
+    chmod u+w "$1"
+}
+
+QUESTION="WinDeckを終了して宜しいですか?"
+
+# --- First start without a file; a declined close writes it ---------------
+
+rm -f "$ST_INI"
+st_start
+check "settings: the first start, without a file, opens the strip at (100, 100)" \
+    same "$(st_rect)" "100 100 285 118" "strip rectangle"
+
+st_defaults_written() {
+    same "$(st_press_x)" "$QUESTION" "box" || return 1
+    [ -f "$ST_INI" ] || { echo "  no $ST_INI while the question shows"; return 1; }
+    wd_probe answer no >/dev/null
+    cp "$ST_INI" "$SCRATCH/settings-first.ini"
+    st_crlf_only "$ST_INI" || return 1
+    same "$(st_headers "$ST_INI")" \
+        "[Setting] [BrowserChecked] [FolderChecked] [ListViewE0] [ListViewE1] [ListViewE2] [ListViewE3] [ListViewE4] " \
+        "sections in order" || return 1
+    local keys='^(IconShowChecked|BtnNo|ActivePage|ActiveCombo|BtnSelectShellChecked|BtnSelectOpenChecked|LeftCascade|RightCascade|Time|Left|Top)='
+    same "$(st_section Setting "$ST_INI" | grep -E "$keys" | tr '\n' ' ')" \
+        "IconShowChecked=1 BtnNo=3 ActivePage=0 ActiveCombo=0 BtnSelectShellChecked=1 BtnSelectOpenChecked=0 LeftCascade=1 RightCascade=0 Time=0 Left=100 Top=100 " \
+        "the general settings" || return 1
+    # One browser item and one favourite slot are current: the last ones.
+    same "$(st_section BrowserChecked "$ST_INI" | tr '\n' ' ')" \
+        "PopupMenuBitBtnBrowserItemsChecked0=0 PopupMenuBitBtnBrowserItemsChecked1=0 PopupMenuBitBtnBrowserItemsChecked2=0 PopupMenuBitBtnBrowserItemsChecked3=1 " \
+        "browser choice" || return 1
+    local folders='' i
+    for i in $(seq 0 15); do folders+="ListViewItemsChecked$i=1 "; done
+    same "$(st_section FolderChecked "$ST_INI" | tr '\n' ' ')" "$folders" "special folders offered" || return 1
+    local slots=''
+    for i in 0 1 2 3 4; do slots+="$(st_section "ListViewE$i" "$ST_INI" | tr '\n' ' ')"; done
+    same "$slots" "Checked=0 Checked=0 Checked=0 Checked=0 Checked=1 " "current favourite slot" &&
+        kill -0 "$ST_PID"
+}
+check "settings: a declined close has written every general setting, CR LF, sections in order" st_defaults_written
+
+st_yes_writes() {
+    rm -f "$ST_INI"
+    same "$(st_press_x)" "$QUESTION" "box" || return 1
+    wd_probe answer yes >/dev/null
+    st_ended || return 1
+    cmp "$ST_INI" "$SCRATCH/settings-first.ini"
+}
+check "settings: the close with Yes writes the same file" st_yes_writes
+
+# --- The stored place, a drag, and what others wrote -------------------------
+
+# Keys and a section of no operation of WinDeck, with Japanese texts: a
+# trail byte that is a backslash (表, ソ), half-width katakana, an "=" in
+# the value.
+ST_MEMO=$(st_cp932 "Memo=表示=ﾃｽﾄ ソフト")
+ST_SECTION=$(st_cp932 "[未知の節]")
+ST_FOREIGN=$(st_cp932 "キー=値")
+printf '[Setting]\r\nLeft=300\r\n%s\r\nTop=200\r\n\r\n%s\r\n%s\r\n\r\n' "$ST_MEMO" "$ST_SECTION" "$ST_FOREIGN" >"$ST_INI"
+st_start
+check "settings: the strip opens at the stored Left and Top (300, 200)" same "$(st_rect)" "300 200 485 218" "strip rectangle"
+
+st_drag() {
+    xdotool mousemove 340 209 mousedown 1
+    sleep 0.3
+    xdotool mousemove 400 250
+    sleep 0.2
+    xdotool mousemove 490 309
+    sleep 0.3
+    xdotool mouseup 1
+    sleep 0.5
+    shot settings-dragged
+    same "$(st_rect)" "450 300 635 318" "strip rectangle after the drag"
+}
+check "settings: dragging the title moves the strip by the pointer's way" st_drag
+
+st_drag_stored() {
+    same "$(st_press_x)" "$QUESTION" "box" || return 1
+    wd_probe answer yes >/dev/null
+    st_ended || return 1
+    st_crlf_only "$ST_INI" || return 1
+    same "$(st_section Setting "$ST_INI" | grep -E '^(Left|Top)=' | tr '\n' ' ')" "Left=450 Top=300 " "stored place" || return 1
+    # Byte for byte, in their places: the memo between Left and Top, the
+    # unknown section right after the first, before the sections added.
+    local keys lines
+    keys=$(st_section Setting "$ST_INI" | wc -l)
+    lines=$(LC_ALL=C grep -n -F -x -e "$ST_MEMO"$'\r' -e "$ST_SECTION"$'\r' -e "$ST_FOREIGN"$'\r' "$ST_INI" | cut -d: -f1 | tr '\n' ' ')
+    same "$lines" "3 $((keys + 3)) $((keys + 4)) " "lines of the memo, the unknown section and its key" &&
+        same "$(st_headers "$ST_INI")" \
+            "[Setting] $ST_SECTION [BrowserChecked] [FolderChecked] [ListViewE0] [ListViewE1] [ListViewE2] [ListViewE3] [ListViewE4] " \
+            "sections in order"
+}
+check "settings: the dragged place is stored; others' keys and Japanese texts survive byte for byte" st_drag_stored
+
+# --- Writes that fail ------------------------------------------------------------
+
+st_start
+# The file changes behind WinDeck's back, so that its close has to write.
+sed -i 's/^Left=450\r$/Left=10\r/' "$ST_INI"
+cp "$ST_INI" "$SCRATCH/settings-before.ini"
+
+st_no_temp_left() {
+    [ -z "$(ls -A "$ST_DIR" | grep -v -x -e windeck.exe -e windeck.ini)" ] ||
+        { echo "  left in the folder: $(ls -A "$ST_DIR" | tr '\n' ' ')"; return 1; }
+}
+
+st_read_only_file() {
+    chmod a-w "$ST_INI"
+    local text
+    text=$(st_press_x)
+    shot settings-error-read-only
+    chmod u+w "$ST_INI"
+    echo "  $text"
+    [[ "$text" == "Cannot create file \"$ST_INI_WIN\". "?* ]] || return 1
+    wd_probe answer ok >/dev/null
+    st_box_is "$QUESTION" || return 1
+    wd_probe answer no >/dev/null
+    cmp "$ST_INI" "$SCRATCH/settings-before.ini" && st_no_temp_left && kill -0 "$ST_PID"
+}
+check "settings: a read-only file: the system's message, then the question; the file stays whole" st_read_only_file
+
+st_locked_folder() {
+    local text
+    text=$(st_press_x)
+    shot settings-error-folder
+    st_unlock_folder "$ST_DIR"
+    echo "  $text"
+    [[ "$text" == "Cannot create file \"$ST_INI_WIN\". "?* ]] || return 1
+    wd_probe answer ok >/dev/null
+    st_box_is "$QUESTION" || return 1
+    wd_probe answer yes >/dev/null
+    st_ended && cmp "$ST_INI" "$SCRATCH/settings-before.ini" && st_no_temp_left
+}
+if st_lock_folder "$ST_DIR"; then
+    check "settings: a folder that cannot be written: the message, the question, Yes ends; the file stays whole" \
+        st_locked_folder
+else
+    echo "NOTE settings: the folder cannot be made unwritable here; only the read-only file was tried"
+    st_press_x >/dev/null
+    wd_probe answer yes >/dev/null
+    st_ended
+fi
