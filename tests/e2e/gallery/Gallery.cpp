@@ -234,6 +234,7 @@ struct Gallery {
         dialog.fontName = "ＭＳ Ｐゴシック";
         dialog.fontHeight = 12;
         dialog.bounds = rectXYWH(620, 200, 200, 90);
+        dialog.dialogBorder = true;
         auto& ok = place(dialog, "ButtonOK", &dialog, rectXYWH(60, 50, 80, 24), "OK");
         ok.onClick = [this] { dialog.shown = false; };
         place(dialog, "LabelDialog", &dialog, rectXYWH(10, 10, 180, 18), "モーダルです", ui::Kind::Label);
