@@ -21,6 +21,10 @@
 //   wdprobe tab-rect HWND I           a tab control's tab I, screen rectangle
 //   wdprobe origin HWND               the screen point of the client's corner
 //   wdprobe region HWND               the bounding box of the window's region
+//   wdprobe popup TITLE [MS]          shows a captioned window without a minimize
+//                                     box (class WdProbePopup) until it is closed
+//                                     or MS milliseconds (default 120000) passed
+//   wdprobe user                      the logged-on user's name
 //
 // Handles are written as 0x%08X. A text argument "@FILE" is read from a
 // UTF-8 file (for Japanese, whatever the locale of the command line).
@@ -432,6 +436,45 @@ int region(const Args& a) {
     return 0;
 }
 
+// --- For the window list and the title strip ---
+
+LRESULT CALLBACK popupProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
+    if (msg == WM_TIMER) DestroyWindow(h);
+    if (msg == WM_DESTROY) PostQuitMessage(0);
+    return DefWindowProcW(h, msg, w, l);
+}
+
+// A dialog-like window of a process of its own: a caption and a system
+// menu, no minimize box.
+int popup(const Args& a) {
+    if (int e = need(a, 1)) return e;
+    WNDCLASSW wc{};
+    wc.lpfnWndProc = popupProc;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+    wc.lpszClassName = L"WdProbePopup";
+    RegisterClassW(&wc);
+    HWND h = CreateWindowExW(0, wc.lpszClassName, text(a[0]).c_str(), WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE,
+                             620, 540, 300, 120, nullptr, nullptr, wc.hInstance, nullptr);
+    if (!h) return 1;
+    SetTimer(h, 1, a.size() > 1 ? std::wcstoul(a[1].c_str(), nullptr, 10) : 120000, nullptr);
+    MSG msg;
+    while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+    return 0;
+}
+
+int user(const Args&) {
+    wchar_t name[256];
+    DWORD size = 256;
+    if (!GetUserNameW(name, &size)) return 1;
+    out(utf8(name));
+    return 0;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -442,10 +485,11 @@ int wmain(int argc, wchar_t** argv) {
         {L"list-items", listItems}, {L"taskbar", taskbar}, {L"close", close},
         {L"move", move},       {L"foreground", foreground}, {L"post", post},
         {L"tab-rect", tabRect}, {L"origin", origin},   {L"region", region},
+        {L"popup", popup},     {L"user", user},
     };
     if (argc < 2 || !commands.count(argv[1])) {
         out("usage: wdprobe list|find|wait|wait-gone|info|children|click|box|answer|list-items|taskbar|close|move|"
-            "foreground|post|tab-rect|origin|region ...");
+            "foreground|post|tab-rect|origin|region|popup|user ...");
         return 2;
     }
     return commands.at(argv[1])(Args(argv + 2, argv + argc));
