@@ -55,3 +55,39 @@ jp() {
     printf '%s' "$1" >"$file"
     echo "@Z:$file"
 }
+
+# --- A WinDeck of the area's own ------------------------------------------------
+
+# Starts windeck.exe and waits for its strip; sets WINDECK (pid) and FORM.
+windeck_start() {
+    (cd "$WD_BUILD" && exec wine "$WD_BUILD/windeck.exe") >>"$SCRATCH/windeck.log" 2>&1 &
+    WINDECK=$!
+    wd_track $WINDECK
+    FORM=$(wd_wait_window TTaskMain 20000)
+    sleep 0.5
+    [ -n "$FORM" ]
+}
+
+# Ends it as a user does: the "x" button, then Yes. Waits until it is gone.
+windeck_end() {
+    local xy i
+    xy=$(button_centre "$FORM" x)
+    [ -n "$xy" ] || return 1
+    click_at $xy
+    wd_probe answer yes 5000 >/dev/null || return 1
+    for i in $(seq 100); do kill -0 "$WINDECK" 2>/dev/null || break; sleep 0.1; done
+    ! kill -0 "$WINDECK" 2>/dev/null && wait "$WINDECK"
+}
+
+# Repeats a command until it succeeds, for at most about `tenths` / 10 s.
+wait_until() {  # tenths, command...
+    local n=$1 i
+    shift
+    for ((i = 0; i < n; i++)); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    "$@"
+}
+
+double_click_at() { xdotool mousemove "$1" "$2" click --repeat 2 --delay 80 1; sleep 0.5; }
