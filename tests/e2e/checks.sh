@@ -79,15 +79,15 @@ windeck_end() {
     ! kill -0 "$WINDECK" 2>/dev/null && wait "$WINDECK"
 }
 
-# Repeats a command until it succeeds, for at most about `tenths` / 10 s.
-wait_until() {  # tenths, command...
-    local n=$1 i
-    shift
-    for ((i = 0; i < n; i++)); do
-        "$@" && return 0
+# Evaluates a command until it succeeds, at most `tries` times a tenth of a
+# second apart (quote it, so that what it reads is read each time).
+wait_until() {  # tries, 'command'
+    local i
+    for ((i = 0; i < $1; i++)); do
+        eval "$2" && return 0
         sleep 0.1
     done
-    "$@"
+    eval "$2"
 }
 
 double_click_at() { xdotool mousemove "$1" "$2" click --repeat 2 --delay 80 1; sleep 0.5; }

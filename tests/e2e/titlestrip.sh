@@ -35,6 +35,7 @@ rect() { wd_probe info "$FORM" | value rect; }
 fold_unfold() {
     same "$(rect)" "100 100 285 118" "folded at start" || return 1
     double_click_at 150 109
+    wait_until 20 '[ "$(rect)" = "100 100 285 425" ]'
     same "$(rect)" "100 100 285 425" "after a double click" || return 1
     local list count
     list=$(wd_probe children "$FORM" | awk '$2 == "SysListView32" && $6 - $4 == 178 { print $1 }' | head -1)
@@ -45,6 +46,7 @@ fold_unfold() {
     sleep 0.3
     shot 32-unfolded
     double_click_at 150 109
+    wait_until 20 '[ "$(rect)" = "100 100 285 118" ]'
     same "$(rect)" "100 100 285 118" "after a second double click"
 }
 check "titlestrip: a double click unfolds the form to 325 pixels and lists, a second folds it to 18" fold_unfold
@@ -53,10 +55,12 @@ visible() { wd_probe info "$FORM" | value visible; }
 hide_and_show() {
     [ -n "$ICON_X" ] || { echo "  no tray icon"; return 1; }
     click_at $(button_centre "$FORM" H)
-    wait_until 10 [ "$(visible)" = 0 ] || { echo "  still visible"; return 1; }
+    wait_until 10 '[ "$(visible)" = 0 ]' || { echo "  still visible"; return 1; }
     click_at "$ICON_X" "$ICON_Y"
-    wait_until 10 [ "$(visible)" = 1 ] || { echo "  not shown again"; return 1; }
-    same "$(xdotool getmouselocation | awk '{ print $1, $2 }' | tr -d 'xy:')" "105 105" "pointer" &&
+    wait_until 10 '[ "$(visible)" = 1 ]' || { echo "  not shown again"; return 1; }
+    pointer() { xdotool getmouselocation | awk '{ print $1, $2 }' | tr -d 'xy:'; }
+    wait_until 10 '[ "$(pointer)" = "105 105" ]'
+    same "$(pointer)" "105 105" "pointer" &&
         same "$(wd_probe foreground | awk '{ print $1 }')" "$FORM" "active window"
 }
 check "titlestrip: H hides the form, the tray icon shows it again with the pointer 5 pixels inside" hide_and_show
@@ -74,7 +78,7 @@ separator_rows() {  # shot l t r b
 # The "x" button's menu, opened with the right button.
 open_form_menu() {
     xdotool mousemove $(button_centre "$FORM" x) click 3
-    wait_until 20 [ -n "$(menu_line)" ]
+    wait_until 20 '[ -n "$(menu_line)" ]'
 }
 form_menu() {
     open_form_menu || { echo "  no menu"; return 1; }
@@ -86,9 +90,13 @@ form_menu() {
     (( b - t > 50 && r - l > 60 )) || { echo "  too small for four items"; return 1; }
     same "$(separator_rows 33-form-menu "$l" "$t" "$r" "$b")" 0 "separators" || return 1
     xdotool key Escape
-    wait_until 20 [ -z "$(menu_line)" ]
+    wait_until 20 '[ -z "$(menu_line)" ]' || { echo "  Escape left it open"; return 1; }
+    # 終了(&X) asks, as the x button does; No keeps WinDeck.
+    open_form_menu && xdotool key x
+    same "$(wd_probe answer no 5000 | value text)" "WinDeckを終了して宜しいですか?" "question" &&
+        sleep 0.5 && kill -0 "$WINDECK"
 }
-check "titlestrip: the x button's right button opens its menu" form_menu
+check "titlestrip: the x button's right button opens its menu; 終了 asks" form_menu
 
 ABOUT=
 about_opens() {
@@ -159,14 +167,14 @@ check "titlestrip: the About box greets the user" greeting
 
 about_ok() {
     wd_probe click "$ABOUT" OK >/dev/null
-    wait_until 20 [ "$(wd_probe info "$ABOUT" | value visible)" = 0 ] || { echo "  still shown"; return 1; }
+    wait_until 20 '[ "$(wd_probe info "$ABOUT" | value visible)" = 0 ]' || { echo "  still shown"; return 1; }
     same "$(wd_probe info "$FORM" | value enabled)" 1 "main form enabled again" || return 1
     # Once more; Enter presses the default button OK.
     open_form_menu && xdotool key a
-    wait_until 30 [ "$(wd_probe info "$ABOUT" | value visible)" = 1 ] || { echo "  not shown again"; return 1; }
+    wait_until 30 '[ "$(wd_probe info "$ABOUT" | value visible)" = 1 ]' || { echo "  not shown again"; return 1; }
     sleep 0.3
     xdotool key Return
-    wait_until 20 [ "$(wd_probe info "$ABOUT" | value visible)" = 0 ] || { echo "  Enter left it open"; return 1; }
+    wait_until 20 '[ "$(wd_probe info "$ABOUT" | value visible)" = 0 ]' || { echo "  Enter left it open"; return 1; }
 }
 check "titlestrip: OK closes the About box, and Enter presses OK" about_ok
 
@@ -186,8 +194,9 @@ check "titlestrip: ﾄﾚｲｱｲｺﾝ表示 switches the tray icon off and on
 
 title_menu_on_tray() {
     xdotool mousemove "$ICON_X" "$ICON_Y" click 3
-    wait_until 20 [ -n "$(menu_line)" ] || { echo "  no menu"; return 1; }
-    sleep 0.3
+    wait_until 20 '[ -n "$(menu_line)" ]' || { echo "  no menu"; return 1; }
+    xdotool mousemove 700 720  # off the icon: its tip goes
+    sleep 0.8
     shot 37-title-menu
     local l t r b dx dy
     read -r l t r b <<<"$(menu_line | rect_of)"
@@ -200,7 +209,7 @@ title_menu_on_tray() {
     (( b - t > 150 )) || { echo "  too small for the title menu"; return 1; }
     same "$(separator_rows 37-title-menu "$l" "$t" "$r" "$b")" 3 "separators (N1, N2, N3)" || return 1
     xdotool key Escape
-    wait_until 20 [ -z "$(menu_line)" ]
+    wait_until 20 '[ -z "$(menu_line)" ]'
 }
 check "titlestrip: a right click on the tray icon opens the title menu at the pointer" title_menu_on_tray
 
