@@ -91,7 +91,7 @@ wd_display_usable() { [ -n "${DISPLAY:-}" ] && xdotool getdisplaygeometry >/dev/
 
 # What a prefix for WinDeck has beyond a fresh one. Raise when it changes,
 # so that cached prefixes are made again.
-WD_PREFIX_SETUP=3
+WD_PREFIX_SETUP=4
 
 wd_configure_prefix() {
     cp /usr/share/wine/fonts/marlett.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
@@ -102,6 +102,9 @@ wd_configure_prefix() {
     # also those started with a plain "wine PROGRAM" (the probe).
     wine reg add "$key\\Explorer" /v Desktop /d shell /f >/dev/null
     wine reg add "$key\\Explorer\\Desktops" /v shell /d 1024x768 /f >/dev/null
+    # Programs show their own icons, as on Windows: Wine's defaults give
+    # ".exe" no file type, so the shell would hand out the document icon.
+    wine reg add 'HKCR\.exe' /ve /d exefile /f >/dev/null
     wineserver -w
 }
 

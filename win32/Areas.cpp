@@ -65,6 +65,11 @@ bool AreaWidget::message(UINT msg, WPARAM, LPARAM, LRESULT& result) {
 void AreaWidget::paint(HDC dc, const RECT& client) {
     Brush fill(CreateSolidBrush(background()));
     FillRect(dc, &client, fill.get());
+    if (control.raised) {
+        RECT edge = client;
+        DrawEdge(dc, &edge, BDR_RAISEDINNER, BF_RECT);
+    }
+    if (!control.image.empty()) paintImage(dc, client);
     const std::wstring text = widen(control.caption);
     if (kind == ui::Kind::GroupBox || kind == ui::Kind::RadioGroup) {
         paintFrame(dc, client);
@@ -73,7 +78,7 @@ void AreaWidget::paint(HDC dc, const RECT& client) {
     if (text.empty() || (kind != ui::Kind::Label && kind != ui::Kind::Panel)) return;
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, control.enabled ? colorRef(control.fontColor) : GetSysColor(COLOR_GRAYTEXT));
-    HGDIOBJ old = SelectObject(dc, view.font(control.bold));
+    HGDIOBJ old = SelectObject(dc, view.font(control.bold, control.underline));
     RECT r = client;
     if (kind == ui::Kind::Panel) {
         DrawTextW(dc, text.c_str(), -1, &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
@@ -86,9 +91,29 @@ void AreaWidget::paint(HDC dc, const RECT& client) {
     SelectObject(dc, old);
 }
 
+void AreaWidget::paintImage(HDC dc, const RECT& client) {
+    const int w = client.right - client.left, h = client.bottom - client.top;
+    if (control.image != imageName_) {
+        imageName_ = control.image;
+        const std::wstring name = widen(imageName_);
+        HINSTANCE module = GetModuleHandleW(nullptr);
+        icon_.reset(static_cast<HICON>(LoadImageW(module, name.c_str(), IMAGE_ICON, w, h, 0)));
+        bitmap_.reset(icon_ ? nullptr : static_cast<HBITMAP>(LoadImageW(module, name.c_str(), IMAGE_BITMAP, 0, 0, 0)));
+    }
+    if (icon_) {
+        DrawIconEx(dc, client.left, client.top, icon_.get(), w, h, 0, nullptr, DI_NORMAL);
+    } else if (bitmap_) {
+        HDC memory = CreateCompatibleDC(dc);
+        HGDIOBJ old = SelectObject(memory, bitmap_.get());
+        BitBlt(dc, client.left, client.top, w, h, memory, 0, 0, SRCCOPY);
+        SelectObject(memory, old);
+        DeleteDC(memory);
+    }
+}
+
 void AreaWidget::paintFrame(HDC dc, const RECT& client) {
     const std::wstring text = widen(control.caption);
-    HGDIOBJ old = SelectObject(dc, view.font(control.bold));
+    HGDIOBJ old = SelectObject(dc, view.font(control.bold, control.underline));
     TEXTMETRICW tm;
     GetTextMetricsW(dc, &tm);
     RECT frame = client;

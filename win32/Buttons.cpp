@@ -11,7 +11,7 @@ void ButtonWidget::create(HWND parent) {
     DWORD style = WS_TABSTOP;
     if (kind == ui::Kind::CheckBox) style |= BS_AUTOCHECKBOX;
     else if (kind == ui::Kind::BitBtn) style |= BS_OWNERDRAW;
-    else style |= BS_PUSHBUTTON;
+    else style |= control.isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
     createWindow(L"BUTTON", style, 0, parent);
 }
 
@@ -31,7 +31,14 @@ void ButtonWidget::command(WORD code, HWND) {
         box->checked = SendMessageW(hwnd(), BM_GETCHECK, 0, 0) == BST_CHECKED;
         checked_ = box->checked;
     }
+    const int result = c->modalResult;
     if (c->onClick) fire(c->onClick);
+    // A button with a result closes its modal form with it.
+    if (result != 0 && view.modal && !view.closing && live()) {
+        view.form.modalResult = result;
+        view.form.shown = false;
+        renderer().syncAll();
+    }
 }
 
 bool ButtonWidget::drawItem(DRAWITEMSTRUCT& d) {
@@ -41,7 +48,7 @@ bool ButtonWidget::drawItem(DRAWITEMSTRUCT& d) {
     RECT r = d.rcItem;
     DrawFrameControl(d.hDC, &r, DFC_BUTTON, DFCS_BUTTONPUSH | (pushed ? DFCS_PUSHED : 0));
     const std::wstring text = widen(control.caption);
-    HGDIOBJ old = SelectObject(d.hDC, view.font(control.bold));
+    HGDIOBJ old = SelectObject(d.hDC, view.font(control.bold, control.underline));
     SetBkMode(d.hDC, TRANSPARENT);
     SetTextColor(d.hDC, disabled ? GetSysColor(COLOR_GRAYTEXT) : colorRef(control.fontColor));
     RECT t = r;

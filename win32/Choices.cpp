@@ -111,7 +111,7 @@ void RadioGroupWidget::layout() {
     laidOut_ = client;
     if (radios_.empty()) return;
     HDC dc = GetDC(hwnd());
-    HGDIOBJ old = SelectObject(dc, view.font(control.bold));
+    HGDIOBJ old = SelectObject(dc, view.font(control.bold, control.underline));
     TEXTMETRICW tm;
     GetTextMetricsW(dc, &tm);
     SelectObject(dc, old);
@@ -137,7 +137,7 @@ void RadioGroupWidget::pushOwn() {
                                          reinterpret_cast<HMENU>(static_cast<INT_PTR>(renderer().nextControlId())),
                                          GetModuleHandleW(nullptr), nullptr);
             if (!radio) continue;
-            SendMessageW(radio, WM_SETFONT, reinterpret_cast<WPARAM>(view.font(control.bold)), FALSE);
+            SendMessageW(radio, WM_SETFONT, reinterpret_cast<WPARAM>(view.font(control.bold, control.underline)), FALSE);
             renderer().mapWindow(radio, this);
             radios_.emplace_back(radio);
         }

@@ -17,13 +17,14 @@ HWND FormView::hwnd() const { return top_ ? top_->hwnd() : nullptr; }
 void FormView::makeFonts() {
     LOGFONTW lf{};
     lf.lfHeight = form.fontHeight > 0 ? -form.fontHeight : -12;
-    lf.lfWeight = FW_NORMAL;
     lf.lfCharSet = DEFAULT_CHARSET;
     const std::wstring face = widen(form.fontName.empty() ? std::string("MS Shell Dlg 2") : form.fontName);
     lstrcpynW(lf.lfFaceName, face.c_str(), LF_FACESIZE);
-    font_.reset(CreateFontIndirectW(&lf));
-    lf.lfWeight = FW_BOLD;
-    boldFont_.reset(CreateFontIndirectW(&lf));
+    for (int i = 0; i < 4; ++i) {
+        lf.lfWeight = (i & 1) ? FW_BOLD : FW_NORMAL;
+        lf.lfUnderline = (i & 2) ? TRUE : FALSE;
+        fonts_[i].reset(CreateFontIndirectW(&lf));
+    }
 }
 
 void FormView::create(HWND owner) {
@@ -40,6 +41,10 @@ void FormView::create(HWND owner) {
 void FormView::sync(bool allowShow) {
     if (!hwnd() || closing) return;
     if (allowShow) showAllowed_ = true;
+    // The form is about to become visible: its handler sees it first, and
+    // what it changes shows with it.
+    if (showAllowed_ && form.shown && !wasShown_ && form.onShow) ui::dispatch(renderer, form.onShow);
+    if (showAllowed_) wasShown_ = form.shown;
     prune();
     for (const auto& c : form.controls()) ensure(*c);
     // Children first, so that a form shown for the first time shows whole.
@@ -60,6 +65,14 @@ Widget* FormView::widgetOf(const ui::Control* control) const {
     if (control == &form) return top_.get();
     auto it = byControl_.find(control);
     return it == byControl_.end() ? nullptr : it->second;
+}
+
+HWND FormView::defaultButton() const {
+    for (const auto& w : widgets_) {
+        const ui::Control* c = w->live();
+        if (c && c->isDefault && w->hwnd() && IsWindowVisible(w->hwnd()) && IsWindowEnabled(w->hwnd())) return w->hwnd();
+    }
+    return nullptr;
 }
 
 void FormView::prune() {

@@ -34,7 +34,12 @@ public:
     // Whether the model still holds this control.
     bool alive(const ui::Control* control) const;
     Widget* widgetOf(const ui::Control* control) const;
-    HFONT font(bool bold) const { return bold ? boldFont_.get() : font_.get(); }
+    // The window of the form's default button that can be pressed now.
+    HWND defaultButton() const;
+    // The form's font, bold and underlined (links) as the control asks.
+    HFONT font(bool bold, bool underline = false) const {
+        return fonts_[(bold ? 1 : 0) + (underline ? 2 : 0)].get();
+    }
     bool showAllowed() const { return showAllowed_; }
 
     void timerTick(UINT_PTR id);
@@ -51,8 +56,9 @@ private:
     std::unique_ptr<Widget> top_;
     std::vector<std::unique_ptr<Widget>> widgets_;  // model order: parents first
     std::map<const ui::Control*, Widget*> byControl_;
-    Font font_, boldFont_;
+    Font fonts_[4];  // plain, bold, underlined, bold and underlined
     bool showAllowed_ = false;
+    bool wasShown_ = false;  // for the form's onShow
     struct TimerState {
         UINT_PTR id = 0;
         unsigned interval = 0;

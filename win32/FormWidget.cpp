@@ -14,12 +14,17 @@ namespace wd::win32 {
 namespace {
 
 constexpr UINT kTrayCallback = 0x401;
+constexpr int kCancelResult = 2;  // a modal form closed by its close box
 constexpr UINT_PTR kRestackTimer = 0x7F01;  // beyond the model's timers
 
-DWORD formStyle(bool main) {
-    return main ? WS_POPUP | WS_CLIPCHILDREN : WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+// The main form is borderless; another form has a caption and either a
+// fixed dialog frame or a sizeable one.
+DWORD formStyle(bool main, bool dialog) {
+    if (main) return WS_POPUP | WS_CLIPCHILDREN;
+    const DWORD captioned = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+    return dialog ? captioned : captioned | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
 }
-DWORD formExStyle(bool main) { return main ? 0 : WS_EX_DLGMODALFRAME; }
+DWORD formExStyle(bool main, bool dialog) { return !main && dialog ? WS_EX_DLGMODALFRAME : 0; }
 
 const wchar_t* registerFormClass(const std::wstring& name) {
     static std::set<std::wstring> registered;
@@ -54,7 +59,9 @@ void FormWidget::create(HWND owner) {
     // form's window class after the form's class.
     const wchar_t* cls = registerFormClass(widen("T" + view.form.name));
     const RECT r = windowRectFor(view.form.bounds);
-    HWND h = CreateWindowExW(formExStyle(view.main), cls, widen(view.form.caption).c_str(), formStyle(view.main),
+    const bool dialog = view.form.dialogBorder;
+    HWND h = CreateWindowExW(formExStyle(view.main, dialog), cls, widen(view.form.caption).c_str(),
+                             formStyle(view.main, dialog),
                              r.left, r.top, r.right - r.left, r.bottom - r.top, owner, nullptr,
                              GetModuleHandleW(nullptr), this);
     if (!h) return;
@@ -88,7 +95,8 @@ void FormWidget::restack() {
 RECT FormWidget::windowRectFor(const Rect& bounds) const {
     RECT r = toRECT(bounds);
     if (view.main) return r;
-    AdjustWindowRectEx(&r, formStyle(false), FALSE, formExStyle(false));
+    const bool dialog = view.form.dialogBorder;
+    AdjustWindowRectEx(&r, formStyle(false, dialog), FALSE, formExStyle(false, dialog));
     OffsetRect(&r, bounds.left - r.left, bounds.top - r.top);
     return r;
 }
@@ -96,6 +104,13 @@ RECT FormWidget::windowRectFor(const Rect& bounds) const {
 void FormWidget::pushGeometry() {
     ui::Form& f = view.form;
     HWND h = hwnd();
+    // A centred form takes the middle of the screen each time it shows.
+    if (f.centered && view.showAllowed() && f.shown && !form_.shown) {
+        const RECT w = windowRectFor(f.bounds);
+        const int left = (GetSystemMetrics(SM_CXSCREEN) - (w.right - w.left)) / 2;
+        const int top = (GetSystemMetrics(SM_CYSCREEN) - (w.bottom - w.top)) / 2;
+        f.bounds = rectXYWH(left, top, f.bounds.width(), f.bounds.height());
+    }
     const RECT r = windowRectFor(f.bounds);
     if (!form_.valid || !EqualRect(&r, &form_.rect)) {
         SetWindowPos(h, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top, SWP_NOZORDER | SWP_NOACTIVATE);
@@ -158,6 +173,23 @@ void FormWidget::readBack(const WINDOWPOS& pos) {
     form_.rect = windowRectFor(b);
 }
 
+// The form's background, then the lines its paint handler gives.
+void FormWidget::paint(HDC dc, const RECT& client) {
+    AreaWidget::paint(dc, client);
+    ui::Form& f = view.form;
+    if (!f.onPaint) return;
+    std::vector<ui::Form::Line> lines;
+    auto handler = f.onPaint;
+    ui::dispatch(renderer(), [&] { handler(lines); });
+    for (const ui::Form::Line& line : lines) {
+        Pen pen(CreatePen(PS_SOLID, 1, colorRef(line.color)));
+        HGDIOBJ old = SelectObject(dc, pen.get());
+        MoveToEx(dc, line.from.x, line.from.y, nullptr);
+        LineTo(dc, line.to.x, line.to.y);
+        SelectObject(dc, old);
+    }
+}
+
 bool FormWidget::close() {
     ui::Form& f = view.form;
     if (f.onCloseRequest) {
@@ -165,7 +197,10 @@ bool FormWidget::close() {
     } else if (view.main) {
         renderer().closeForm(f);
     } else {
-        f.shown = false;  // a dialog without a say of its own just goes
+        // A dialog without a say of its own just goes; a modal one is
+        // cancelled.
+        if (view.modal) f.modalResult = kCancelResult;
+        f.shown = false;
         renderer().syncAll();
     }
     return true;
@@ -175,6 +210,11 @@ bool FormWidget::message(UINT msg, WPARAM w, LPARAM l, LRESULT& result) {
     ui::Form& f = view.form;
     result = 0;
     if (msg == WM_CLOSE) return close();
+    if (msg == DM_GETDEFID) {
+        // Enter in a modal form presses its default button.
+        if (HWND button = view.defaultButton()) result = MAKELRESULT(GetDlgCtrlID(button), DC_HASDEFID);
+        return true;
+    }
     if (msg == WM_TIMER) {
         if (w == kRestackTimer) restack();
         else view.timerTick(w);

@@ -77,6 +77,8 @@ using File = Owned<HANDLE, FileTraits>;
 using Module = Owned<HMODULE, ModuleTraits>;
 using Font = Owned<HFONT, GdiTraits<HFONT>>;
 using Brush = Owned<HBRUSH, GdiTraits<HBRUSH>>;
+using Pen = Owned<HPEN, GdiTraits<HPEN>>;
+using Bitmap = Owned<HBITMAP, GdiTraits<HBITMAP>>;
 using Region = Owned<HRGN, GdiTraits<HRGN>>;
 using ImageList = Owned<HIMAGELIST, ImageListTraits>;
 

@@ -202,7 +202,7 @@ void ListViewWidget::drawRow(HDC dc, int index, RECT row) {
         ImageList_Draw(images_, item.imageIndex, dc, x, row.top, ILD_TRANSPARENT);
     }
     const std::wstring label = widen(item.label);
-    HGDIOBJ old = SelectObject(dc, view.font(control.bold));
+    HGDIOBJ old = SelectObject(dc, view.font(control.bold, control.underline));
     RECT text{kLabelX, row.top, checkBoxes_ && systemImages_ ? client.right - 20 : client.right, row.bottom};
     RECT extent = text;
     DrawTextW(dc, label.c_str(), -1, &extent, DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX | DT_CALCRECT);

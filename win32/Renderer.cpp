@@ -139,11 +139,14 @@ void Renderer::showModal(ui::Form& form) {
     FormView* view = viewOf(form);
     if (!view || view->modal || !view->hwnd()) return;
     view->modal = true;
+    form.modalResult = 0;
     form.shown = true;
     HWND owner = main_ && main_ != view ? main_->hwnd() : nullptr;
     if (owner) EnableWindow(owner, FALSE);
     syncAll();
     SetForegroundWindow(view->hwnd());
+    // The default button has the focus, so that Enter and Space press it.
+    if (HWND button = view->defaultButton()) SetFocus(button);
     MSG msg;
     while (view->hwnd() && !view->closing && form.shown) {
         const BOOL got = GetMessageW(&msg, nullptr, 0, 0);

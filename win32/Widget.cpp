@@ -75,7 +75,7 @@ HWND Widget::createWindow(const wchar_t* cls, DWORD style, DWORD exStyle, HWND p
         SetWindowSubclass(h, subclassProc, 1, reinterpret_cast<DWORD_PTR>(this));
         subclassed_ = true;
     }
-    SendMessageW(h, WM_SETFONT, reinterpret_cast<WPARAM>(view.font(control.bold)), FALSE);
+    SendMessageW(h, WM_SETFONT, reinterpret_cast<WPARAM>(view.font(control.bold, control.underline)), FALSE);
     // Later controls lie above earlier ones, as in the model.
     SetWindowPos(h, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     pushed_ = Pushed{};
@@ -136,9 +136,10 @@ void Widget::push() {
         renderer().hints().set(hwnd(), c.hint);
         pushed_.hint = c.hint;
     }
-    if (!pushed_.valid || c.bold != pushed_.bold) {
-        SendMessageW(hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(view.font(c.bold)), TRUE);
+    if (!pushed_.valid || c.bold != pushed_.bold || c.underline != pushed_.underline) {
+        SendMessageW(hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(view.font(c.bold, c.underline)), TRUE);
         pushed_.bold = c.bold;
+        pushed_.underline = c.underline;
     }
     const Color bg = background();
     if (!pushed_.valid || bg != pushed_.color || c.fontColor != pushed_.fontColor) {
@@ -156,6 +157,13 @@ LRESULT Widget::handle(UINT msg, WPARAM w, LPARAM l) {
     if (message(msg, w, l, result)) return result;
     if (route(msg, w, l, result)) return result;
     if (msg == WM_CONTEXTMENU && contextMenu(w, l)) return 0;
+    if (msg == WM_SETCURSOR && LOWORD(l) == HTCLIENT && reinterpret_cast<HWND>(w) == hwnd()) {
+        // A link shows the hand over it.
+        if (ui::Control* c = live(); c && c->handCursor) {
+            SetCursor(LoadCursorW(nullptr, IDC_HAND));
+            return TRUE;
+        }
+    }
     if (msg == WM_CAPTURECHANGED) capturedClick_ = false;
     if (msg == WM_MOUSEMOVE || msg == WM_LBUTTONUP) {
         result = callNative(msg, w, l);

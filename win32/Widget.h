@@ -100,7 +100,7 @@ protected:
         bool enabled = true;
         std::string caption, hint;
         Color color = 0, fontColor = 0;
-        bool bold = false;
+        bool bold = false, underline = false;
     } pushed_;
 
 private:

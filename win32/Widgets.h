@@ -25,6 +25,13 @@ protected:
     bool effectiveVisible() const override;
     virtual void paint(HDC dc, const RECT& client);
     void paintFrame(HDC dc, const RECT& client);
+
+private:
+    // The control's picture: an icon resource, or else a bitmap one.
+    void paintImage(HDC dc, const RECT& client);
+    std::string imageName_;
+    Icon icon_;
+    Bitmap bitmap_;
 };
 
 class ScrollBoxWidget final : public AreaWidget {
@@ -52,6 +59,7 @@ public:
 protected:
     bool message(UINT msg, WPARAM w, LPARAM l, LRESULT& result) override;
     void pushGeometry() override;
+    void paint(HDC dc, const RECT& client) override;
 
 private:
     RECT windowRectFor(const Rect& bounds) const;

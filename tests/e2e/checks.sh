@@ -66,3 +66,39 @@ jp() {
     printf '%s' "$1" >"$file"
     echo "@Z:$file"
 }
+
+# --- A WinDeck of the area's own ------------------------------------------------
+
+# Starts windeck.exe and waits for its strip; sets WINDECK (pid) and FORM.
+windeck_start() {
+    (cd "$WD_BUILD" && exec wine "$WD_BUILD/windeck.exe") >>"$SCRATCH/windeck.log" 2>&1 &
+    WINDECK=$!
+    wd_track $WINDECK
+    FORM=$(wd_wait_window TTaskMain 20000)
+    sleep 0.5
+    [ -n "$FORM" ]
+}
+
+# Ends it as a user does: the "x" button, then Yes. Waits until it is gone.
+windeck_end() {
+    local xy i
+    xy=$(button_centre "$FORM" x)
+    [ -n "$xy" ] || return 1
+    click_at $xy
+    wd_probe answer yes 5000 >/dev/null || return 1
+    for i in $(seq 100); do kill -0 "$WINDECK" 2>/dev/null || break; sleep 0.1; done
+    ! kill -0 "$WINDECK" 2>/dev/null && wait "$WINDECK"
+}
+
+# Evaluates a command until it succeeds, at most `tries` times a tenth of a
+# second apart (quote it, so that what it reads is read each time).
+wait_until() {  # tries, 'command'
+    local i
+    for ((i = 0; i < $1; i++)); do
+        eval "$2" && return 0
+        sleep 0.1
+    done
+    eval "$2"
+}
+
+double_click_at() { xdotool mousemove "$1" "$2" click --repeat 2 --delay 80 1; sleep 0.5; }

@@ -204,15 +204,21 @@ modal_form() {
     dialog=$(wd_wait_window TDialog 5000) || { echo "  no dialog"; return 1; }
     sleep 0.3
     shot 15-modal
-    same "$(wd_probe info "$GALLERY" | value enabled)" 0 "gallery enabled while the dialog shows" &&
+    saw "dialog shown" &&
+        same "$(wd_probe info "$GALLERY" | value enabled)" 0 "gallery enabled while the dialog shows" &&
         same "$(wd_probe info "$dialog" | value owner)" "$GALLERY" "owner of the dialog" || return 1
+    # Its close box cancels it (result 2); its OK button gives result 1.
+    wd_probe close "$dialog"
+    saw "modal closed 2" || return 1
+    press "モーダル"
+    saw "dialog shown" || return 1
     wd_probe click "$dialog" OK >/dev/null
-    saw "modal closed" &&
+    saw "modal closed 1" &&
         eventually window_visible "$dialog" 0 &&
         same "$(wd_probe info "$GALLERY" | value enabled)" 1 "gallery enabled again" &&
         same "$(wd_probe foreground | awk '{ print $2 }')" TGallery "active window afterwards"
 }
-check "gallery: a second form shows modally and closes" modal_form
+check "gallery: a second form shows modally, hears its showing, and closes with its result" modal_form
 
 timer_ticks() {
     local a b

@@ -35,6 +35,8 @@ shot 01-desktop-before
 BUTTONS_BEFORE=$(task_buttons)
 
 source "$HERE/foundation.sh"
+source "$HERE/winlist.sh"
+source "$HERE/titlestrip.sh"
 source "$HERE/settings.sh"
 source "$HERE/arrange.sh"
 source "$HERE/gallery.sh"

@@ -203,7 +203,7 @@ struct Gallery {
             put("Row" + std::to_string(i), &scroll, rectXYWH(4, 4 + 26 * (i - 1), 160, 24), "Row" + std::to_string(i));
         put("ButtonModal", &sheet2, rectXYWH(210, 0, 120, 24), "モーダル").onClick = [this] {
             host.showModal(dialog);
-            say("modal closed");
+            say("modal closed " + std::to_string(dialog.modalResult));
         };
     }
 
@@ -234,8 +234,11 @@ struct Gallery {
         dialog.fontName = "ＭＳ Ｐゴシック";
         dialog.fontHeight = 12;
         dialog.bounds = rectXYWH(620, 200, 200, 90);
+        dialog.dialogBorder = true;
         auto& ok = place(dialog, "ButtonOK", &dialog, rectXYWH(60, 50, 80, 24), "OK");
-        ok.onClick = [this] { dialog.shown = false; };
+        ok.modalResult = 1;
+        ok.isDefault = true;
+        dialog.onShow = [this] { say("dialog shown"); };
         place(dialog, "LabelDialog", &dialog, rectXYWH(10, 10, 180, 18), "モーダルです", ui::Kind::Label);
     }
 };

@@ -23,6 +23,10 @@
 //   wdprobe region HWND               the bounding box of the window's region
 //   wdprobe focus                     the window with the keyboard focus
 //   wdprobe screen                    the primary screen's width and height
+//   wdprobe popup TITLE [MS]          shows a captioned window without a minimize
+//                                     box (class WdProbePopup) until it is closed
+//                                     or MS milliseconds (default 120000) passed
+//   wdprobe user                      the logged-on user's name
 //   wdprobe click-at HWND X Y [left|right|middle] [double]
 //                                     posts a press and release at a client point
 //
@@ -162,7 +166,7 @@ int wmain(int argc, wchar_t** argv) {
         {L"box", box},           {L"answer", answer},     {L"list-items", listItems}, {L"taskbar", taskbar},
         {L"close", close},       {L"move", move},         {L"foreground", foreground}, {L"post", post},
         {L"tab-rect", tabRect},  {L"origin", origin},     {L"region", region},       {L"focus", focus},
-        {L"screen", screen},
+        {L"screen", screen},     {L"popup", popup},       {L"user", user},
     };
     if (argc < 2 || !commands.count(argv[1])) {
         std::string names;

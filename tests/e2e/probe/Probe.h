@@ -49,5 +49,7 @@ int answer(const Args&);
 int listItems(const Args&);
 int tabRect(const Args&);
 int screen(const Args&);
+int popup(const Args&);
+int user(const Args&);
 
 }  // namespace probe

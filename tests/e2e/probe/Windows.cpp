@@ -204,4 +204,43 @@ int screen(const Args&) {
     return 0;
 }
 
+namespace {
+LRESULT CALLBACK popupProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
+    if (msg == WM_TIMER) DestroyWindow(h);
+    if (msg == WM_DESTROY) PostQuitMessage(0);
+    return DefWindowProcW(h, msg, w, l);
+}
+}  // namespace
+
+// A dialog-like window of a process of its own: a caption and a system
+// menu, no minimize box.
+int popup(const Args& a) {
+    if (int e = need(a, 1)) return e;
+    WNDCLASSW wc{};
+    wc.lpfnWndProc = popupProc;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+    wc.lpszClassName = L"WdProbePopup";
+    RegisterClassW(&wc);
+    HWND h = CreateWindowExW(0, wc.lpszClassName, text(a[0]).c_str(), WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE,
+                             620, 540, 300, 120, nullptr, nullptr, wc.hInstance, nullptr);
+    if (!h) return 1;
+    SetTimer(h, 1, a.size() > 1 ? std::wcstoul(a[1].c_str(), nullptr, 10) : 120000, nullptr);
+    MSG msg;
+    while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+    return 0;
+}
+
+int user(const Args&) {
+    wchar_t name[256];
+    DWORD size = 256;
+    if (!GetUserNameW(name, &size)) return 1;
+    out(utf8(name));
+    return 0;
+}
+
 }  // namespace probe

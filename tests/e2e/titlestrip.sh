@@ -1,0 +1,222 @@
+# The title strip, the tray icon and the About box: folding and unfolding,
+# hiding with "H" and showing again from the tray icon, the "x" button's
+# menu, the About box, switching the tray icon off and on, and the title
+# menu on the tray icon. Sourced by run.sh; starts and ends its own WinDeck.
+
+xdotool mousemove 700 720
+sleep 0.3
+shot 30-before-titlestrip
+windeck_start
+sleep 0.5
+xdotool mousemove 700 720
+sleep 0.3
+shot 31-strip
+
+# The tray icon: what changed in the notification area since WinDeck came.
+TRAY_X=880
+tray_box() { convert "$SHOTS/30-before-titlestrip.png" "$SHOTS/$1.png" -compose difference -composite \
+    -crop "$((1024 - TRAY_X))x20+$TRAY_X+748" +repage -threshold 0 -format '%@' info:; }
+tray_diff() { region_diff 30-before-titlestrip "$1" "$TRAY_X" 748 $((1024 - TRAY_X)) 20; }
+ICON_X= ICON_Y=
+tray_icon_shows() {
+    local box
+    box=$(tray_box 31-strip)
+    echo "  the notification area changed in $box"
+    [[ $box =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || return 1
+    local w=${BASH_REMATCH[1]} h=${BASH_REMATCH[2]} x=${BASH_REMATCH[3]} y=${BASH_REMATCH[4]}
+    (( w >= 10 && w <= 18 && h >= 10 && h <= 18 )) || { echo "  not an icon's size"; return 1; }
+    ICON_X=$((TRAY_X + x + w / 2)) ICON_Y=$((748 + y + h / 2))
+    # The icon's own colours: the maroon and yellow of the title strip.
+    (( $(count_color 31-strip $((TRAY_X + x)) $((748 + y)) "$w" "$h" '#800000') > 20 )) || { echo "  no maroon in it"; return 1; }
+}
+check "titlestrip: the tray icon shows in the notification area" tray_icon_shows
+
+rect() { wd_probe info "$FORM" | value rect; }
+fold_unfold() {
+    same "$(rect)" "100 100 285 118" "folded at start" || return 1
+    double_click_at 150 109
+    wait_until 20 '[ "$(rect)" = "100 100 285 425" ]'
+    same "$(rect)" "100 100 285 425" "after a double click" || return 1
+    local list count
+    list=$(wd_probe children "$FORM" | awk '$2 == "SysListView32" && $6 - $4 == 178 { print $1 }' | head -1)
+    count=$(wd_probe list-items "$list" | value count)
+    echo "  $count rows listed"
+    (( count >= 2 )) || return 1
+    xdotool mousemove 700 720
+    sleep 0.3
+    shot 32-unfolded
+    double_click_at 150 109
+    wait_until 20 '[ "$(rect)" = "100 100 285 118" ]'
+    same "$(rect)" "100 100 285 118" "after a second double click"
+}
+check "titlestrip: a double click unfolds the form to 325 pixels and lists, a second folds it to 18" fold_unfold
+
+visible() { wd_probe info "$FORM" | value visible; }
+hide_and_show() {
+    [ -n "$ICON_X" ] || { echo "  no tray icon"; return 1; }
+    click_at $(button_centre "$FORM" H)
+    wait_until 10 '[ "$(visible)" = 0 ]' || { echo "  still visible"; return 1; }
+    click_at "$ICON_X" "$ICON_Y"
+    wait_until 10 '[ "$(visible)" = 1 ]' || { echo "  not shown again"; return 1; }
+    pointer() { xdotool getmouselocation | awk '{ print $1, $2 }' | tr -d 'xy:'; }
+    wait_until 10 '[ "$(pointer)" = "105 105" ]'
+    same "$(pointer)" "105 105" "pointer" &&
+        same "$(wd_probe foreground | awk '{ print $1 }')" "$FORM" "active window"
+}
+check "titlestrip: H hides the form, the tray icon shows it again with the pointer 5 pixels inside" hide_and_show
+
+# The open popup menu's line of "wdprobe list".
+menu_line() { wd_probe list | grep ' #32768 .* vis=1 ' | head -1; }
+# Rows of a menu's inside drawn as a separator: a line of the menu's grey
+# over nearly its whole width.
+separator_rows() {  # shot l t r b
+    local w=$(($4 - $2 - 6)) h=$(($5 - $3 - 6))
+    convert "$SHOTS/$1.png" -crop "${w}x$h+$(($2 + 3))+$(($3 + 3))" +repage -fuzz 5% \
+        -fill black +opaque '#A6A6A6' -fill white -opaque '#A6A6A6' -scale "1x$h!" -depth 8 txt:- |
+        awk -F'[(,)]' 'NR > 1 && $3 + 0 > 180 { n++ } END { print n + 0 }'
+}
+# The "x" button's menu, opened with the right button.
+open_form_menu() {
+    xdotool mousemove $(button_centre "$FORM" x) click 3
+    wait_until 20 '[ -n "$(menu_line)" ]'
+}
+form_menu() {
+    open_form_menu || { echo "  no menu"; return 1; }
+    sleep 0.3
+    shot 33-form-menu
+    local l t r b
+    read -r l t r b <<<"$(menu_line | rect_of)"
+    echo "  menu at $l $t $r $b"
+    (( b - t > 50 && r - l > 60 )) || { echo "  too small for four items"; return 1; }
+    same "$(separator_rows 33-form-menu "$l" "$t" "$r" "$b")" 0 "separators" || return 1
+    xdotool key Escape
+    wait_until 20 '[ -z "$(menu_line)" ]' || { echo "  Escape left it open"; return 1; }
+    # 終了(&X) asks, as the x button does; No keeps WinDeck.
+    open_form_menu && xdotool key x
+    same "$(wd_probe answer no 5000 | value text)" "WinDeckを終了して宜しいですか?" "question" &&
+        sleep 0.5 && kill -0 "$WINDECK"
+}
+check "titlestrip: the x button's right button opens its menu; 終了 asks" form_menu
+
+ABOUT=
+about_opens() {
+    open_form_menu || { echo "  no menu"; return 1; }
+    xdotool key a  # ﾊﾞｰｼﾞｮﾝ情報(&A)...
+    ABOUT=$(wd_wait_window TAboutBox 5000) || { echo "  no About box"; return 1; }
+    xdotool mousemove 700 720
+    sleep 0.5
+    shot 34-about
+    local info w h l t r b
+    info=$(wd_probe info "$ABOUT")
+    same "$(value title <<<"$info")" "DAXO WinDeck バージョン情報" "caption" &&
+        same "$(value client <<<"$info")" "226 168" "client size" &&
+        same "$(wd_probe info "$FORM" | value enabled)" 0 "main form enabled while it shows" || return 1
+    read -r l t r b <<<"$(value rect <<<"$info")"
+    w=$((r - l)) h=$((b - t))
+    same "$l $t" "$(((1024 - w) / 2)) $(((768 - h) / 2))" "top-left corner (centred on the screen)"
+}
+check "titlestrip: ﾊﾞｰｼﾞｮﾝ情報 opens the About box, centred, with its caption" about_opens
+
+# A pixel of the last screenshot as "r g b".
+pixel() { convert "$SHOTS/$1.png" -format "%[fx:int(255*p{$2,$3}.r)] %[fx:int(255*p{$2,$3}.g)] %[fx:int(255*p{$2,$3}.b)]" info:; }
+near() {  # "r g b" "r g b"
+    local a b
+    read -r -a a <<<"$1"
+    read -r -a b <<<"$2"
+    local i
+    for i in 0 1 2; do (( ${a[i]} - ${b[i]} <= 6 && ${b[i]} - ${a[i]} <= 6 )) || return 1; done
+}
+about_looks_right() {
+    [ -n "$ABOUT" ] || return 1
+    local ox oy y got want
+    read -r ox oy <<<"$(wd_probe origin "$ABOUT")"
+    # The left margin: black at the top to the main form's aqua at the
+    # bottom, row y in 255 * y / 168.
+    for y in 2 42 84 126 166; do
+        got=$(pixel 34-about $((ox + 3)) $((oy + y)))
+        want="0 $((255 * y / 168)) $((255 * y / 168))"
+        echo "  row $y: $got (wanted $want)"
+        near "$got" "$want" || return 1
+    done
+    # The program's icon (maroon and yellow) in the panel's top-left.
+    local icon
+    icon=$(count_color 34-about $((ox + 16)) $((oy + 16)) 32 32 '#800000')
+    echo "  icon: $icon maroon pixels"
+    (( icon > 100 )) || return 1
+    # The links: red, underlined (a red row nearly the label's width).
+    local name l t r b red share
+    for name in "mailto:windeck@example.org" "https://windeck.example.org/"; do
+        read -r l t r b <<<"$(child "$ABOUT" WinDeckArea "$name" | rect_of)"
+        red=$(count_color 34-about "$l" "$t" $((r - l)) $((b - t)) '#FF0000')
+        share=$(convert "$SHOTS/34-about.png" -crop "$((r - l))x$((b - t))+$l+$t" +repage -fuzz 20% \
+            -fill black +opaque '#FF0000' -fill white -opaque '#FF0000' -scale "1x$((b - t))!" \
+            -format '%[fx:int(100*maxima.r)]' info:)
+        echo "  $name: $red red pixels, its reddest row $share % of its width"
+        (( red > 100 && share > 70 )) || return 1
+    done
+}
+check "titlestrip: the About box: gradient from black to the form's colour, icon, red links" about_looks_right
+
+greeting() {
+    local user
+    user=$(wd_probe user)
+    same "$(wd_probe children "$ABOUT" | grep -o '"[^"]*ご使用有難うございます m(__)m"')" \
+        "\"$user 様\\r\\nご使用有難うございます m(__)m\"" "greeting"
+}
+check "titlestrip: the About box greets the user" greeting
+
+about_ok() {
+    wd_probe click "$ABOUT" OK >/dev/null
+    wait_until 20 '[ "$(wd_probe info "$ABOUT" | value visible)" = 0 ]' || { echo "  still shown"; return 1; }
+    same "$(wd_probe info "$FORM" | value enabled)" 1 "main form enabled again" || return 1
+    # Once more; Enter presses the default button OK.
+    open_form_menu && xdotool key a
+    wait_until 30 '[ "$(wd_probe info "$ABOUT" | value visible)" = 1 ]' || { echo "  not shown again"; return 1; }
+    sleep 0.3
+    xdotool key Return
+    wait_until 20 '[ "$(wd_probe info "$ABOUT" | value visible)" = 0 ]' || { echo "  Enter left it open"; return 1; }
+}
+check "titlestrip: OK closes the About box, and Enter presses OK" about_ok
+
+tray_switch() {
+    open_form_menu && xdotool key s  # ﾄﾚｲｱｲｺﾝ表示(&S)
+    sleep 0.7
+    xdotool mousemove 700 720
+    sleep 0.3
+    shot 35-tray-off
+    same "$(tray_diff 35-tray-off)" 0 "differing pixels of the notification area with the icon off" || return 1
+    open_form_menu && xdotool key s
+    sleep 0.7
+    shot 36-tray-on
+    same "$(tray_box 36-tray-on)" "$(tray_box 31-strip)" "the icon's place when on again"
+}
+check "titlestrip: ﾄﾚｲｱｲｺﾝ表示 switches the tray icon off and on" tray_switch
+
+title_menu_on_tray() {
+    xdotool mousemove "$ICON_X" "$ICON_Y" click 3
+    wait_until 20 '[ -n "$(menu_line)" ]' || { echo "  no menu"; return 1; }
+    xdotool mousemove 700 720  # off the icon: its tip goes
+    sleep 0.8
+    shot 37-title-menu
+    local l t r b dx dy
+    read -r l t r b <<<"$(menu_line | rect_of)"
+    echo "  menu at $l $t $r $b, pointer at $ICON_X $ICON_Y"
+    # It opens at the pointer, moved only as far as it takes to stay in the
+    # work area above the taskbar.
+    dx=$(( ICON_X < l ? l - ICON_X : ICON_X > r ? ICON_X - r : 0 ))
+    dy=$(( ICON_Y < t ? t - ICON_Y : ICON_Y > b ? ICON_Y - b : 0 ))
+    (( (dx <= 2 || r == 1024) && (dy <= 2 || b == 748) && dx <= 20 && dy <= 20 )) || { echo "  not at the pointer"; return 1; }
+    (( b - t > 150 )) || { echo "  too small for the title menu"; return 1; }
+    same "$(separator_rows 37-title-menu "$l" "$t" "$r" "$b")" 3 "separators (N1, N2, N3)" || return 1
+    xdotool key Escape
+    wait_until 20 '[ -z "$(menu_line)" ]'
+}
+check "titlestrip: a right click on the tray icon opens the title menu at the pointer" title_menu_on_tray
+
+titlestrip_ends() {
+    windeck_end || { echo "  WinDeck did not end"; return 1; }
+    sleep 0.5
+    shot 38-after-titlestrip
+    same "$(tray_diff 38-after-titlestrip)" 0 "differing pixels of the notification area"
+}
+check "titlestrip: WinDeck ends, and its tray icon goes" titlestrip_ends
