@@ -18,6 +18,9 @@ TEST(Lifecycle, StartsFoldedTopmostAtTheTitleStrip) {
     EXPECT_EQ(m.labelTitle->caption, "DAXO WinDeck");
     EXPECT_TRUE(s.host.hintStyle.bold && s.host.hintStyle.italic);
     EXPECT_EQ(s.host.hintStyle.fontColor, cl::Blue);
+    EXPECT_EQ(m.comboBox1->droppedWidth, m.comboBox1->bounds.width() * 3 / 2);
+    EXPECT_EQ(m.comboBox1->hint.rfind("スクリーンセーバーの起動\r\n最近使ったファイルの削除\r\n", 0), 0u);
+    EXPECT_TRUE(m.comboBox1->hint.ends_with("\r\nWindowsの終了ダイアログ"));
 }
 
 TEST(Lifecycle, SecondCopyEndsBeforeAnyWindow) {

@@ -32,6 +32,9 @@ void TaskMain::FormCreate() {
     // 6. The stored opacity, where the system can show one.
     if (transparencyAvailable) LoadTransparency();
 
+    // 7. The shell command list drops down wider than its box.
+    comboBox1->droppedWidth = comboBox1->bounds.width() * 3 / 2;
+
     // 8.
     LoadSettings();
 
@@ -39,6 +42,10 @@ void TaskMain::FormCreate() {
     // the control lacks shows the first page.
     if (pageControl1->activePage < 0 || pageControl1->activePage >= static_cast<int>(pageControl1->pages.size()))
         pageControl1->activePage = 0;
+
+    // 11. The command list's hint names every command, one a line.
+    comboBox1->hint.clear();
+    for (const std::string& item : comboBox1->items) comboBox1->hint += (comboBox1->hint.empty() ? "" : "\r\n") + item;
 
     // 14. Hints: blue bold italic on aqua.
     host.applyHintStyle(ui::HintStyle{true, 1, 10, true, true, cl::Blue, cl::Aqua});
