@@ -34,6 +34,8 @@ click_at 300 300  # activates the notepad
 shot 01-desktop-before
 BUTTONS_BEFORE=$(task_buttons)
 
+# Every run starts as a first start: no settings left by an earlier one.
+rm -f "$WD_BUILD/windeck.ini"
 source "$HERE/foundation.sh"
 source "$HERE/winlist.sh"
 source "$HERE/titlestrip.sh"
