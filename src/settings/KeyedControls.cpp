@@ -66,7 +66,8 @@ void TaskMain::buildKeyedControls() {
         radio(*listViewFavorite, Numbered("ListViewF", n), n == 0 ? "未登録" : "");
         addMenuItem(form, *listViewRegister, Numbered("ListViewE", n), "未登録").autoCheck = true;
     }
-    listView1->popupMenu = popupMenuListView;
+    // The list opens it once its per-window items exist; until then a right
+    // click there would show only the favourites' placeholders.
 }
 
 }  // namespace wd
