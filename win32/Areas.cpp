@@ -24,14 +24,6 @@ void registerAreaClass() {
     RegisterClassExW(&wc);
 }
 
-HBRUSH solidBrush(Brush& brush, COLORREF& made, COLORREF wanted) {
-    if (!brush || made != wanted) {
-        brush.reset(CreateSolidBrush(wanted));
-        made = wanted;
-    }
-    return brush.get();
-}
-
 void AreaWidget::create(HWND parent) { createWindow(kAreaClass, WS_CLIPCHILDREN, 0, parent, true); }
 
 bool AreaWidget::effectiveVisible() const {

@@ -75,9 +75,7 @@ bool ButtonWidget::drawItem(DRAWITEMSTRUCT& d) {
 
 HBRUSH ButtonWidget::controlColor(HDC dc, HWND) {
     if (kind != ui::Kind::CheckBox || !live()) return nullptr;
-    SetBkColor(dc, background());
-    SetTextColor(dc, colorRef(control.fontColor));
-    return solidBrush(brush_, brushColor_, background());
+    return paintColors(dc, true);
 }
 
 }  // namespace wd::win32

@@ -168,9 +168,7 @@ void RadioGroupWidget::command(WORD code, HWND from) {
 
 HBRUSH RadioGroupWidget::controlColor(HDC dc, HWND) {
     if (!live()) return nullptr;
-    SetBkColor(dc, background());
-    SetTextColor(dc, colorRef(control.fontColor));
-    return solidBrush(brush_, brushColor_, background());
+    return paintColors(dc, true);
 }
 
 }  // namespace wd::win32

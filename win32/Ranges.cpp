@@ -64,8 +64,7 @@ void RangeWidget::scrolled(WORD code, HWND) {
 
 HBRUSH RangeWidget::controlColor(HDC dc, HWND) {
     if (!live()) return nullptr;
-    SetBkColor(dc, background());
-    return solidBrush(brush_, brushColor_, background());
+    return paintColors(dc, false);
 }
 
 // --- Edits ---
@@ -88,9 +87,7 @@ void EditWidget::command(WORD code, HWND) {
 
 HBRUSH EditWidget::controlColor(HDC dc, HWND) {
     if (!live()) return nullptr;
-    SetBkColor(dc, background());
-    SetTextColor(dc, colorRef(control.fontColor));
-    return solidBrush(brush_, brushColor_, background());
+    return paintColors(dc, true);
 }
 
 // --- Progress bars ---

@@ -100,6 +100,17 @@ COLORREF Widget::background() const {
     return colorRef(c->color);
 }
 
+HBRUSH Widget::paintColors(HDC dc, bool text) {
+    const COLORREF wanted = background();
+    SetBkColor(dc, wanted);
+    if (text) SetTextColor(dc, colorRef(control.fontColor));
+    if (!background_ || backgroundMade_ != wanted) {
+        background_.reset(CreateSolidBrush(wanted));
+        backgroundMade_ = wanted;
+    }
+    return background_.get();
+}
+
 bool Widget::effectiveVisible() const { return control.visible; }
 
 void Widget::pushGeometry() {

@@ -88,6 +88,9 @@ protected:
     void pressed(ui::MouseButton button, bool doubleClick, WPARAM keys, int x, int y);
     // Runs a handler of this control behind the error boundary.
     void fire(const std::function<void()>& handler);
+    // The answer to WM_CTLCOLOR*: the control's background (and, with
+    // `text`, its font colour), painted with a brush kept for that colour.
+    HBRUSH paintColors(HDC dc, bool text);
 
     Window window_;
     bool subclassed_ = false;
@@ -104,6 +107,8 @@ protected:
     } pushed_;
 
 private:
+    Brush background_;
+    COLORREF backgroundMade_ = 0;
     bool mouse(UINT msg, WPARAM w, LPARAM l);
     bool contextMenu(WPARAM w, LPARAM l);
     bool route(UINT msg, WPARAM w, LPARAM l, LRESULT& result);

@@ -91,8 +91,6 @@ protected:
     void pushOwn() override;
 
 private:
-    Brush brush_;
-    COLORREF brushColor_ = 0;
     bool checked_ = false;
 };
 
@@ -163,8 +161,6 @@ private:
     std::vector<std::string> items_;
     int index_ = -2;
     RECT laidOut_{};
-    Brush brush_;
-    COLORREF brushColor_ = 0;
 };
 
 // Track bars and up-downs (an up-down writes its position into its buddy).
@@ -182,8 +178,6 @@ protected:
 private:
     int min_ = 1, max_ = 0, position_ = -1;
     HWND buddy_ = nullptr;
-    Brush brush_;
-    COLORREF brushColor_ = 0;
 };
 
 class EditWidget final : public Widget {
@@ -194,11 +188,8 @@ public:
     HBRUSH controlColor(HDC dc, HWND from) override;
 
 private:
-    Brush brush_;
-    COLORREF brushColor_ = 0;
 };
 
 // A solid brush of one colour, made again only when the colour changes.
-HBRUSH solidBrush(Brush& brush, COLORREF& made, COLORREF wanted);
 
 }  // namespace wd::win32
