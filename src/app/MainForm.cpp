@@ -3,15 +3,6 @@
 
 namespace wd {
 
-ui::MenuItem& addMenuItem(ui::Form& form, ui::Control& menu, const std::string& name,
-                          const std::string& caption) {
-    auto& item = form.add<ui::MenuItem>(name, &menu);
-    item.caption = caption;
-    if (auto* popup = dynamic_cast<ui::PopupMenu*>(&menu)) popup->items.push_back(&item);
-    if (auto* sub = dynamic_cast<ui::MenuItem*>(&menu)) sub->items.push_back(&item);
-    return item;
-}
-
 TaskMain::TaskMain(Platform& platform, ui::Host& h) : p(platform), host(h) {
     buildFrame();
     buildTaskBarTab();

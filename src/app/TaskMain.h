@@ -11,6 +11,7 @@
 
 #include "platform/Platform.h"
 #include "app/AboutBox.h"
+#include "ui/Build.h"
 #include "ui/Model.h"
 
 namespace wd {
@@ -259,30 +260,8 @@ private:
 // silently, before any window).
 std::unique_ptr<TaskMain> StartProgram(Platform& platform, ui::Host& host);
 
-// Builds one control of the form and places it.
-template <class T = ui::Control>
-T& place(ui::Form& form, const std::string& name, ui::Control* parent, Rect bounds,
-         const std::string& caption = {}, ui::Kind kind = ui::Kind::Button) {
-    T* c;
-    if constexpr (std::is_same_v<T, ui::Control> || std::is_same_v<T, ui::ItemChoice> ||
-                  std::is_same_v<T, ui::Range>)
-        c = &form.add<T>(name, parent, kind);
-    else
-        c = &form.add<T>(name, parent);
-    c->bounds = bounds;
-    c->caption = caption;
-    return *c;
-}
-
-// A composed component or key name: "Button" and 3 give "Button3".
-inline std::string Numbered(std::string_view prefix, std::size_t n) {
-    std::string name(prefix);
-    name += std::to_string(n);
-    return name;
-}
-
-// Adds an item to a menu (or to a submenu item).
-ui::MenuItem& addMenuItem(ui::Form& form, ui::Control& menu, const std::string& name,
-                          const std::string& caption);
+using ui::addMenuItem;
+using ui::Numbered;
+using ui::place;
 
 }  // namespace wd

@@ -9,11 +9,13 @@
 
 #include "Renderer.h"
 #include "WinPlatform.h"
-#include "app/TaskMain.h"
+#include "ui/Build.h"
 
 namespace {
 
 using namespace wd;
+using ui::addMenuItem;
+using ui::place;
 
 struct Gallery {
     win32::Renderer& host;
