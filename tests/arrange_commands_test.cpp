@@ -137,6 +137,41 @@ TEST(Undo, ReturnsTiledWindowsAndMinimizesAgain) {
     EXPECT_EQ(s.rectOf(0), r0);
 }
 
+// A window saved as 160 × 24 is minimized again, its owner first, whether it
+// was minimized when checked or simply has that size.
+TEST(Undo, WindowSavedAsMinimizedIsMinimizedAfterItsOwner) {
+    struct Case {
+        const char* why;
+        Rect rect;
+        bool minimizedWhenChecked;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"minimized when checked", rectXYWH(100, 100, 300, 200), true},
+             {"exactly 160 x 24", rectXYWH(100, 100, 160, 24), false},
+         }) {
+        Arranged s(0);
+        Hwnd owner = s.addWindow("Tool", rectXYWH(0, 0, 0, 0), "TApplication");
+        s.desk.window(owner)->style = ws::MinimizeBox;
+        sim::SimWindow form;
+        form.title = "Tool";
+        form.className = "TMainForm";
+        form.owner = owner;
+        form.pid = 3000;
+        form.rect = c.rect;
+        Hwnd main = s.desk.addWindow(form);
+        if (c.minimizedWhenChecked) s.desk.sysCommand(main, sc::Minimize);
+        s.m.ButtonListupClick();
+        ASSERT_EQ(*s.m.WindowHandles, std::vector<Hwnd>{main}) << c.why;
+        s.checkAll();
+        if (c.minimizedWhenChecked) s.desk.sysCommand(main, sc::Restore);  // as an arrangement would
+        s.desk.sysCommands.clear();
+        s.m.buttonUndo->onClick();
+        using C = std::pair<Hwnd, std::uint32_t>;
+        EXPECT_EQ(s.desk.sysCommands, (std::vector<C>{{owner, sc::Minimize}, {main, sc::Minimize}})) << c.why;
+        EXPECT_TRUE(s.desk.window(main)->minimized) << c.why;
+    }
+}
+
 TEST(Undo, CheckingOneMoreRowRetakesTheSnapshot) {
     Arranged s(3);
     s.m.listView1->items[0].checked = s.m.listView1->items[1].checked = true;
@@ -174,6 +209,19 @@ TEST(ShellPath, LevelDecidesAndUndoFlips) {
         for (int i = 0; i < 4 && !c.messages.empty(); ++i) messages.push_back(c.messages[0]);
         EXPECT_EQ(s.host.messages, messages);
     }
+}
+
+// Without a selection each undo hands over to the shell and flips the flag,
+// whatever set it before.
+TEST(ShellPath, EachShellUndoInvertsTheUndoFlag) {
+    Arranged s(2);
+    s.browserVersion(4, 72);
+    ASSERT_FALSE(s.m.UndoAvailable);
+    s.m.buttonUndo->onClick();
+    EXPECT_TRUE(s.m.UndoAvailable);
+    s.m.buttonUndo->onClick();
+    EXPECT_FALSE(s.m.UndoAvailable);
+    EXPECT_EQ(s.desk.shellLog, (std::vector<std::string>{"automation UndoMinimizeALL", "automation UndoMinimizeALL"}));
 }
 
 TEST(ShellPath, FailureReachesTheErrorHandler) {

@@ -101,6 +101,15 @@ TEST(Lifecycle, TransparencyProbe) {
     }
 }
 
+TEST(Lifecycle, TaskManagerItemIsOfferedOnlyOnNt) {
+    for (bool nt : {true, false}) {
+        SimApp s;
+        s.desk.ntPlatform = nt;
+        TaskMain& m = s.start();
+        EXPECT_EQ(m.popupTaskmgr->enabled, nt) << (nt ? "NT" : "not NT");
+    }
+}
+
 TEST(Lifecycle, TrayTipIsCutTo63Bytes) {
     SimApp s;
     // A hint of 40 two-byte characters cannot fit with the program's name.

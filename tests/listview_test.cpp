@@ -174,6 +174,19 @@ TEST(ListView, LeftPressBringsTheWindowForwardAndCheckColumnHitsNothing) {
     EXPECT_EQ(s.desk.foregroundWindow, 0u);
 }
 
+TEST(ListView, LeftPressOnAMinimizedRowLeavesItMinimizedAndBehind) {
+    ListFixture s(2);
+    s.desk.sysCommand(s.handles[1], sc::Minimize);
+    s.desk.foregroundWindow = s.handles[0];
+    ui::MouseEvent e = s.leftDouble(1);
+    e.doubleClick = false;
+    s.m.listView1->onMouseDown(e);
+    EXPECT_TRUE(s.m.listView1->items[1].selected);
+    EXPECT_EQ(s.desk.foregroundWindow, s.handles[0]);
+    EXPECT_TRUE(s.desk.window(s.handles[1])->minimized);
+    EXPECT_EQ(s.m.listView1->hint, "");
+}
+
 TEST(ListView, MiddleDoubleClickAnywhereRunsClose) {
     ListFixture s(2);
     s.check(1);
@@ -198,6 +211,68 @@ TEST(ListView, F9OnlyWithAFocusedSelectedRow) {
     EXPECT_EQ(s.m.CurrentWindow, s.handles[2]);
     s.m.listView1->onKeyUp(123);
     EXPECT_FALSE(s.m.MenuForSelectedRow);
+}
+
+TEST(ListView, MenuKeysNeedTheFocusedRowToBeSelected) {
+    struct Case {
+        const char* why;
+        int focused, selected;
+        unsigned key;
+        bool opens;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"F9, focused row not selected", 0, 2, 120, false},
+             {"F12, focused row not selected", 1, 0, 123, false},
+             {"F9, focused and selected", 1, 1, 120, true},
+             {"another key, focused and selected", 1, 1, 121, false},
+         }) {
+        ListFixture s(3);
+        s.m.listView1->items[static_cast<std::size_t>(c.focused)].focused = true;
+        s.m.listView1->items[static_cast<std::size_t>(c.selected)].selected = true;
+        s.m.CurrentWindow = 0;
+        s.m.listView1->onKeyDown(c.key);
+        EXPECT_EQ(s.m.MenuOpenedByKey, c.opens) << c.why;
+        EXPECT_EQ(s.m.MenuForSelectedRow, c.opens) << c.why;
+        EXPECT_EQ(s.m.CurrentWindow, c.opens ? s.handles[static_cast<std::size_t>(c.selected)] : 0u) << c.why;
+    }
+}
+
+// Moving over a row's label names it in the hint and lets a right click open
+// the per-window menu; below the last row a right click must not open it.
+TEST(ListView, MouseMoveNamesTheRowAndArmsTheWindowMenu) {
+    ListFixture s(3);
+    ASSERT_FALSE(s.m.popupMenuListView->autoPopup);
+    struct Step {
+        int x, y;
+        const char* hint;
+        bool armed;
+    };
+    for (const Step& st : std::vector<Step>{
+             {40, 17 + 5, "w1", true},
+             {40, 17 * 3, "w1", true},      // the last row's bottom line: not below it
+             {40, 17 * 3 + 1, "w1", false},  // below the last row
+             {10, 5, "w1", false},           // the check-box column
+             {40, 17, "w1", false},          // between two rows
+             {40, 5, "w0", true},
+             {40, 17 * 2 + 16, "w2", true},
+             {40, 200, "w2", false},
+         }) {
+        s.m.listView1->onMouseMove(st.x, st.y);
+        EXPECT_EQ(s.m.listView1->hint, st.hint) << st.x << "," << st.y;
+        EXPECT_EQ(s.m.popupMenuListView->autoPopup, st.armed) << st.x << "," << st.y;
+    }
+}
+
+TEST(ListView, CloseButtonDisarmsTheWindowMenuInBothModes) {
+    for (bool selection : {false, true}) {
+        ListFixture s(2);
+        if (selection) s.check(0);
+        s.m.listView1->onMouseMove(40, 17 + 5);
+        ASSERT_TRUE(s.m.popupMenuListView->autoPopup);
+        s.m.buttonClose->onClick();
+        EXPECT_FALSE(s.m.popupMenuListView->autoPopup) << (selection ? "closing" : "listing up");
+        EXPECT_EQ(s.m.RowCount(), selection ? 1 : 2);
+    }
 }
 
 TEST(ListView, InfoTipIsTheLabelUnderThePointer) {

@@ -160,4 +160,30 @@ TEST(ShowState, MiddlePressOnTheSmallButtonSwapsCheckedAndUnchecked) {
     EXPECT_FALSE(s.desk.window(b)->minimized);
 }
 
+// Every show-state command leaves the per-window menu closed to a right
+// click until the pointer passes over a row again.
+TEST(ShowState, CommandsDisarmTheWindowMenu) {
+    struct Case {
+        const char* why;
+        bool selection;
+        void (TaskMain::*command)();
+    };
+    for (const Case& c : std::vector<Case>{
+             {"minimize checked", true, &TaskMain::ButtonMinimizeClick},
+             {"maximize checked", true, &TaskMain::ButtonMaximizeClick},
+             {"restore checked", true, &TaskMain::ButtonRestoreClick},
+             {"maximize, nothing checked", false, &TaskMain::ButtonMaximizeClick},
+             {"restore, nothing checked", false, &TaskMain::ButtonRestoreClick},
+         }) {
+        Desk s;
+        s.addWindow("a");
+        s.list();
+        if (c.selection) s.checkAll();
+        s.m.listView1->onMouseMove(40, 5);
+        ASSERT_TRUE(s.m.popupMenuListView->autoPopup) << c.why;
+        (s.m.*c.command)();
+        EXPECT_FALSE(s.m.popupMenuListView->autoPopup) << c.why;
+    }
+}
+
 }  // namespace wd::test

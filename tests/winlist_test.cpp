@@ -50,6 +50,8 @@ TEST(Enumeration, EachFilterRule) {
         {"application window shown", win("TApplication", "app"), false},
         {"application window minimized without maximize box",
          [&] { auto w = win("TApplication", "app2", ws::MinimizeBox); w.minimized = true; return w; }(), true},
+        {"application window minimized without either box",
+         [&] { auto w = win("TApplication", "app3", 0); w.minimized = true; return w; }(), true},
         {"own application window minimized",
          [&] { auto w = win("TApplication", "own app", ws::MinimizeBox, 1000); w.minimized = true; return w; }(), true},
         {"input bar 1", win("CiceroUIWndFrame", "ime"), false},
@@ -85,6 +87,20 @@ TEST(Enumeration, RowsInOrderWithCutTitlesAndIcons) {
     EXPECT_EQ(s.m.listView1->items[0].imageIndex, 4);  // the open folder
     EXPECT_FALSE(s.m.progressBar1->visible);
     EXPECT_EQ(s.m.progressBar1->max, s.m.EnumerationCount);
+}
+
+TEST(Enumeration, FolderWindowsOfBothFileManagerClassesShowTheOpenFolder) {
+    struct Case {
+        const char* cls;
+        int imageIndex;
+    };
+    for (const Case& c : std::vector<Case>{{"CabinetWClass", 4}, {"ExploreWClass", 4}, {"Notepad", 1}}) {
+        Listed s;
+        s.addWindow("window", rectXYWH(0, 0, 300, 300), c.cls);
+        s.unfold();
+        ASSERT_EQ(s.m.RowCount(), 1) << c.cls;
+        EXPECT_EQ(s.m.listView1->items[0].imageIndex, c.imageIndex) << c.cls;
+    }
 }
 
 TEST(Enumeration, IconPathAttemptsInOrder) {
@@ -184,6 +200,44 @@ TEST(WindowTable, SnapshotRecordsMinimizedWindowsAs160By24) {
               (std::vector<int>{10, 20, 300, 200}));
 }
 
+// The snapshot is of the window that commands act on: a visible owned
+// window with the listed window's title, else the listed window itself.
+TEST(WindowTable, SnapshotRecordsTheVisibleOwnedWindowOfTheSameTitle) {
+    struct Case {
+        const char* why;
+        std::string ownedTitle;
+        bool ownedVisible;
+        bool recordsOwned;
+    };
+    const Rect ownerRect = rectXYWH(10, 20, 300, 200);
+    const Rect ownedRect = rectXYWH(400, 300, 250, 150);
+    for (const Case& c : std::vector<Case>{
+             {"visible, same title", "Tool", true, true},
+             {"hidden, same title", "Tool", false, false},
+             {"visible, other title", "Other", true, false},
+         }) {
+        Listed s;
+        Hwnd owner = s.addWindow("Tool", ownerRect);
+        sim::SimWindow owned;
+        owned.title = c.ownedTitle;
+        owned.className = "TForm";
+        owned.owner = owner;
+        owned.pid = 3000;
+        owned.rect = ownedRect;
+        owned.visible = c.ownedVisible;
+        s.desk.addWindow(owned);
+        s.unfold();
+        const auto& hs = *s.m.WindowHandles;
+        const auto row = static_cast<std::size_t>(std::find(hs.begin(), hs.end(), owner) - hs.begin());
+        ASSERT_LT(row, s.m.SavedLeft->size()) << c.why;
+        const Rect& want = c.recordsOwned ? ownedRect : ownerRect;
+        EXPECT_EQ((std::vector<int>{(*s.m.SavedLeft)[row], (*s.m.SavedTop)[row], (*s.m.SavedWidth)[row],
+                                    (*s.m.SavedHeight)[row]}),
+                  (std::vector<int>{want.left, want.top, want.width(), want.height()}))
+            << c.why;
+    }
+}
+
 TEST(WindowTable, RowAtPoint) {
     Listed s;
     for (int i = 0; i < 20; ++i) s.addWindow("w" + std::to_string(i));
@@ -243,6 +297,24 @@ TEST(WindowTable, ChecksSurviveARelistingInWhichRowsMoved) {
     EXPECT_EQ(checks, (std::vector<bool>{false, true, true, false}));
     EXPECT_EQ((*s.m.WindowHandles)[1], a);
     EXPECT_EQ((*s.m.WindowHandles)[2], c);
+}
+
+// Once every row is unchecked, the saved checks are stale: a re-listing
+// must not bring them back.
+TEST(WindowTable, RelistingAfterUncheckingEveryRowLeavesAllUnchecked) {
+    Listed s;
+    s.addWindow("a");
+    s.addWindow("b");
+    s.unfold();
+    s.check(0);
+    s.check(1);
+    s.check(0, false);
+    s.check(1, false);
+    s.m.ButtonListupClick();
+    ASSERT_EQ(s.m.RowCount(), 2);
+    EXPECT_FALSE(s.m.listView1->items[0].checked);
+    EXPECT_FALSE(s.m.listView1->items[1].checked);
+    EXPECT_FALSE(s.m.SelectionActive);
 }
 
 }  // namespace wd::test
