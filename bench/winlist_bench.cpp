@@ -34,7 +34,7 @@ void FillWindowList(benchmark::State& state) {
     long before = 0;
     for (auto _ : state) {
         b.desk.ops.clear();
-        b.app->ButtonListupClick();
+        b.app->taskBar.ButtonListupClick();
         before = 0;
         for (const auto& [name, count] : b.desk.ops) before += count;
     }
@@ -45,9 +45,9 @@ BENCHMARK(FillWindowList)->Args({10, 60})->Args({40, 200})->Args({100, 600});
 
 void RecountWithChecks(benchmark::State& state) {
     Bench b(static_cast<int>(state.range(0)), 50);
-    b.app->ButtonListupClick();
-    for (auto& item : b.app->listView1->items) item.checked = true;
-    for (auto _ : state) b.app->ListView1Click();
+    b.app->taskBar.ButtonListupClick();
+    for (auto& item : b.app->taskBar.listView1->items) item.checked = true;
+    for (auto _ : state) b.app->taskBar.ListView1Click();
 }
 BENCHMARK(RecountWithChecks)->Arg(10)->Arg(40)->Arg(100);
 

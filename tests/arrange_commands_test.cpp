@@ -15,13 +15,13 @@ struct Arranged : SimApp {
         desk.setTaskbar(Rect{0, 738, 1024, 768});
         for (int i = 0; i < windows; ++i) addWindow("w" + std::to_string(i), rectXYWH(30 + i, 40 + i, 500, 400));
         TaskMain& t = start();
-        t.LabelTitleDblClick();
-        rows = *t.WindowHandles;
+        t.strip.LabelTitleDblClick();
+        rows = *t.table.WindowHandles;
         return t;
     }
     void checkAll() {
-        for (auto& item : m.listView1->items) item.checked = true;
-        m.ListView1Click();
+        for (auto& item : m.taskBar.listView1->items) item.checked = true;
+        m.taskBar.ListView1Click();
     }
     Rect rectOf(int row) { return desk.windowRect(rows[static_cast<std::size_t>(row)]); }
 };
@@ -31,28 +31,28 @@ struct Arranged : SimApp {
 TEST(Tiling, ThreeTopToBottomFillTheAreaAboveTheTaskbar) {
     Arranged s(3);
     s.checkAll();
-    s.m.buttonHorizontal->onClick();
+    s.m.taskBar.buttonHorizontal->onClick();
     EXPECT_EQ(s.rectOf(0), rectXYWH(0, 0, 1024, 246));
     EXPECT_EQ(s.rectOf(1), rectXYWH(0, 246, 1024, 246));
     EXPECT_EQ(s.rectOf(2), rectXYWH(0, 492, 1024, 246));
-    EXPECT_FALSE(s.m.UndoAvailable);
+    EXPECT_FALSE(s.m.table.UndoAvailable);
 }
 
 TEST(Tiling, SeventeenShareTheGridAndShowTheNoticeForASecond) {
     Arranged s(17);
     s.checkAll();
     bool shownDuringWait = false;
-    s.m.timer1->onTimer = [&] { shownDuringWait = s.m.bitBtnMessage->visible; };
+    s.m.frame.timer1->onTimer = [&] { shownDuringWait = s.m.taskBar.bitBtnMessage->visible; };
     s.desk.advance(500);  // the next tick falls inside the wait
     const std::uint32_t before = s.desk.now;
-    s.m.buttonVertical->onClick();
+    s.m.taskBar.buttonVertical->onClick();
     EXPECT_GE(s.desk.now - before, 1000u);
     EXPECT_TRUE(shownDuringWait);
-    EXPECT_FALSE(s.m.bitBtnMessage->visible);
-    EXPECT_EQ(s.m.bitBtnMessage->caption, "17以上のｳｨﾝﾄﾞｳは\r\n表示出来ません(^^ゞ");
+    EXPECT_FALSE(s.m.taskBar.bitBtnMessage->visible);
+    EXPECT_EQ(s.m.taskBar.bitBtnMessage->caption, "17以上のｳｨﾝﾄﾞｳは\r\n表示出来ません(^^ゞ");
     EXPECT_EQ(s.rectOf(16), s.rectOf(15));  // the last one over the sixteenth
     EXPECT_EQ(s.rectOf(15), rectXYWH(768, 555, 256, 185));
-    EXPECT_FALSE(s.m.TileVertical);
+    EXPECT_FALSE(s.m.arrangement.TileVertical);
 }
 
 TEST(Tiling, MinimizedAndFixedSizeWindows) {
@@ -60,7 +60,7 @@ TEST(Tiling, MinimizedAndFixedSizeWindows) {
     s.desk.sysCommand(s.rows[0], sc::Minimize);
     s.desk.window(s.rows[1])->style = ws::MinimizeBox;  // cannot be resized
     s.checkAll();
-    s.m.buttonHorizontal->onClick();
+    s.m.taskBar.buttonHorizontal->onClick();
     EXPECT_FALSE(s.desk.window(s.rows[0])->minimized);
     EXPECT_EQ(s.rectOf(0), rectXYWH(0, 0, 1024, 370));
     EXPECT_EQ(s.rectOf(1), rectXYWH(0, 370, 500, 400));
@@ -70,21 +70,21 @@ TEST(Tiling, VanishedWindowLeavesItsCellEmpty) {
     Arranged s(3);
     s.checkAll();
     s.desk.sysCommand(s.rows[1], sc::Close);
-    s.m.buttonHorizontal->onClick();
+    s.m.taskBar.buttonHorizontal->onClick();
     EXPECT_EQ(s.rectOf(2), rectXYWH(0, 492, 1024, 246));
 }
 
 TEST(Tiling, OneWindowIsMaximizedOrCascaded) {
     Arranged s(2);
-    s.m.listView1->items[0].checked = true;
-    s.m.ListView1Click();
-    s.m.buttonHorizontal->onClick();
+    s.m.taskBar.listView1->items[0].checked = true;
+    s.m.taskBar.ListView1Click();
+    s.m.taskBar.buttonHorizontal->onClick();
     EXPECT_TRUE(s.desk.window(s.rows[0])->maximized);
 
     Arranged f(1);
     f.desk.window(f.rows[0])->style = ws::MinimizeBox;
     f.checkAll();
-    f.m.buttonVertical->onClick();
+    f.m.taskBar.buttonVertical->onClick();
     EXPECT_EQ(f.rectOf(0), rectXYWH(0, 0, 500, 400));  // the start corner, own size
 }
 
@@ -92,34 +92,34 @@ TEST(Cascade, FromTheLeftElevenFitThenTheNotice) {
     Arranged s(13);
     s.checkAll();
     const Rect untouched = s.rectOf(11);
-    s.m.buttonCascade->onClick();
+    s.m.taskBar.buttonCascade->onClick();
     for (int i = 0; i < 11; ++i) EXPECT_EQ(s.rectOf(i), rectXYWH(22 * i, 22 * i, 757, 499)) << i;
     EXPECT_EQ(s.rectOf(11), untouched);
-    EXPECT_EQ(s.m.bitBtnMessage->caption, "12以上のｳｨﾝﾄﾞｳは\r\n表示出来ませんでした");
+    EXPECT_EQ(s.m.taskBar.bitBtnMessage->caption, "12以上のｳｨﾝﾄﾞｳは\r\n表示出来ませんでした");
 }
 
 TEST(Cascade, FromTheRightAndTheDirectionSwitch) {
     Arranged s(2);
-    s.m.popupMenuRightCascade->onClick();  // flips both marks
-    EXPECT_FALSE(s.m.popupMenuLeftCascade->checked);
-    EXPECT_TRUE(s.m.popupMenuRightCascade->checked);
+    s.m.arrangement.popupMenuRightCascade->onClick();  // flips both marks
+    EXPECT_FALSE(s.m.arrangement.popupMenuLeftCascade->checked);
+    EXPECT_TRUE(s.m.arrangement.popupMenuRightCascade->checked);
     const std::string ini = s.desk.files["C:\\WinDeck\\windeck.ini"];
     EXPECT_NE(ini.find("LeftCascade=0\r\nRightCascade=1\r\n"), std::string::npos);  // saved at once
     s.checkAll();
-    s.m.buttonCascade->onClick();
+    s.m.taskBar.buttonCascade->onClick();
     EXPECT_EQ(s.rectOf(0).left, 267);
     EXPECT_EQ(s.rectOf(1).left, 245);
-    EXPECT_TRUE(s.m.bitBtnMessage->caption.empty());
-    s.m.popupMenuRightCascade->onClick();
-    EXPECT_TRUE(s.m.popupMenuLeftCascade->checked);
+    EXPECT_TRUE(s.m.taskBar.bitBtnMessage->caption.empty());
+    s.m.arrangement.popupMenuRightCascade->onClick();
+    EXPECT_TRUE(s.m.arrangement.popupMenuLeftCascade->checked);
 }
 
 TEST(Cascade, MenuOpensOnTheButtonOnlyWithASelection) {
     Arranged s(1);
-    EXPECT_FALSE(s.m.popupMenuCascade->autoPopup);
+    EXPECT_FALSE(s.m.arrangement.popupMenuCascade->autoPopup);
     s.checkAll();
-    EXPECT_TRUE(s.m.popupMenuCascade->autoPopup);
-    EXPECT_EQ(s.m.buttonCascade->popupMenu, s.m.popupMenuCascade);
+    EXPECT_TRUE(s.m.arrangement.popupMenuCascade->autoPopup);
+    EXPECT_EQ(s.m.taskBar.buttonCascade->popupMenu, s.m.arrangement.popupMenuCascade);
 }
 
 TEST(Undo, ReturnsTiledWindowsAndMinimizesAgain) {
@@ -127,13 +127,13 @@ TEST(Undo, ReturnsTiledWindowsAndMinimizesAgain) {
     s.desk.sysCommand(s.rows[2], sc::Minimize);
     const Rect r0 = s.rectOf(0), r1 = s.rectOf(1);
     s.checkAll();  // the snapshot
-    s.m.buttonHorizontal->onClick();
+    s.m.taskBar.buttonHorizontal->onClick();
     EXPECT_FALSE(s.desk.window(s.rows[2])->minimized);
-    s.m.buttonUndo->onClick();
+    s.m.taskBar.buttonUndo->onClick();
     EXPECT_EQ(s.rectOf(0), r0);
     EXPECT_EQ(s.rectOf(1), r1);
     EXPECT_TRUE(s.desk.window(s.rows[2])->minimized);
-    s.m.buttonUndo->onClick();  // repeatable: the same snapshot
+    s.m.taskBar.buttonUndo->onClick();  // repeatable: the same snapshot
     EXPECT_EQ(s.rectOf(0), r0);
 }
 
@@ -160,12 +160,12 @@ TEST(Undo, WindowSavedAsMinimizedIsMinimizedAfterItsOwner) {
         form.rect = c.rect;
         Hwnd main = s.desk.addWindow(form);
         if (c.minimizedWhenChecked) s.desk.sysCommand(main, sc::Minimize);
-        s.m.ButtonListupClick();
-        ASSERT_EQ(*s.m.WindowHandles, std::vector<Hwnd>{main}) << c.why;
+        s.m.taskBar.ButtonListupClick();
+        ASSERT_EQ(*s.m.table.WindowHandles, std::vector<Hwnd>{main}) << c.why;
         s.checkAll();
         if (c.minimizedWhenChecked) s.desk.sysCommand(main, sc::Restore);  // as an arrangement would
         s.desk.sysCommands.clear();
-        s.m.buttonUndo->onClick();
+        s.m.taskBar.buttonUndo->onClick();
         using C = std::pair<Hwnd, std::uint32_t>;
         EXPECT_EQ(s.desk.sysCommands, (std::vector<C>{{owner, sc::Minimize}, {main, sc::Minimize}})) << c.why;
         EXPECT_TRUE(s.desk.window(main)->minimized) << c.why;
@@ -174,13 +174,13 @@ TEST(Undo, WindowSavedAsMinimizedIsMinimizedAfterItsOwner) {
 
 TEST(Undo, CheckingOneMoreRowRetakesTheSnapshot) {
     Arranged s(3);
-    s.m.listView1->items[0].checked = s.m.listView1->items[1].checked = true;
-    s.m.ListView1Click();
-    s.m.buttonHorizontal->onClick();
+    s.m.taskBar.listView1->items[0].checked = s.m.taskBar.listView1->items[1].checked = true;
+    s.m.taskBar.ListView1Click();
+    s.m.taskBar.buttonHorizontal->onClick();
     const Rect tiled = s.rectOf(0);
-    s.m.listView1->items[2].checked = true;
-    s.m.ListView1Click();
-    s.m.buttonUndo->onClick();
+    s.m.taskBar.listView1->items[2].checked = true;
+    s.m.taskBar.ListView1Click();
+    s.m.taskBar.buttonUndo->onClick();
     EXPECT_EQ(s.rectOf(0), tiled);
 }
 
@@ -194,12 +194,12 @@ TEST(ShellPath, LevelDecidesAndUndoFlips) {
                                            {4, 39, false, {"IEのバージョンは不明です。"}}}) {
         Arranged s(2);
         s.browserVersion(c.major, c.minor);
-        s.m.buttonHorizontal->onClick();
-        s.m.buttonVertical->onClick();
-        s.m.buttonCascade->onClick();
-        EXPECT_EQ(s.m.UndoAvailable, c.runs);
-        s.m.buttonUndo->onClick();
-        EXPECT_FALSE(s.m.UndoAvailable);
+        s.m.taskBar.buttonHorizontal->onClick();
+        s.m.taskBar.buttonVertical->onClick();
+        s.m.taskBar.buttonCascade->onClick();
+        EXPECT_EQ(s.m.table.UndoAvailable, c.runs);
+        s.m.taskBar.buttonUndo->onClick();
+        EXPECT_FALSE(s.m.table.UndoAvailable);
         std::vector<std::string> expected;
         if (c.runs)
             expected = {"automation TileHorizontally", "automation TileVertically", "automation CascadeWindows",
@@ -216,11 +216,11 @@ TEST(ShellPath, LevelDecidesAndUndoFlips) {
 TEST(ShellPath, EachShellUndoInvertsTheUndoFlag) {
     Arranged s(2);
     s.browserVersion(4, 72);
-    ASSERT_FALSE(s.m.UndoAvailable);
-    s.m.buttonUndo->onClick();
-    EXPECT_TRUE(s.m.UndoAvailable);
-    s.m.buttonUndo->onClick();
-    EXPECT_FALSE(s.m.UndoAvailable);
+    ASSERT_FALSE(s.m.table.UndoAvailable);
+    s.m.taskBar.buttonUndo->onClick();
+    EXPECT_TRUE(s.m.table.UndoAvailable);
+    s.m.taskBar.buttonUndo->onClick();
+    EXPECT_FALSE(s.m.table.UndoAvailable);
     EXPECT_EQ(s.desk.shellLog, (std::vector<std::string>{"automation UndoMinimizeALL", "automation UndoMinimizeALL"}));
 }
 
@@ -228,28 +228,28 @@ TEST(ShellPath, FailureReachesTheErrorHandler) {
     Arranged s(1);
     s.browserVersion(6, 0);
     s.desk.automationFails = true;
-    s.host.fire([&] { s.m.buttonCascade->onClick(); });
+    s.host.fire([&] { s.m.taskBar.buttonCascade->onClick(); });
     ASSERT_EQ(s.host.messages.size(), 1u);
     EXPECT_NE(s.host.messages[0].find("CascadeWindows"), std::string::npos);
-    EXPECT_FALSE(s.m.UndoAvailable);
+    EXPECT_FALSE(s.m.table.UndoAvailable);
 }
 
 TEST(ShellPath, AFailedSideBySideLeavesTheNextTilingTopToBottom) {
     Arranged s(2);
     s.browserVersion(6, 0);
     s.desk.automationFails = true;
-    s.host.fire([&] { s.m.buttonVertical->onClick(); });
+    s.host.fire([&] { s.m.taskBar.buttonVertical->onClick(); });
     ASSERT_EQ(s.host.messages.size(), 1u);
-    EXPECT_FALSE(s.m.TileVertical);
+    EXPECT_FALSE(s.m.arrangement.TileVertical);
     s.checkAll();
-    s.m.buttonHorizontal->onClick();
+    s.m.taskBar.buttonHorizontal->onClick();
     EXPECT_EQ(s.rectOf(0), rectXYWH(0, 0, 1024, 370));
     EXPECT_EQ(s.rectOf(1), rectXYWH(0, 370, 1024, 370));
 }
 
 TEST(ShellPath, NoBrowserRegisteredSaysSo) {
     Arranged s(1);
-    s.m.buttonHorizontal->onClick();
+    s.m.taskBar.buttonHorizontal->onClick();
     EXPECT_EQ(s.host.messages, std::vector<std::string>{"Internet Explorerのインストール先が不明です。"});
 }
 

@@ -7,20 +7,20 @@ TEST(Lifecycle, StartsFoldedTopmostAtTheTitleStrip) {
     SimApp s;
     TaskMain& m = s.start();
     EXPECT_TRUE(s.host.applicationWindowIsTool);
-    EXPECT_FALSE(m.Unfolded);
+    EXPECT_FALSE(m.strip.Unfolded);
     EXPECT_EQ(m.form.bounds.height(), 18);
     EXPECT_EQ(m.form.bounds.width(), 185);
-    EXPECT_EQ(m.panel1->bounds.height(), 18);
-    EXPECT_EQ(m.SavedPanelHeight, 325);
+    EXPECT_EQ(m.frame.panel1->bounds.height(), 18);
+    EXPECT_EQ(m.strip.SavedPanelHeight, 325);
     EXPECT_TRUE(m.form.topmost);
     // The region stays the full panel while folded.
     EXPECT_EQ(m.form.region, (Rect{0, 0, 185, 325}));
-    EXPECT_EQ(m.labelTitle->caption, "DAXO WinDeck");
+    EXPECT_EQ(m.frame.labelTitle->caption, "DAXO WinDeck");
     EXPECT_TRUE(s.host.hintStyle.bold && s.host.hintStyle.italic);
     EXPECT_EQ(s.host.hintStyle.fontColor, cl::Blue);
-    EXPECT_EQ(m.comboBox1->droppedWidth, m.comboBox1->bounds.width() * 3 / 2);
-    EXPECT_EQ(m.comboBox1->hint.rfind("スクリーンセーバーの起動\r\n最近使ったファイルの削除\r\n", 0), 0u);
-    EXPECT_TRUE(m.comboBox1->hint.ends_with("\r\nWindowsの終了ダイアログ"));
+    EXPECT_EQ(m.shell.comboBox1->droppedWidth, m.shell.comboBox1->bounds.width() * 3 / 2);
+    EXPECT_EQ(m.shell.comboBox1->hint.rfind("スクリーンセーバーの起動\r\n最近使ったファイルの削除\r\n", 0), 0u);
+    EXPECT_TRUE(m.shell.comboBox1->hint.ends_with("\r\nWindowsの終了ダイアログ"));
 }
 
 TEST(Lifecycle, SecondCopyEndsBeforeAnyWindow) {
@@ -31,17 +31,17 @@ TEST(Lifecycle, SecondCopyEndsBeforeAnyWindow) {
     EXPECT_FALSE(second.applicationWindowIsTool);
     EXPECT_EQ(second.mainForm, nullptr);
     EXPECT_TRUE(second.messages.empty());
-    EXPECT_FALSE(s.app->closed);
+    EXPECT_FALSE(s.app->frame.closed);
 }
 
 TEST(Lifecycle, DoubleClickOnTheStripUnfoldsAndFoldsAgain) {
     SimApp s;
     TaskMain& m = s.start();
-    m.labelTitle->onDblClick();
-    EXPECT_TRUE(m.Unfolded);
+    m.frame.labelTitle->onDblClick();
+    EXPECT_TRUE(m.strip.Unfolded);
     EXPECT_EQ(m.form.bounds.height(), 325);
-    m.labelTitle->onDblClick();
-    EXPECT_FALSE(m.Unfolded);
+    m.frame.labelTitle->onDblClick();
+    EXPECT_FALSE(m.strip.Unfolded);
     EXPECT_EQ(m.form.bounds.height(), 18);
 }
 
@@ -49,10 +49,10 @@ TEST(Lifecycle, NoKeepsRunning) {
     SimApp s;
     TaskMain& m = s.start();
     s.host.answers = {false};
-    s.host.fire([&] { m.buttonExit->onClick(); });
+    s.host.fire([&] { m.frame.buttonExit->onClick(); });
     ASSERT_EQ(s.host.questions.size(), 1u);
     EXPECT_EQ(s.host.questions[0], "WinDeckを終了して宜しいですか?");
-    EXPECT_FALSE(m.closed);
+    EXPECT_FALSE(m.frame.closed);
     EXPECT_FALSE(s.host.loopEnded);
     EXPECT_EQ(s.desk.trayIcons.size(), 1u);
 }
@@ -60,16 +60,16 @@ TEST(Lifecycle, NoKeepsRunning) {
 TEST(Lifecycle, YesSaysGoodByeForATenthOfASecondAndEnds) {
     SimApp s;
     TaskMain& m = s.start();
-    m.LabelTitleDblClick();  // unfolded
+    m.strip.LabelTitleDblClick();  // unfolded
     s.host.answers = {true};
     const std::uint32_t before = s.desk.now;
-    s.host.fire([&] { m.exitItem->onClick(); });
+    s.host.fire([&] { m.strip.exitItem->onClick(); });
     EXPECT_GE(s.desk.now - before, 100u);
     ASSERT_FALSE(s.host.titlesSeen.empty());
     EXPECT_EQ(s.host.titlesSeen.front(), "Good-Bye");
     EXPECT_EQ(m.form.bounds.height(), 18);
     EXPECT_FALSE(m.form.shown);
-    EXPECT_TRUE(m.closed);
+    EXPECT_TRUE(m.frame.closed);
     EXPECT_TRUE(s.host.loopEnded);
     EXPECT_TRUE(s.desk.trayIcons.empty());  // the icon went with the form
     EXPECT_EQ(m.form.region, Rect{});
@@ -80,11 +80,11 @@ TEST(Lifecycle, ATimerTickRunsInsideWaitPumping) {
     TaskMain& m = s.start();
     int ticks = 0;
     std::uint32_t tickedAt = 0;
-    m.timer1->onTimer = [&] { ++ticks, tickedAt = s.desk.now; };
+    m.frame.timer1->onTimer = [&] { ++ticks, tickedAt = s.desk.now; };
     s.desk.advance(950);
     EXPECT_EQ(ticks, 0);
     const std::uint32_t start = s.desk.now;
-    m.WaitPumping(100);
+    m.frame.WaitPumping(100);
     EXPECT_EQ(ticks, 1);
     EXPECT_GE(s.desk.now - start, 100u);
     EXPECT_LT(tickedAt, s.desk.now);
@@ -95,7 +95,7 @@ TEST(Lifecycle, TransparencyProbe) {
         SimApp s;
         s.desk.layered = support;
         TaskMain& m = s.start();
-        EXPECT_EQ(m.transparencyAvailable, support == LayeredSupport::Available);
+        EXPECT_EQ(m.frame.transparencyAvailable, support == LayeredSupport::Available);
         EXPECT_EQ(m.form.layered, support == LayeredSupport::Available);
         EXPECT_EQ(m.form.alpha, 255);
     }
@@ -106,7 +106,7 @@ TEST(Lifecycle, TaskManagerItemIsOfferedOnlyOnNt) {
         SimApp s;
         s.desk.ntPlatform = nt;
         TaskMain& m = s.start();
-        EXPECT_EQ(m.popupTaskmgr->enabled, nt) << (nt ? "NT" : "not NT");
+        EXPECT_EQ(m.titleMenu.popupTaskmgr->enabled, nt) << (nt ? "NT" : "not NT");
     }
 }
 
@@ -114,7 +114,7 @@ TEST(Lifecycle, TrayTipIsCutTo63Bytes) {
     SimApp s;
     // A hint of 40 two-byte characters cannot fit with the program's name.
     TaskMain m(s.platform, s.host);
-    for (int i = 0; i < 40; ++i) m.buttonOpen->hint += "あ";
+    for (int i = 0; i < 40; ++i) m.frame.buttonOpen->hint += "あ";
     s.host.attach(m.form);
     m.FormCreate();
     ASSERT_EQ(s.desk.trayIcons.size(), 1u);

@@ -10,16 +10,16 @@ struct ListFixture : SimApp {
     TaskMain& m;
     ListFixture(int windows = 3) : m(start()) {
         for (int i = windows - 1; i >= 0; --i) handles.insert(handles.begin(), addWindow("w" + std::to_string(i)));
-        m.LabelTitleDblClick();
+        m.strip.LabelTitleDblClick();
     }
     std::vector<Hwnd> handles;  // in row order
     void check(int row, bool on = true) {
-        m.listView1->items[static_cast<std::size_t>(row)].checked = on;
-        m.listView1->onClick();
+        m.taskBar.listView1->items[static_cast<std::size_t>(row)].checked = on;
+        m.taskBar.listView1->onClick();
     }
     std::vector<bool> checks() const {
         std::vector<bool> out;
-        for (const auto& i : m.listView1->items) out.push_back(i.checked);
+        for (const auto& i : m.taskBar.listView1->items) out.push_back(i.checked);
         return out;
     }
     ui::MouseEvent leftDouble(int row) const {
@@ -43,15 +43,15 @@ TEST(ListView, CheckingSwitchesToSelectionModeAndBack) {
         bool maxEnabled;
     };
     auto verify = [&](const Expect& e) {
-        EXPECT_EQ(m.buttonClose->caption, e.close);
-        EXPECT_EQ(m.buttonMinimize->caption, e.minimize);
-        EXPECT_EQ(m.buttonHorizontal->hint, e.horizontalHint);
-        EXPECT_EQ(m.popupCascade->caption, e.popupCascade);
-        EXPECT_EQ(m.buttonUndo->hint, e.undoHint);
-        EXPECT_EQ(m.buttonSmall->hint, m.SelectionActive ? "選択したｳｨﾝﾄﾞｳを左ｸﾘｯｸで最小化、中ｸﾘｯｸで切り替えます"
-                                                         : m.buttonMinimize->hint);
-        EXPECT_EQ(m.buttonMaximize->enabled, e.maxEnabled);
-        EXPECT_EQ(m.buttonRestore->enabled, e.maxEnabled);
+        EXPECT_EQ(m.taskBar.buttonClose->caption, e.close);
+        EXPECT_EQ(m.taskBar.buttonMinimize->caption, e.minimize);
+        EXPECT_EQ(m.taskBar.buttonHorizontal->hint, e.horizontalHint);
+        EXPECT_EQ(m.titleMenu.popupCascade->caption, e.popupCascade);
+        EXPECT_EQ(m.taskBar.buttonUndo->hint, e.undoHint);
+        EXPECT_EQ(m.frame.buttonSmall->hint, m.table.SelectionActive ? "選択したｳｨﾝﾄﾞｳを左ｸﾘｯｸで最小化、中ｸﾘｯｸで切り替えます"
+                                                         : m.taskBar.buttonMinimize->hint);
+        EXPECT_EQ(m.taskBar.buttonMaximize->enabled, e.maxEnabled);
+        EXPECT_EQ(m.taskBar.buttonRestore->enabled, e.maxEnabled);
     };
     const Expect all{"リストアップ", "全て最小化", "ﾃﾞｽｸﾄｯﾌﾟ上のｳｨﾝﾄﾞｳを上下に並べて表示します", "重ねて表示(&S)",
                      "いわゆるｱﾝﾄﾞｩです(^^)", false};
@@ -60,7 +60,7 @@ TEST(ListView, CheckingSwitchesToSelectionModeAndBack) {
     verify(all);
     s.check(0);
     verify(selected);
-    EXPECT_EQ(m.popupMinimize->caption, "選択して最小化(&M)");
+    EXPECT_EQ(m.titleMenu.popupMinimize->caption, "選択して最小化(&M)");
     s.check(0, false);
     verify(all);
 }
@@ -68,31 +68,31 @@ TEST(ListView, CheckingSwitchesToSelectionModeAndBack) {
 TEST(ListView, MinimizeAllUndoneCaptionKeepsThePopupCaption) {
     ListFixture s;
     s.check(0);
-    s.m.MinimizeAllToggle = false;
+    s.m.table.MinimizeAllToggle = false;
     s.check(0, false);
-    EXPECT_EQ(s.m.buttonMinimize->caption, "元のｻｲｽﾞに戻す");
-    EXPECT_EQ(s.m.buttonMinimize->hint, "最小化したｳｨﾝﾄﾞｳを元のｻｲｽﾞに戻します");
-    EXPECT_EQ(s.m.popupMinimize->caption, "選択して最小化(&M)");
+    EXPECT_EQ(s.m.taskBar.buttonMinimize->caption, "元のｻｲｽﾞに戻す");
+    EXPECT_EQ(s.m.taskBar.buttonMinimize->hint, "最小化したｳｨﾝﾄﾞｳを元のｻｲｽﾞに戻します");
+    EXPECT_EQ(s.m.titleMenu.popupMinimize->caption, "選択して最小化(&M)");
 }
 
 TEST(ListView, SelectAllAndReverse) {
     ListFixture s;
     s.check(0);
     s.check(1);
-    EXPECT_EQ(s.m.buttonSelectAll->caption, "全て選択");
+    EXPECT_EQ(s.m.taskBar.buttonSelectAll->caption, "全て選択");
     s.check(2);
-    EXPECT_EQ(s.m.buttonSelectAll->caption, "全て解除");
-    EXPECT_EQ(s.m.buttonSelectAll->hint, "全てのｳｲﾝﾄﾞｳを解除します");
-    EXPECT_EQ(s.m.popupMenuSelectAll->caption, "全て解除(&A)");
-    s.m.buttonSelectAll->onClick();
+    EXPECT_EQ(s.m.taskBar.buttonSelectAll->caption, "全て解除");
+    EXPECT_EQ(s.m.taskBar.buttonSelectAll->hint, "全てのｳｲﾝﾄﾞｳを解除します");
+    EXPECT_EQ(s.m.taskBar.popupMenuSelectAll->caption, "全て解除(&A)");
+    s.m.taskBar.buttonSelectAll->onClick();
     EXPECT_EQ(s.checks(), (std::vector<bool>{false, false, false}));
-    EXPECT_FALSE(s.m.SelectionActive);
-    s.m.buttonSelectAll->onClick();
-    EXPECT_TRUE(s.m.AllSelected);
+    EXPECT_FALSE(s.m.table.SelectionActive);
+    s.m.taskBar.buttonSelectAll->onClick();
+    EXPECT_TRUE(s.m.table.AllSelected);
     s.check(1, false);
-    s.m.bitBtnReverse->onClick();
+    s.m.taskBar.bitBtnReverse->onClick();
     EXPECT_EQ(s.checks(), (std::vector<bool>{false, true, false}));
-    EXPECT_EQ(s.m.CheckedCount, 1);
+    EXPECT_EQ(s.m.table.CheckedCount, 1);
 }
 
 TEST(ListView, ClosingCheckedWindowsDropsExactlyTheirRows) {
@@ -103,31 +103,31 @@ TEST(ListView, ClosingCheckedWindowsDropsExactlyTheirRows) {
     s.check(5, false);
     // A window that refuses to close still leaves the list.
     s.desk.window(s.handles[3])->ignoresClose = true;
-    s.m.buttonClose->onClick();
+    s.m.taskBar.buttonClose->onClick();
     EXPECT_EQ(s.desk.window(s.handles[0]), nullptr);
     EXPECT_EQ(s.desk.window(s.handles[2]), nullptr);
-    ASSERT_EQ(s.m.RowCount(), 3);
-    EXPECT_EQ(*s.m.WindowHandles, (std::vector<Hwnd>{s.handles[1], s.handles[4], s.handles[5]}));
-    EXPECT_EQ(s.m.SavedLeft->size(), 3u);
-    EXPECT_EQ(s.m.WindowClasses->size(), 3u);
-    EXPECT_FALSE(s.m.SelectionActive);
-    EXPECT_EQ(s.m.buttonClose->caption, "リストアップ");
+    ASSERT_EQ(s.m.table.RowCount(), 3);
+    EXPECT_EQ(*s.m.table.WindowHandles, (std::vector<Hwnd>{s.handles[1], s.handles[4], s.handles[5]}));
+    EXPECT_EQ(s.m.table.SavedLeft->size(), 3u);
+    EXPECT_EQ(s.m.table.WindowClasses->size(), 3u);
+    EXPECT_FALSE(s.m.table.SelectionActive);
+    EXPECT_EQ(s.m.taskBar.buttonClose->caption, "リストアップ");
 }
 
 TEST(ListView, ListUpInAllWindowsMode) {
     ListFixture s(2);
     s.addWindow("late");
-    s.m.buttonClose->onClick();
-    EXPECT_EQ(s.m.RowCount(), 3);
-    EXPECT_EQ(s.m.buttonClose->caption, "リストアップ");
+    s.m.taskBar.buttonClose->onClick();
+    EXPECT_EQ(s.m.table.RowCount(), 3);
+    EXPECT_EQ(s.m.taskBar.buttonClose->caption, "リストアップ");
 }
 
 TEST(ListView, DoubleClickMinimizesOrRestores) {
     ListFixture s(2);
-    s.m.listView1->onMouseDown(s.leftDouble(0));
+    s.m.taskBar.listView1->onMouseDown(s.leftDouble(0));
     EXPECT_TRUE(s.desk.window(s.handles[0])->minimized);
-    EXPECT_TRUE(s.m.listView1->items[0].selected && s.m.listView1->items[0].focused);
-    s.m.listView1->onMouseDown(s.leftDouble(0));
+    EXPECT_TRUE(s.m.taskBar.listView1->items[0].selected && s.m.taskBar.listView1->items[0].focused);
+    s.m.taskBar.listView1->onMouseDown(s.leftDouble(0));
     EXPECT_FALSE(s.desk.window(s.handles[0])->minimized);
     EXPECT_EQ(s.desk.foregroundWindow, s.handles[0]);
 }
@@ -143,11 +143,11 @@ TEST(ListView, DoubleClickRestoresTheMinimizedOwner) {
     form.owner = owner;
     form.pid = 3000;
     Hwnd main = s.desk.addWindow(form);
-    s.m.ButtonListupClick();
-    ASSERT_EQ(*s.m.WindowHandles, (std::vector<Hwnd>{main, owner}));
-    s.m.listView1->onMouseDown(s.leftDouble(0));
+    s.m.taskBar.ButtonListupClick();
+    ASSERT_EQ(*s.m.table.WindowHandles, (std::vector<Hwnd>{main, owner}));
+    s.m.taskBar.listView1->onMouseDown(s.leftDouble(0));
     EXPECT_FALSE(s.desk.window(owner)->minimized);
-    s.m.listView1->onMouseDown(s.leftDouble(0));
+    s.m.taskBar.listView1->onMouseDown(s.leftDouble(0));
     EXPECT_TRUE(s.desk.window(owner)->minimized);
     EXPECT_TRUE(s.desk.window(main)->minimized);
 }
@@ -155,7 +155,7 @@ TEST(ListView, DoubleClickRestoresTheMinimizedOwner) {
 TEST(ListView, DoubleClickOnAWindowWithoutMinimizeBoxExplains) {
     ListFixture s(1);
     s.desk.window(s.handles[0])->style = ws::ThickFrame;  // lost its box after listing
-    s.m.listView1->onMouseDown(s.leftDouble(0));
+    s.m.taskBar.listView1->onMouseDown(s.leftDouble(0));
     ASSERT_EQ(s.host.messages.size(), 1u);
     EXPECT_EQ(s.host.messages[0], "w0 は最小化出来ません");
     EXPECT_FALSE(s.desk.window(s.handles[0])->minimized);
@@ -165,12 +165,12 @@ TEST(ListView, LeftPressBringsTheWindowForwardAndCheckColumnHitsNothing) {
     ListFixture s(2);
     ui::MouseEvent e = s.leftDouble(1);
     e.doubleClick = false;
-    s.m.listView1->onMouseDown(e);
+    s.m.taskBar.listView1->onMouseDown(e);
     EXPECT_EQ(s.desk.foregroundWindow, s.handles[1]);
-    EXPECT_EQ(s.m.listView1->hint, "w1");
+    EXPECT_EQ(s.m.taskBar.listView1->hint, "w1");
     e.x = 10;  // the check-box column
     s.desk.foregroundWindow = 0;
-    s.m.listView1->onMouseDown(e);
+    s.m.taskBar.listView1->onMouseDown(e);
     EXPECT_EQ(s.desk.foregroundWindow, 0u);
 }
 
@@ -180,11 +180,11 @@ TEST(ListView, LeftPressOnAMinimizedRowLeavesItMinimizedAndBehind) {
     s.desk.foregroundWindow = s.handles[0];
     ui::MouseEvent e = s.leftDouble(1);
     e.doubleClick = false;
-    s.m.listView1->onMouseDown(e);
-    EXPECT_TRUE(s.m.listView1->items[1].selected);
+    s.m.taskBar.listView1->onMouseDown(e);
+    EXPECT_TRUE(s.m.taskBar.listView1->items[1].selected);
     EXPECT_EQ(s.desk.foregroundWindow, s.handles[0]);
     EXPECT_TRUE(s.desk.window(s.handles[1])->minimized);
-    EXPECT_EQ(s.m.listView1->hint, "");
+    EXPECT_EQ(s.m.taskBar.listView1->hint, "");
 }
 
 TEST(ListView, MiddleDoubleClickAnywhereRunsClose) {
@@ -195,22 +195,22 @@ TEST(ListView, MiddleDoubleClickAnywhereRunsClose) {
     e.doubleClick = true;
     e.x = 100;
     e.y = 150;  // below the rows
-    s.m.listView1->onMouseDown(e);
-    EXPECT_EQ(s.m.RowCount(), 1);
+    s.m.taskBar.listView1->onMouseDown(e);
+    EXPECT_EQ(s.m.table.RowCount(), 1);
     EXPECT_EQ(s.desk.window(s.handles[1]), nullptr);
 }
 
 TEST(ListView, F9OnlyWithAFocusedSelectedRow) {
     ListFixture s(3);
-    s.m.listView1->onKeyDown(120);
-    EXPECT_FALSE(s.m.MenuOpenedByKey);
-    s.m.listView1->items[2].selected = s.m.listView1->items[2].focused = true;
-    s.m.listView1->onKeyDown(123);
-    EXPECT_TRUE(s.m.MenuOpenedByKey);
-    EXPECT_TRUE(s.m.MenuForSelectedRow);
-    EXPECT_EQ(s.m.CurrentWindow, s.handles[2]);
-    s.m.listView1->onKeyUp(123);
-    EXPECT_FALSE(s.m.MenuForSelectedRow);
+    s.m.taskBar.listView1->onKeyDown(120);
+    EXPECT_FALSE(s.m.table.MenuOpenedByKey);
+    s.m.taskBar.listView1->items[2].selected = s.m.taskBar.listView1->items[2].focused = true;
+    s.m.taskBar.listView1->onKeyDown(123);
+    EXPECT_TRUE(s.m.table.MenuOpenedByKey);
+    EXPECT_TRUE(s.m.table.MenuForSelectedRow);
+    EXPECT_EQ(s.m.table.CurrentWindow, s.handles[2]);
+    s.m.taskBar.listView1->onKeyUp(123);
+    EXPECT_FALSE(s.m.table.MenuForSelectedRow);
 }
 
 TEST(ListView, MenuKeysNeedTheFocusedRowToBeSelected) {
@@ -227,13 +227,13 @@ TEST(ListView, MenuKeysNeedTheFocusedRowToBeSelected) {
              {"another key, focused and selected", 1, 1, 121, false},
          }) {
         ListFixture s(3);
-        s.m.listView1->items[static_cast<std::size_t>(c.focused)].focused = true;
-        s.m.listView1->items[static_cast<std::size_t>(c.selected)].selected = true;
-        s.m.CurrentWindow = 0;
-        s.m.listView1->onKeyDown(c.key);
-        EXPECT_EQ(s.m.MenuOpenedByKey, c.opens) << c.why;
-        EXPECT_EQ(s.m.MenuForSelectedRow, c.opens) << c.why;
-        EXPECT_EQ(s.m.CurrentWindow, c.opens ? s.handles[static_cast<std::size_t>(c.selected)] : 0u) << c.why;
+        s.m.taskBar.listView1->items[static_cast<std::size_t>(c.focused)].focused = true;
+        s.m.taskBar.listView1->items[static_cast<std::size_t>(c.selected)].selected = true;
+        s.m.table.CurrentWindow = 0;
+        s.m.taskBar.listView1->onKeyDown(c.key);
+        EXPECT_EQ(s.m.table.MenuOpenedByKey, c.opens) << c.why;
+        EXPECT_EQ(s.m.table.MenuForSelectedRow, c.opens) << c.why;
+        EXPECT_EQ(s.m.table.CurrentWindow, c.opens ? s.handles[static_cast<std::size_t>(c.selected)] : 0u) << c.why;
     }
 }
 
@@ -241,7 +241,7 @@ TEST(ListView, MenuKeysNeedTheFocusedRowToBeSelected) {
 // the per-window menu; below the last row a right click must not open it.
 TEST(ListView, MouseMoveNamesTheRowAndArmsTheWindowMenu) {
     ListFixture s(3);
-    ASSERT_FALSE(s.m.popupMenuListView->autoPopup);
+    ASSERT_FALSE(s.m.groups.popupMenuListView->autoPopup);
     struct Step {
         int x, y;
         const char* hint;
@@ -257,9 +257,9 @@ TEST(ListView, MouseMoveNamesTheRowAndArmsTheWindowMenu) {
              {40, 17 * 2 + 16, "w2", true},
              {40, 200, "w2", false},
          }) {
-        s.m.listView1->onMouseMove(st.x, st.y);
-        EXPECT_EQ(s.m.listView1->hint, st.hint) << st.x << "," << st.y;
-        EXPECT_EQ(s.m.popupMenuListView->autoPopup, st.armed) << st.x << "," << st.y;
+        s.m.taskBar.listView1->onMouseMove(st.x, st.y);
+        EXPECT_EQ(s.m.taskBar.listView1->hint, st.hint) << st.x << "," << st.y;
+        EXPECT_EQ(s.m.groups.popupMenuListView->autoPopup, st.armed) << st.x << "," << st.y;
     }
 }
 
@@ -267,21 +267,21 @@ TEST(ListView, CloseButtonDisarmsTheWindowMenuInBothModes) {
     for (bool selection : {false, true}) {
         ListFixture s(2);
         if (selection) s.check(0);
-        s.m.listView1->onMouseMove(40, 17 + 5);
-        ASSERT_TRUE(s.m.popupMenuListView->autoPopup);
-        s.m.buttonClose->onClick();
-        EXPECT_FALSE(s.m.popupMenuListView->autoPopup) << (selection ? "closing" : "listing up");
-        EXPECT_EQ(s.m.RowCount(), selection ? 1 : 2);
+        s.m.taskBar.listView1->onMouseMove(40, 17 + 5);
+        ASSERT_TRUE(s.m.groups.popupMenuListView->autoPopup);
+        s.m.taskBar.buttonClose->onClick();
+        EXPECT_FALSE(s.m.groups.popupMenuListView->autoPopup) << (selection ? "closing" : "listing up");
+        EXPECT_EQ(s.m.table.RowCount(), selection ? 1 : 2);
     }
 }
 
 TEST(ListView, InfoTipIsTheLabelUnderThePointer) {
     ListFixture s(3);
-    const Point origin = s.host.clientToScreen(*s.m.listView1, Point{0, 0});
+    const Point origin = s.host.clientToScreen(*s.m.taskBar.listView1, Point{0, 0});
     s.desk.cursor = Point{origin.x + 50, origin.y + 17 + 3};
-    EXPECT_EQ(s.m.listView1->onInfoTip(), "w1");
+    EXPECT_EQ(s.m.taskBar.listView1->onInfoTip(), "w1");
     s.desk.cursor = Point{origin.x + 5, origin.y + 3};
-    EXPECT_EQ(s.m.listView1->onInfoTip(), "");
+    EXPECT_EQ(s.m.taskBar.listView1->onInfoTip(), "");
 }
 
 }  // namespace wd::test

@@ -33,30 +33,30 @@ struct State {
     std::string opacityText = "100%";
 };
 
-std::vector<ui::MenuItem*> favouriteItems(TaskMain& m) { return m.listViewFavorite->items; }
+std::vector<ui::MenuItem*> favouriteItems(TaskMain& m) { return m.groups.listViewFavorite->items; }
 
 State read(TaskMain& m) {
     State s;
-    s.trayIcon = m.trayIconShow->checked;
-    s.buttons = m.LaunchButtonCount;
-    s.page = m.pageControl1->activePage;
-    s.combo = m.comboBox1->itemIndex;
-    s.shell = m.btnSelectShell->checked;
-    s.open = m.btnSelectOpen->checked;
-    s.leftCascade = m.popupMenuLeftCascade->checked;
-    s.rightCascade = m.popupMenuRightCascade->checked;
-    s.clock = m.checkBoxTime->checked;
-    s.formColor = m.colorBoxForm->itemIndex;
+    s.trayIcon = m.strip.trayIconShow->checked;
+    s.buttons = m.launcher.LaunchButtonCount;
+    s.page = m.frame.pageControl1->activePage;
+    s.combo = m.shell.comboBox1->itemIndex;
+    s.shell = m.shell.btnSelectShell->checked;
+    s.open = m.shell.btnSelectOpen->checked;
+    s.leftCascade = m.arrangement.popupMenuLeftCascade->checked;
+    s.rightCascade = m.arrangement.popupMenuRightCascade->checked;
+    s.clock = m.appearance.checkBoxTime->checked;
+    s.formColor = m.appearance.colorBoxForm->itemIndex;
     s.browsers.clear();
-    for (auto* item : m.popupMenuBitBtnBrowser->items) s.browsers.push_back(item->checked);
+    for (auto* item : m.filters.popupMenuBitBtnBrowser->items) s.browsers.push_back(item->checked);
     s.folders.clear();
-    for (const auto& row : m.listView3->items) s.folders.push_back(row.checked);
+    for (const auto& row : m.folders.listView3->items) s.folders.push_back(row.checked);
     s.favourites.clear();
     for (auto* item : favouriteItems(m)) s.favourites.push_back(item->checked);
     s.left = m.form.bounds.left;
     s.top = m.form.bounds.top;
-    s.opacity = m.trackBar1->position;
-    s.opacityText = m.labelClear->caption;
+    s.opacity = m.appearance.trackBar1->position;
+    s.opacityText = m.appearance.labelClear->caption;
     return s;
 }
 
@@ -78,7 +78,7 @@ std::string describe(const State& s) {
 
 void closeAnswering(SimApp& s, bool yes) {
     s.host.answers = {yes};
-    s.host.fire([&] { s.app->buttonExit->onClick(); });
+    s.host.fire([&] { s.app->frame.buttonExit->onClick(); });
 }
 
 }  // namespace
@@ -87,8 +87,8 @@ TEST(Settings, FirstStartWithoutAFileGivesEveryDefault) {
     SimApp s;
     TaskMain& m = s.start();
     EXPECT_EQ(describe(read(m)), describe(State{}));
-    EXPECT_EQ(m.upDown1->position, 3);
-    EXPECT_EQ(m.memo1->caption, "3");
+    EXPECT_EQ(m.launcher.upDown1->position, 3);
+    EXPECT_EQ(m.launcher.memo1->caption, "3");
     EXPECT_EQ(s.desk.trayIcons.size(), 1u);
 }
 
@@ -141,7 +141,7 @@ TEST(Settings, StoredValuesLoadIntoTheirControls) {
         c.expect(expected);
         EXPECT_EQ(describe(read(m)), describe(expected));
         EXPECT_EQ(s.desk.trayIcons.size(), expected.trayIcon ? 1u : 0u);
-        EXPECT_EQ(m.upDown1->position, expected.buttons);
+        EXPECT_EQ(m.launcher.upDown1->position, expected.buttons);
     }
 }
 
@@ -149,7 +149,7 @@ TEST(Settings, ADeclinedCloseHasWrittenTheWholeFile) {
     SimApp s;
     TaskMain& m = s.start();
     closeAnswering(s, false);
-    EXPECT_FALSE(m.closed);
+    EXPECT_FALSE(m.frame.closed);
     ASSERT_EQ(s.host.questions.size(), 1u);
 
     std::string expected = ini({"[Setting]", "ClearPosition=255", "ClearCaption=100%", "IconShowChecked=1", "BtnNo=3",
@@ -168,20 +168,20 @@ TEST(Settings, ADeclinedCloseHasWrittenTheWholeFile) {
 TEST(Settings, EveryKeyComesBackAtTheNextStart) {
     SimApp first;
     TaskMain& m = first.start();
-    m.trayIconShow->checked = false;
-    m.upDown1->position = 42;
-    m.pageControl1->activePage = 1;
-    m.comboBox1->itemIndex = 5;
-    m.btnSelectOpen->setChecked(true);
-    m.popupMenuLeftCascade->checked = false;
-    m.popupMenuRightCascade->checked = true;
-    m.checkBoxTime->checked = true;
-    m.popupMenuBitBtnBrowser->items[1]->setChecked(true);
-    m.listView3->items[3].checked = m.listView3->items[7].checked = false;
+    m.strip.trayIconShow->checked = false;
+    m.launcher.upDown1->position = 42;
+    m.frame.pageControl1->activePage = 1;
+    m.shell.comboBox1->itemIndex = 5;
+    m.shell.btnSelectOpen->setChecked(true);
+    m.arrangement.popupMenuLeftCascade->checked = false;
+    m.arrangement.popupMenuRightCascade->checked = true;
+    m.appearance.checkBoxTime->checked = true;
+    m.filters.popupMenuBitBtnBrowser->items[1]->setChecked(true);
+    m.folders.listView3->items[3].checked = m.folders.listView3->items[7].checked = false;
     favouriteItems(m)[1]->setChecked(true);
     m.form.bounds = rectXYWH(300, 200, 185, 18);
-    m.trackBar1->setPosition(128);
-    m.labelClear->caption = "50%";
+    m.appearance.trackBar1->setPosition(128);
+    m.appearance.labelClear->caption = "50%";
     State changed = read(m);
     changed.buttons = 42;
     closeAnswering(first, false);
@@ -204,7 +204,7 @@ TEST(Settings, KeysOfOtherOperationsSurviveTheClose) {
         other.save();
     }
     closeAnswering(s, false);
-    ASSERT_FALSE(m.closed);
+    ASSERT_FALSE(m.frame.closed);
 
     settings::IniFile after(s.desk);
     EXPECT_EQ(after.readInt("Setting", "FormColor", 0), 5);
@@ -234,7 +234,7 @@ TEST(Settings, AFailedWriteIsShownLeavesTheOldFileAndStillAsks) {
         ASSERT_EQ(s.host.messages.size(), 1u);
         EXPECT_NE(s.host.messages[0].find("Access is denied"), std::string::npos);
         EXPECT_EQ(s.host.questions.size(), 1u);
-        EXPECT_TRUE(m.closed);
+        EXPECT_TRUE(m.frame.closed);
         EXPECT_EQ(s.desk.files[iniPath(s)], old);
     }
 }
@@ -245,10 +245,10 @@ TEST(Settings, WithoutTransparencyTheOpacityIsNeitherReadNorWritten) {
         s.desk.layered = support;
         s.desk.files[iniPath(s)] = ini({"[Setting]", "ClearPosition=50", "ClearCaption=19%"});
         TaskMain& m = s.start();
-        EXPECT_EQ(m.trackBar1->position, 255);
-        EXPECT_EQ(m.labelClear->caption, "100%");
-        EXPECT_EQ(m.trackBar1->enabled, support != LayeredSupport::Missing);
-        EXPECT_EQ(m.labelClear->enabled, support != LayeredSupport::Missing);
+        EXPECT_EQ(m.appearance.trackBar1->position, 255);
+        EXPECT_EQ(m.appearance.labelClear->caption, "100%");
+        EXPECT_EQ(m.appearance.trackBar1->enabled, support != LayeredSupport::Missing);
+        EXPECT_EQ(m.appearance.labelClear->enabled, support != LayeredSupport::Missing);
         closeAnswering(s, false);
         settings::IniFile after(s.desk);
         EXPECT_EQ(after.readInt("Setting", "ClearPosition", 0), 50);

@@ -9,21 +9,21 @@ struct Desk : SimApp {
     TaskMain& m;
     Desk() : m(start()) {}
     void list() {
-        m.LabelTitleDblClick();
+        m.strip.LabelTitleDblClick();
         desk.sysCommands.clear();
     }
     void checkAll() {
-        for (auto& item : m.listView1->items) item.checked = true;
-        m.ListView1Click();
+        for (auto& item : m.taskBar.listView1->items) item.checked = true;
+        m.taskBar.ListView1Click();
     }
     int rowOf(Hwnd h) const {
-        const auto& hs = *m.WindowHandles;
+        const auto& hs = *m.table.WindowHandles;
         return static_cast<int>(std::find(hs.begin(), hs.end(), h) - hs.begin());
     }
     void checkOnly(Hwnd h) {
-        for (auto& item : m.listView1->items) item.checked = false;
-        m.listView1->items[static_cast<std::size_t>(rowOf(h))].checked = true;
-        m.ListView1Click();
+        for (auto& item : m.taskBar.listView1->items) item.checked = false;
+        m.taskBar.listView1->items[static_cast<std::size_t>(rowOf(h))].checked = true;
+        m.taskBar.ListView1Click();
     }
     // An application window that owns a main form with the same title.
     std::pair<Hwnd, Hwnd> application(const std::string& title) {
@@ -48,20 +48,20 @@ struct Desk : SimApp {
 TEST(ShowState, MinimizeAllToggleSendsTheShellChords) {
     Desk s;
     s.list();
-    s.m.buttonMinimize->onClick();
+    s.m.taskBar.buttonMinimize->onClick();
     using K = std::pair<std::uint8_t, bool>;
     EXPECT_EQ(s.desk.keys, (std::vector<K>{{0x5B, false}, {0x4D, false}, {0x4D, true}, {0x5B, true}}));
-    EXPECT_EQ(s.m.buttonMinimize->caption, "元のｻｲｽﾞに戻す");
-    EXPECT_EQ(s.m.buttonSmall->hint, "最小化したｳｨﾝﾄﾞｳを元のｻｲｽﾞに戻します");
-    EXPECT_EQ(s.m.popupMinimize->caption, "元に戻す-すべて最小化(&U)");
-    EXPECT_TRUE(s.m.AllMinimized);
+    EXPECT_EQ(s.m.taskBar.buttonMinimize->caption, "元のｻｲｽﾞに戻す");
+    EXPECT_EQ(s.m.frame.buttonSmall->hint, "最小化したｳｨﾝﾄﾞｳを元のｻｲｽﾞに戻します");
+    EXPECT_EQ(s.m.titleMenu.popupMinimize->caption, "元に戻す-すべて最小化(&U)");
+    EXPECT_TRUE(s.m.table.AllMinimized);
     s.desk.keys.clear();
-    s.m.buttonMinimize->onClick();
+    s.m.taskBar.buttonMinimize->onClick();
     EXPECT_EQ(s.desk.keys, (std::vector<K>{{0x5B, false}, {0x10, false}, {0x4D, false}, {0x4D, true}, {0x10, true},
                                            {0x5B, true}}));
-    EXPECT_EQ(s.m.buttonMinimize->caption, "全て最小化");
-    EXPECT_EQ(s.m.popupMinimize->caption, "全ｳｨﾝﾄﾞｳを最小化(&M)");
-    EXPECT_FALSE(s.m.AllMinimized);
+    EXPECT_EQ(s.m.taskBar.buttonMinimize->caption, "全て最小化");
+    EXPECT_EQ(s.m.titleMenu.popupMinimize->caption, "全ｳｨﾝﾄﾞｳを最小化(&M)");
+    EXPECT_FALSE(s.m.table.AllMinimized);
     EXPECT_TRUE(s.desk.sysCommands.empty());
 }
 
@@ -69,8 +69,8 @@ TEST(ShowState, WithoutSelectionMaximizeAndRestoreDoNothing) {
     Desk s;
     s.addWindow("a");
     s.list();
-    s.m.ButtonMaximizeClick();
-    s.m.ButtonRestoreClick();
+    s.m.arrangement.ButtonMaximizeClick();
+    s.m.arrangement.ButtonRestoreClick();
     EXPECT_TRUE(s.desk.sysCommands.empty());
     EXPECT_TRUE(s.host.messages.empty());
 }
@@ -84,12 +84,12 @@ TEST(ShowState, RefusedWindowsAreNamedInRowOrderAndSkipped) {
     s.desk.window(fixed)->style = ws::ThickFrame;  // lost both boxes
     s.desk.window(fixed2)->style = ws::ThickFrame;
     s.checkAll();
-    s.m.buttonMinimize->onClick();
+    s.m.taskBar.buttonMinimize->onClick();
     EXPECT_EQ(s.host.messages, (std::vector<std::string>{"fixed2 は最小化出来ません", "fixed は最小化出来ません"}));
     EXPECT_TRUE(s.desk.window(normal)->minimized);
     EXPECT_FALSE(s.desk.window(fixed)->minimized);
     s.host.messages.clear();
-    s.m.buttonMaximize->onClick();
+    s.m.taskBar.buttonMaximize->onClick();
     EXPECT_EQ(s.host.messages, (std::vector<std::string>{"fixed2 は最大化出来ません", "fixed は最大化出来ません"}));
     EXPECT_TRUE(s.desk.window(normal)->maximized);
 }
@@ -99,9 +99,9 @@ TEST(ShowState, UnownedApplicationWindowIsRestoredThenItsFormMaximized) {
     auto [app, main] = s.application("Tool");
     s.desk.sysCommand(app, sc::Minimize);  // hides its form
     s.list();
-    ASSERT_EQ(*s.m.WindowHandles, std::vector<Hwnd>{app});
+    ASSERT_EQ(*s.m.table.WindowHandles, std::vector<Hwnd>{app});
     s.checkAll();
-    s.m.buttonMaximize->onClick();
+    s.m.taskBar.buttonMaximize->onClick();
     EXPECT_TRUE(s.host.messages.empty());
     using C = std::pair<Hwnd, std::uint32_t>;
     EXPECT_EQ(s.desk.sysCommands, (std::vector<C>{{app, sc::Restore}, {main, sc::Maximize}}));
@@ -127,8 +127,8 @@ TEST(ShowState, OwnedWindowCommandsReachTheOwnerToo) {
         if (c.maximizedFirst) s.desk.sysCommand(main, sc::Maximize);
         s.list();
         s.checkOnly(main);
-        s.m.PendingSysCommand = c.command;
-        s.m.ApplyShowCommand();
+        s.m.table.PendingSysCommand = c.command;
+        s.m.arrangement.ApplyShowCommand();
         std::vector<C> expected;
         for (std::size_t i = 0; i < c.expected.size(); ++i) expected.emplace_back(c.expected[i] ? main : app, c.commands[i]);
         EXPECT_EQ(s.desk.sysCommands, expected) << std::hex << c.command;
@@ -144,18 +144,18 @@ TEST(ShowState, MiddlePressOnTheSmallButtonSwapsCheckedAndUnchecked) {
     ui::MouseEvent middle;
     middle.button = ui::MouseButton::Middle;
     middle.middleHeld = true;
-    s.m.buttonSmall->onMouseDown(middle);
+    s.m.frame.buttonSmall->onMouseDown(middle);
     // The unchecked one is minimized first, then the checked one too: all
     // windows shown, so both presses minimize.
     EXPECT_TRUE(s.desk.window(a)->minimized);
     EXPECT_TRUE(s.desk.window(b)->minimized);
-    EXPECT_TRUE(s.m.listView1->items[static_cast<std::size_t>(s.rowOf(a))].checked);
+    EXPECT_TRUE(s.m.taskBar.listView1->items[static_cast<std::size_t>(s.rowOf(a))].checked);
     // Checked minimized, the other shown: one press swaps them.
     s.desk.sysCommand(b, sc::Restore);
-    s.m.buttonSmall->onMouseDown(middle);
+    s.m.frame.buttonSmall->onMouseDown(middle);
     EXPECT_FALSE(s.desk.window(a)->minimized);
     EXPECT_TRUE(s.desk.window(b)->minimized);
-    s.m.buttonSmall->onMouseDown(middle);
+    s.m.frame.buttonSmall->onMouseDown(middle);
     EXPECT_TRUE(s.desk.window(a)->minimized);
     EXPECT_FALSE(s.desk.window(b)->minimized);
 }
@@ -166,23 +166,23 @@ TEST(ShowState, CommandsDisarmTheWindowMenu) {
     struct Case {
         const char* why;
         bool selection;
-        void (TaskMain::*command)();
+        void (Arrangement::*command)();
     };
     for (const Case& c : std::vector<Case>{
-             {"minimize checked", true, &TaskMain::ButtonMinimizeClick},
-             {"maximize checked", true, &TaskMain::ButtonMaximizeClick},
-             {"restore checked", true, &TaskMain::ButtonRestoreClick},
-             {"maximize, nothing checked", false, &TaskMain::ButtonMaximizeClick},
-             {"restore, nothing checked", false, &TaskMain::ButtonRestoreClick},
+             {"minimize checked", true, &Arrangement::ButtonMinimizeClick},
+             {"maximize checked", true, &Arrangement::ButtonMaximizeClick},
+             {"restore checked", true, &Arrangement::ButtonRestoreClick},
+             {"maximize, nothing checked", false, &Arrangement::ButtonMaximizeClick},
+             {"restore, nothing checked", false, &Arrangement::ButtonRestoreClick},
          }) {
         Desk s;
         s.addWindow("a");
         s.list();
         if (c.selection) s.checkAll();
-        s.m.listView1->onMouseMove(40, 5);
-        ASSERT_TRUE(s.m.popupMenuListView->autoPopup) << c.why;
-        (s.m.*c.command)();
-        EXPECT_FALSE(s.m.popupMenuListView->autoPopup) << c.why;
+        s.m.taskBar.listView1->onMouseMove(40, 5);
+        ASSERT_TRUE(s.m.groups.popupMenuListView->autoPopup) << c.why;
+        (s.m.arrangement.*c.command)();
+        EXPECT_FALSE(s.m.groups.popupMenuListView->autoPopup) << c.why;
     }
 }
 

@@ -7,12 +7,12 @@ TEST(TitleStrip, FirstUnfoldListsTheWindows) {
     SimApp s;
     s.addWindow("one");
     TaskMain& m = s.start();
-    EXPECT_EQ(m.RowCount(), 0);  // nothing listed before the first unfold
+    EXPECT_EQ(m.table.RowCount(), 0);  // nothing listed before the first unfold
     s.addWindow("two");
-    m.labelTitle->onDblClick();
+    m.frame.labelTitle->onDblClick();
     EXPECT_EQ(m.form.bounds.height(), 325);
-    EXPECT_EQ(m.RowCount(), 2);
-    m.labelTitle->onDblClick();
+    EXPECT_EQ(m.table.RowCount(), 2);
+    m.frame.labelTitle->onDblClick();
     EXPECT_EQ(m.form.bounds.height(), 18);
 }
 
@@ -24,9 +24,9 @@ TEST(TitleStrip, MiddleDoubleClickRelistsWithoutUnfolding) {
     e.button = ui::MouseButton::Middle;
     e.doubleClick = true;
     e.middleHeld = true;
-    m.labelTitle->onMouseDown(e);
-    EXPECT_EQ(m.RowCount(), 1);
-    EXPECT_FALSE(m.Unfolded);
+    m.frame.labelTitle->onMouseDown(e);
+    EXPECT_EQ(m.table.RowCount(), 1);
+    EXPECT_FALSE(m.strip.Unfolded);
     EXPECT_EQ(s.host.drags, 0);
 }
 
@@ -35,20 +35,20 @@ TEST(TitleStrip, LeftPressDragsTheForm) {
     TaskMain& m = s.start();
     ui::MouseEvent e;
     e.leftHeld = true;
-    m.panel1->onMouseDown(e);
-    m.labelTitle->onMouseDown(e);
+    m.frame.panel1->onMouseDown(e);
+    m.frame.labelTitle->onMouseDown(e);
     EXPECT_EQ(s.host.drags, 2);
     e = {};
     e.button = ui::MouseButton::Right;
     e.rightHeld = true;
-    m.labelTitle->onMouseDown(e);
+    m.frame.labelTitle->onMouseDown(e);
     EXPECT_EQ(s.host.drags, 2);
 }
 
 TEST(TitleStrip, HideAndShowPutsThePointerOnTheForm) {
     SimApp s;
     TaskMain& m = s.start();
-    m.buttonFormShow->onClick();
+    m.frame.buttonFormShow->onClick();
     EXPECT_FALSE(m.form.shown);
     EXPECT_FALSE(s.desk.window(m.form.handle)->visible);
     s.desk.cursor = Point{900, 700};
@@ -66,7 +66,7 @@ TEST(TitleStrip, TrayCallbackDispatch) {
     ASSERT_EQ(s.host.popups.size(), 1u);
     EXPECT_EQ(s.host.popups[0].menu, "PopupMenuBtnSmall");
     EXPECT_EQ(s.host.popups[0].at, (Point{1000, 760}));
-    EXPECT_FALSE(m.popupMenuBtnSmall->trackRight);
+    EXPECT_FALSE(m.titleMenu.popupMenuBtnSmall->trackRight);
     EXPECT_EQ(s.desk.ops["postNull"], 1);
     for (std::uint32_t other : {0x200u, 0x202u, 0x203u, wm::MButtonDown}) m.form.onTrayMessage(other);
     EXPECT_TRUE(m.form.shown);
@@ -79,12 +79,12 @@ TEST(TitleStrip, TrayIconSwitchAndShellRestart) {
     ASSERT_EQ(s.desk.trayIcons.size(), 1u);
     EXPECT_EQ(s.desk.trayIcons[1].callbackMessage, 0x401u);
     EXPECT_EQ(s.desk.trayIcons[1].window, m.form.handle);
-    m.trayIconShow->onClick();
-    EXPECT_FALSE(m.trayIconShow->checked);
+    m.strip.trayIconShow->onClick();
+    EXPECT_FALSE(m.strip.trayIconShow->checked);
     EXPECT_TRUE(s.desk.trayIcons.empty());
     m.form.onTaskbarCreated();  // nothing to bring back
     EXPECT_TRUE(s.desk.trayIcons.empty());
-    m.trayIconShow->onClick();
+    m.strip.trayIconShow->onClick();
     EXPECT_EQ(s.desk.trayIcons.size(), 1u);
     s.desk.trayIcons.clear();  // the shell restarted
     m.form.onTaskbarCreated();
@@ -96,11 +96,11 @@ TEST(About, GreetingAndLinks) {
         SimApp s;
         s.desk.user = user;
         TaskMain& m = s.start();
-        EXPECT_EQ(m.aboutBox->label1->caption, user + " 様\r\nご使用有難うございます m(__)m");
-        m.version->onClick();
+        EXPECT_EQ(m.strip.aboutBox->label1->caption, user + " 様\r\nご使用有難うございます m(__)m");
+        m.strip.version->onClick();
         EXPECT_EQ(s.host.modals, std::vector<std::string>{"AboutBox"});
-        m.aboutBox->mail->onClick();
-        m.aboutBox->url->onClick();
+        m.strip.aboutBox->mail->onClick();
+        m.strip.aboutBox->url->onClick();
         ASSERT_EQ(s.desk.shellLog.size(), 2u);
         EXPECT_EQ(s.desk.shellLog[0].rfind("execute open mailto:", 0), 0u);
         EXPECT_EQ(s.desk.shellLog[1].rfind("execute open https://", 0), 0u);
@@ -111,9 +111,9 @@ TEST(About, GradientRunsFromBlackToTheMainFormsColour) {
     SimApp s;
     TaskMain& m = s.start();
     m.form.color = 0x30C8FF;  // changed after start-up
-    m.aboutBox->form.onShow();
+    m.strip.aboutBox->form.onShow();
     std::vector<ui::Form::Line> lines;
-    m.aboutBox->form.onPaint(lines);
+    m.strip.aboutBox->form.onPaint(lines);
     ASSERT_EQ(lines.size(), 168u);
     EXPECT_EQ(lines.front().from, (Point{0, 1}));
     EXPECT_EQ(lines.front().to, (Point{226, 1}));
@@ -127,7 +127,7 @@ TEST(About, HelpOpensTheFileBesideTheProgram) {
     SimApp s;
     s.desk.exe = "D:\\Tools\\WinDeck\\windeck.exe";
     TaskMain& m = s.start();
-    m.help1->onClick();
+    m.strip.help1->onClick();
     ASSERT_EQ(s.desk.shellLog.size(), 1u);
     EXPECT_EQ(s.desk.shellLog[0], "execute open D:\\Tools\\WinDeck\\help.htm show 1");
 }

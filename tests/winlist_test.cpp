@@ -9,15 +9,15 @@ namespace {
 struct Listed : SimApp {
     TaskMain& m;
     Listed() : m(start()) {}
-    void unfold() { m.LabelTitleDblClick(); }
+    void unfold() { m.strip.LabelTitleDblClick(); }
     std::vector<std::string> labels() const {
         std::vector<std::string> out;
-        for (const auto& item : m.listView1->items) out.push_back(item.label);
+        for (const auto& item : m.taskBar.listView1->items) out.push_back(item.label);
         return out;
     }
     void check(int row, bool on = true) {
-        m.listView1->items[static_cast<std::size_t>(row)].checked = on;
-        m.listView1->onClick();
+        m.taskBar.listView1->items[static_cast<std::size_t>(row)].checked = on;
+        m.taskBar.listView1->onClick();
     }
 };
 
@@ -63,11 +63,11 @@ TEST(Enumeration, EachFilterRule) {
         Listed s;
         Hwnd h = s.desk.addWindow(c.w);
         s.unfold();
-        const auto& handles = *s.m.WindowHandles;
+        const auto& handles = *s.m.table.WindowHandles;
         const auto n = std::count(handles.begin(), handles.end(), h);
         EXPECT_EQ(n, c.listed ? 1 : 0) << c.why;  // never twice
-        EXPECT_EQ(s.m.RowCount(), static_cast<int>(handles.size())) << c.why;
-        EXPECT_EQ(s.m.WindowClasses->size(), handles.size()) << c.why;
+        EXPECT_EQ(s.m.table.RowCount(), static_cast<int>(handles.size())) << c.why;
+        EXPECT_EQ(s.m.table.WindowClasses->size(), handles.size()) << c.why;
     }
 }
 
@@ -79,14 +79,14 @@ TEST(Enumeration, RowsInOrderWithCutTitlesAndIcons) {
     s.addWindow(longTitle + "x");
     s.addWindow("folder", rectXYWH(0, 0, 300, 300), "CabinetWClass");
     s.unfold();
-    ASSERT_EQ(s.m.RowCount(), 3);
+    ASSERT_EQ(s.m.table.RowCount(), 3);
     EXPECT_EQ(s.labels()[0], "folder");
     EXPECT_EQ(s.labels()[1], longTitle.substr(0, 35 * 3));  // 70 bytes, whole characters
-    EXPECT_EQ(s.m.listView1->items[1].text, s.labels()[1]);
+    EXPECT_EQ(s.m.taskBar.listView1->items[1].text, s.labels()[1]);
     EXPECT_EQ(s.labels()[2], "bottom.txt");
-    EXPECT_EQ(s.m.listView1->items[0].imageIndex, 4);  // the open folder
-    EXPECT_FALSE(s.m.progressBar1->visible);
-    EXPECT_EQ(s.m.progressBar1->max, s.m.EnumerationCount);
+    EXPECT_EQ(s.m.taskBar.listView1->items[0].imageIndex, 4);  // the open folder
+    EXPECT_FALSE(s.m.frame.progressBar1->visible);
+    EXPECT_EQ(s.m.frame.progressBar1->max, s.m.taskBar.EnumerationCount);
 }
 
 TEST(Enumeration, FolderWindowsOfBothFileManagerClassesShowTheOpenFolder) {
@@ -98,8 +98,8 @@ TEST(Enumeration, FolderWindowsOfBothFileManagerClassesShowTheOpenFolder) {
         Listed s;
         s.addWindow("window", rectXYWH(0, 0, 300, 300), c.cls);
         s.unfold();
-        ASSERT_EQ(s.m.RowCount(), 1) << c.cls;
-        EXPECT_EQ(s.m.listView1->items[0].imageIndex, c.imageIndex) << c.cls;
+        ASSERT_EQ(s.m.table.RowCount(), 1) << c.cls;
+        EXPECT_EQ(s.m.taskBar.listView1->items[0].imageIndex, c.imageIndex) << c.cls;
     }
 }
 
@@ -126,20 +126,20 @@ TEST(Enumeration, IconPathAttemptsInOrder) {
         s.desk.iconIndices[c.expectedPath] = 42;
         s.addWindow("w", rectXYWH(0, 0, 100, 100), "Edit", pid);
         s.unfold();
-        ASSERT_EQ(s.m.RowCount(), 1) << c.why;  // listed whatever the path
-        EXPECT_EQ(s.m.listView1->items[0].imageIndex, 42) << c.why;
+        ASSERT_EQ(s.m.table.RowCount(), 1) << c.why;  // listed whatever the path
+        EXPECT_EQ(s.m.taskBar.listView1->items[0].imageIndex, 42) << c.why;
     }
 }
 
 TEST(Enumeration, ProcessIdBufferGrowsUntilComplete) {
     Listed s;
     for (int i = 0; i < 600; ++i) s.desk.addProcess({0, "p" + std::to_string(i) + ".exe", "C:\\p" + std::to_string(i) + ".exe"});
-    TaskMain::ProcessPaths list;
-    ASSERT_TRUE(s.m.ListProcessPaths(list));
+    TaskBarTab::ProcessPaths list;
+    ASSERT_TRUE(s.m.taskBar.ListProcessPaths(list));
     EXPECT_EQ(list.paths.size(), 600u);
     EXPECT_EQ(s.desk.ops["enumProcesses"], 3);  // 256, 512, 1024
-    EXPECT_EQ(TaskMain::FindProcessPath("P599.EXE", list), "C:\\p599.exe");
-    EXPECT_EQ(TaskMain::FindProcessPath("", list), "");
+    EXPECT_EQ(TaskBarTab::FindProcessPath("P599.EXE", list), "C:\\p599.exe");
+    EXPECT_EQ(TaskBarTab::FindProcessPath("", list), "");
 }
 
 TEST(WindowTable, ResolveOwnedWindowFollowsSameTitleChains) {
@@ -161,14 +161,14 @@ TEST(WindowTable, ResolveOwnedWindowFollowsSameTitleChains) {
     child.title = "Other";  // another title
     s.desk.addWindow(child);
 
-    s.m.CurrentWindow = app;
-    s.m.CurrentTitle = "Tool";
-    s.m.ResolveOwnedWindow();
+    s.m.table.CurrentWindow = app;
+    s.m.table.CurrentTitle = "Tool";
+    s.m.table.ResolveOwnedWindow();
     // Owned windows lie above their owners, so `second` is enumerated before
     // `first`: one pass takes one step of the chain.
-    EXPECT_EQ(s.m.CurrentWindow, first);
-    s.m.ResolveOwnedWindow();
-    EXPECT_EQ(s.m.CurrentWindow, second);
+    EXPECT_EQ(s.m.table.CurrentWindow, first);
+    s.m.table.ResolveOwnedWindow();
+    EXPECT_EQ(s.m.table.CurrentWindow, second);
 }
 
 TEST(WindowTable, LongTitleLabelDoesNotFindItsOwnedWindow) {
@@ -182,9 +182,9 @@ TEST(WindowTable, LongTitleLabelDoesNotFindItsOwnedWindow) {
     owned.pid = 3000;
     s.desk.addWindow(owned);
     s.unfold();
-    ASSERT_EQ(s.m.listView1->items.back().label.size(), 70u);
-    s.m.SelectRowWindow(s.m.RowCount() - 1);
-    EXPECT_EQ(s.m.CurrentWindow, owner);
+    ASSERT_EQ(s.m.taskBar.listView1->items.back().label.size(), 70u);
+    s.m.table.SelectRowWindow(s.m.table.RowCount() - 1);
+    EXPECT_EQ(s.m.table.CurrentWindow, owner);
 }
 
 TEST(WindowTable, SnapshotRecordsMinimizedWindowsAs160By24) {
@@ -193,10 +193,10 @@ TEST(WindowTable, SnapshotRecordsMinimizedWindowsAs160By24) {
     Hwnd min = s.addWindow("min", rectXYWH(40, 50, 300, 200));
     s.desk.sysCommand(min, sc::Minimize);
     s.unfold();
-    ASSERT_EQ(s.m.SavedLeft->size(), 2u);
-    EXPECT_EQ((std::vector<int>{(*s.m.SavedLeft)[0], (*s.m.SavedTop)[0], (*s.m.SavedWidth)[0], (*s.m.SavedHeight)[0]}),
+    ASSERT_EQ(s.m.table.SavedLeft->size(), 2u);
+    EXPECT_EQ((std::vector<int>{(*s.m.table.SavedLeft)[0], (*s.m.table.SavedTop)[0], (*s.m.table.SavedWidth)[0], (*s.m.table.SavedHeight)[0]}),
               (std::vector<int>{-32000, -32000, 160, 24}));
-    EXPECT_EQ((std::vector<int>{(*s.m.SavedLeft)[1], (*s.m.SavedTop)[1], (*s.m.SavedWidth)[1], (*s.m.SavedHeight)[1]}),
+    EXPECT_EQ((std::vector<int>{(*s.m.table.SavedLeft)[1], (*s.m.table.SavedTop)[1], (*s.m.table.SavedWidth)[1], (*s.m.table.SavedHeight)[1]}),
               (std::vector<int>{10, 20, 300, 200}));
 }
 
@@ -227,12 +227,12 @@ TEST(WindowTable, SnapshotRecordsTheVisibleOwnedWindowOfTheSameTitle) {
         owned.visible = c.ownedVisible;
         s.desk.addWindow(owned);
         s.unfold();
-        const auto& hs = *s.m.WindowHandles;
+        const auto& hs = *s.m.table.WindowHandles;
         const auto row = static_cast<std::size_t>(std::find(hs.begin(), hs.end(), owner) - hs.begin());
-        ASSERT_LT(row, s.m.SavedLeft->size()) << c.why;
+        ASSERT_LT(row, s.m.table.SavedLeft->size()) << c.why;
         const Rect& want = c.recordsOwned ? ownedRect : ownerRect;
-        EXPECT_EQ((std::vector<int>{(*s.m.SavedLeft)[row], (*s.m.SavedTop)[row], (*s.m.SavedWidth)[row],
-                                    (*s.m.SavedHeight)[row]}),
+        EXPECT_EQ((std::vector<int>{(*s.m.table.SavedLeft)[row], (*s.m.table.SavedTop)[row], (*s.m.table.SavedWidth)[row],
+                                    (*s.m.table.SavedHeight)[row]}),
                   (std::vector<int>{want.left, want.top, want.width(), want.height()}))
             << c.why;
     }
@@ -242,7 +242,7 @@ TEST(WindowTable, RowAtPoint) {
     Listed s;
     for (int i = 0; i < 20; ++i) s.addWindow("w" + std::to_string(i));
     s.unfold();
-    ASSERT_EQ(s.m.RowCount(), 20);
+    ASSERT_EQ(s.m.table.RowCount(), 20);
     struct Case {
         int x, y, scroll;
         std::optional<int> row;
@@ -253,18 +253,18 @@ TEST(WindowTable, RowAtPoint) {
              {30, 17 * 20 + 5, 0, std::nullopt},
              {30, 5, 17, 1}, {30, 5, 20, 2}, {30, 5, 16, 0}, {30, 17 * 19 + 5, 17, 19},
          }) {
-        s.m.listView1->scrollY = c.scroll;
-        EXPECT_EQ(s.m.RowAtPoint(c.x, c.y), c.row) << c.x << "," << c.y << " scroll " << c.scroll;
+        s.m.taskBar.listView1->scrollY = c.scroll;
+        EXPECT_EQ(s.m.table.RowAtPoint(c.x, c.y), c.row) << c.x << "," << c.y << " scroll " << c.scroll;
     }
 }
 
 TEST(WindowTable, RecountOnEmptyAndFullLists) {
     Listed s;
     s.unfold();
-    EXPECT_EQ(s.m.CheckedCount, 0);
-    EXPECT_FALSE(s.m.AllSelected);
-    EXPECT_FALSE(s.m.SelectionActive);
-    EXPECT_TRUE(s.m.SavedLeft->empty());
+    EXPECT_EQ(s.m.table.CheckedCount, 0);
+    EXPECT_FALSE(s.m.table.AllSelected);
+    EXPECT_FALSE(s.m.table.SelectionActive);
+    EXPECT_TRUE(s.m.table.SavedLeft->empty());
 
     Listed t;
     t.addWindow("a");
@@ -273,11 +273,11 @@ TEST(WindowTable, RecountOnEmptyAndFullLists) {
     t.unfold();
     t.check(0);
     t.check(1);
-    EXPECT_TRUE(t.m.AllSelected);
-    EXPECT_TRUE(t.m.CheckedMinimized);
+    EXPECT_TRUE(t.m.table.AllSelected);
+    EXPECT_TRUE(t.m.table.CheckedMinimized);
     t.check(0, false);
-    EXPECT_FALSE(t.m.AllSelected);
-    EXPECT_EQ(t.m.CheckedCount, 1);
+    EXPECT_FALSE(t.m.table.AllSelected);
+    EXPECT_EQ(t.m.table.CheckedCount, 1);
 }
 
 TEST(WindowTable, ChecksSurviveARelistingInWhichRowsMoved) {
@@ -290,13 +290,13 @@ TEST(WindowTable, ChecksSurviveARelistingInWhichRowsMoved) {
     s.check(2);
     s.desk.setForeground(a);  // a goes to the top
     s.addWindow("new");
-    s.m.ButtonListupClick();
+    s.m.taskBar.ButtonListupClick();
     ASSERT_EQ(s.labels(), (std::vector<std::string>{"new", "a", "c", "b"}));
     std::vector<bool> checks;
-    for (const auto& item : s.m.listView1->items) checks.push_back(item.checked);
+    for (const auto& item : s.m.taskBar.listView1->items) checks.push_back(item.checked);
     EXPECT_EQ(checks, (std::vector<bool>{false, true, true, false}));
-    EXPECT_EQ((*s.m.WindowHandles)[1], a);
-    EXPECT_EQ((*s.m.WindowHandles)[2], c);
+    EXPECT_EQ((*s.m.table.WindowHandles)[1], a);
+    EXPECT_EQ((*s.m.table.WindowHandles)[2], c);
 }
 
 // Once every row is unchecked, the saved checks are stale: a re-listing
@@ -310,11 +310,11 @@ TEST(WindowTable, RelistingAfterUncheckingEveryRowLeavesAllUnchecked) {
     s.check(1);
     s.check(0, false);
     s.check(1, false);
-    s.m.ButtonListupClick();
-    ASSERT_EQ(s.m.RowCount(), 2);
-    EXPECT_FALSE(s.m.listView1->items[0].checked);
-    EXPECT_FALSE(s.m.listView1->items[1].checked);
-    EXPECT_FALSE(s.m.SelectionActive);
+    s.m.taskBar.ButtonListupClick();
+    ASSERT_EQ(s.m.table.RowCount(), 2);
+    EXPECT_FALSE(s.m.taskBar.listView1->items[0].checked);
+    EXPECT_FALSE(s.m.taskBar.listView1->items[1].checked);
+    EXPECT_FALSE(s.m.table.SelectionActive);
 }
 
 }  // namespace wd::test

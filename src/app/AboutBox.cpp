@@ -1,6 +1,6 @@
 #include "app/AboutBox.h"
 
-#include "app/TaskMain.h"
+#include "ui/Build.h"
 
 namespace wd {
 
@@ -14,17 +14,17 @@ TAboutBox::TAboutBox(Platform& platform, ui::Host& host, const ui::Form& mainFor
     form.fontName = "ＭＳ Ｐゴシック";
     form.fontHeight = 11;
 
-    panel = &place(form, "Panel1", &form, rectXYWH(8, 8, 210, 124), {}, ui::Kind::Panel);
+    panel = &ui::place(form, "Panel1", &form, rectXYWH(8, 8, 210, 124), {}, ui::Kind::Panel);
     panel->color = cl::Aqua;
     panel->fontColor = cl::Blue;
     panel->raised = true;
     auto text = [&](const char* name, int y, const char* caption) {
-        auto& c = place(form, name, panel, rectXYWH(48, y, 158, 14), caption, ui::Kind::Label);
+        auto& c = ui::place(form, name, panel, rectXYWH(48, y, 158, 14), caption, ui::Kind::Label);
         c.color = cl::Aqua;
         c.fontColor = cl::Blue;
         return &c;
     };
-    place(form, "ProgramIcon", panel, rectXYWH(8, 8, 32, 32), {}, ui::Kind::Label).image = "ICON1";
+    ui::place(form, "ProgramIcon", panel, rectXYWH(8, 8, 32, 32), {}, ui::Kind::Label).image = "ICON1";
     text("ProductName", 8, "DAXO WinDeck for Windows");
     text("Version", 22, "Version 3.2");
     text("Copyright", 36, "WinDeck Project");
@@ -38,7 +38,7 @@ TAboutBox::TAboutBox(Platform& platform, ui::Host& host, const ui::Form& mainFor
     label1 = text("Label1", 86, "");
     label1->bounds = rectXYWH(8, 86, 198, 30);
 
-    ok = &place(form, "OKButton", &form, rectXYWH(76, 138, 75, 24), "OK");
+    ok = &ui::place(form, "OKButton", &form, rectXYWH(76, 138, 75, 24), "OK");
     ok->isDefault = true;
     ok->modalResult = 1;
 

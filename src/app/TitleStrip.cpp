@@ -1,71 +1,90 @@
 // The title strip and the form's visibility: dragging, folding, hiding,
 // the tray icon and the "x" button's menu.
+#include "app/TitleStrip.h"
+
 #include "app/TaskMain.h"
+#include "ui/Build.h"
 
 namespace wd {
 
-void TaskMain::wireTitleStrip() {
-    panel1->onMouseDown = [this](const ui::MouseEvent& e) { Panel1MouseDown(e); };
-    labelTitle->onMouseDown = [this](const ui::MouseEvent& e) { Panel1MouseDown(e); };
-    buttonFormShow->hint = "非表示にします";
-    buttonFormShow->onClick = [this] { MainFormShowClick(); };
+TitleStrip::TitleStrip(TaskMain& main) : Area(main), p(main.p), host(main.host) {}
+
+void TitleStrip::build() {
+    ui::Form& form = m.form;
+    Frame& f = m.frame;
+    popupMenuForm = &form.add<ui::PopupMenu>("PopupMenuForm", &form);
+    version = &ui::addMenuItem(form, *popupMenuForm, "Version", "ﾊﾞｰｼﾞｮﾝ情報(&A)...");
+    trayIconShow = &ui::addMenuItem(form, *popupMenuForm, "TrayIconShow", "ﾄﾚｲｱｲｺﾝ表示(&S)");
+    trayIconShow->checked = true;
+    help1 = &ui::addMenuItem(form, *popupMenuForm, "Help1", "ヘルプ(&H)");
+    exitItem = &ui::addMenuItem(form, *popupMenuForm, "Exit", "終了(&X)");
+    f.buttonExit->popupMenu = popupMenuForm;
+
+    exitItem->onClick = [this] { ExitClick(); };
     version->onClick = [this] { VersionClick(); };
     trayIconShow->onClick = [this] { TrayIconShowClick(); };
     help1->onClick = [this] { Help1Click(); };
+    f.labelTitle->onDblClick = [this] { LabelTitleDblClick(); };
+    f.panel1->onMouseDown = [this](const ui::MouseEvent& e) { Panel1MouseDown(e); };
+    f.labelTitle->onMouseDown = [this](const ui::MouseEvent& e) { Panel1MouseDown(e); };
+    f.buttonFormShow->hint = "非表示にします";
+    f.buttonFormShow->onClick = [this] { MainFormShowClick(); };
     form.onTrayMessage = [this](std::uint32_t message) { TrayMessage(message); };
     form.onTaskbarCreated = [this] { TaskbarCreated(); };
 }
 
-void TaskMain::Panel1MouseDown(const ui::MouseEvent& e) {
-    if (e.leftHeld && !e.doubleClick) host.beginFormDrag(form);
+void TitleStrip::Panel1MouseDown(const ui::MouseEvent& e) {
+    if (e.leftHeld && !e.doubleClick) host.beginFormDrag(m.form);
     if (e.button == ui::MouseButton::Middle && e.doubleClick) {
-        EnumerateWindows();
-        FillWindowList();
+        m.taskBar.EnumerateWindows();
+        m.taskBar.FillWindowList();
     }
     // A held middle button applies the current favourite once favourites exist.
 }
 
-void TaskMain::LabelTitleDblClick() {
+void TitleStrip::LabelTitleDblClick() {
+    TaskBarTab& tab = m.taskBar;
     Unfolded = !Unfolded;
     if (!Unfolded) {
-        SavedPanelHeight = panel1->bounds.height();
-        setPanelHeight(18);
+        SavedPanelHeight = m.frame.panel1->bounds.height();
+        m.frame.SetPanelHeight(18);
     } else {
-        setPanelHeight(SavedPanelHeight);
-        if (RowCount() > 0) listView1->items[0].selected = false;
-        EnumerateWindows();
-        FillWindowList();
+        m.frame.SetPanelHeight(SavedPanelHeight);
+        if (m.table.RowCount() > 0) tab.listView1->items[0].selected = false;
+        tab.EnumerateWindows();
+        tab.FillWindowList();
     }
-    ListView1Click();
+    tab.ListView1Click();
 }
 
-void TaskMain::MainFormShowClick() {
+void TitleStrip::MainFormShowClick() {
     FormShown = !FormShown;
-    form.shown = FormShown;
+    m.form.shown = FormShown;
     host.refresh();
     if (FormShown) {
-        p.win.setForeground(form.handle);
-        p.win.setCursorPos(Point{form.bounds.left + 5, form.bounds.top + 5});
+        p.win.setForeground(m.form.handle);
+        p.win.setCursorPos(Point{m.form.bounds.left + 5, m.form.bounds.top + 5});
     }
 }
 
-void TaskMain::TrayIconShowClick() {
-    p.shell.notifyIcon(trayIconShow->checked ? TrayOp::Delete : TrayOp::Add, trayIcon);
+void TitleStrip::TrayIconShowClick() {
+    p.shell.notifyIcon(trayIconShow->checked ? TrayOp::Delete : TrayOp::Add, m.frame.trayIcon);
     trayIconShow->checked = !trayIconShow->checked;
 }
 
-void TaskMain::TrayMessage(std::uint32_t mouseMessage) {
+void TitleStrip::TrayMessage(std::uint32_t mouseMessage) {
     switch (mouseMessage) {
     case wm::LButtonDown:
         MainFormShowClick();
         break;
     case wm::RButtonDown: {
-        popupMenuBtnSmall->trackRight = false;
+        ui::PopupMenu& menu = *m.titleMenu.popupMenuBtnSmall;
+        menu.trackRight = false;
         const Point at = p.win.cursorPos();
         p.sys.processPendingMessages();
-        host.popup(*popupMenuBtnSmall, at);
+        host.popup(menu, at);
         // Without it the menu stays open when the user clicks elsewhere.
-        p.win.postNull(form.handle);
+        p.win.postNull(m.form.handle);
         break;
     }
     case wm::MButtonDown:
@@ -77,20 +96,22 @@ void TaskMain::TrayMessage(std::uint32_t mouseMessage) {
 }
 
 // A restarted shell forgets the icons of the notification area.
-void TaskMain::TaskbarCreated() {
-    if (trayIconShow->checked) p.shell.notifyIcon(TrayOp::Add, trayIcon);
+void TitleStrip::TaskbarCreated() {
+    if (trayIconShow->checked) p.shell.notifyIcon(TrayOp::Add, m.frame.trayIcon);
 }
 
-void TaskMain::VersionClick() { host.showModal(aboutBox->form); }
+void TitleStrip::VersionClick() { host.showModal(aboutBox->form); }
 
-std::string TaskMain::ProgramFolder() {
+void TitleStrip::ExitClick() { m.RequestClose(); }
+
+std::string TitleStrip::ProgramFolder() {
     const std::string exe = p.files.exePath();
     const auto slash = exe.find_last_of("\\/");
     return slash == std::string::npos ? std::string() : exe.substr(0, slash + 1);
 }
 
-void TaskMain::Help1Click() {
-    p.shell.shellExecute(form.handle, "open", ProgramFolder() + "help.htm", "", "", sw::ShowNormal);
+void TitleStrip::Help1Click() {
+    p.shell.shellExecute(m.form.handle, "open", ProgramFolder() + "help.htm", "", "", sw::ShowNormal);
 }
 
 }  // namespace wd

@@ -5,106 +5,127 @@
 #include "arrange/Placement.h"
 #include "arrange/ShellGate.h"
 #include "arrange/Tiling.h"
+#include "ui/Build.h"
 
 namespace wd {
 
-void TaskMain::wireArrange() {
-    buttonHorizontal->onClick = [this] { ButtonHorizontalClick(); };
-    buttonVertical->onClick = [this] { ButtonVerticalClick(); };
-    buttonCascade->onClick = [this] { ButtonCascadeClick(); };
-    buttonUndo->onClick = [this] { ButtonUndoClick(); };
-    popupHorizontal->onClick = [this] { PopupHorizontalClick(); };
-    popupVertical->onClick = [this] { PopupVerticalClick(); };
-    popupCascade->onClick = [this] { PopupCascadeClick(); };
-    popupUndo->onClick = [this] { PopupUndoClick(); };
+Arrangement::Arrangement(TaskMain& main) : Area(main), p(main.p), host(main.host) {}
 
+void Arrangement::build() {
+    ui::Form& form = m.form;
+    TaskBarTab& tab = m.taskBar;
+    TitleMenu& menu = m.titleMenu;
+
+    // The cascade's direction: two independent marks.
+    popupMenuCascade = &form.add<ui::PopupMenu>("PopupMenuCascade", &form);
+    popupMenuCascade->autoPopup = false;
+    popupMenuLeftCascade = &ui::addMenuItem(form, *popupMenuCascade, "PopupMenuLeftCascade", "左から重ねる(&L)");
+    popupMenuRightCascade = &ui::addMenuItem(form, *popupMenuCascade, "PopupMenuRightCascade", "右から重ねる(&R)");
+    popupMenuLeftCascade->checked = true;
+    tab.buttonCascade->popupMenu = popupMenuCascade;
     popupMenuLeftCascade->onClick = [this] { PopupMenuLeftCascadeClick(); };
     popupMenuRightCascade->onClick = [this] { PopupMenuLeftCascadeClick(); };
+
+    tab.buttonMinimize->onClick = [this] { ButtonMinimizeClick(); };
+    tab.buttonMaximize->onClick = [this] { ButtonMaximizeClick(); };
+    tab.buttonRestore->onClick = [this] { ButtonRestoreClick(); };
+    menu.popupMinimize->onClick = [this] { PopupMinimizeClick(); };
+    menu.popupMaximize->onClick = [this] { ButtonMaximizeClick(); };
+    menu.popupRestore->onClick = [this] { ButtonRestoreClick(); };
+    m.frame.buttonSmall->hint = "左ｸﾘｯｸで最小化、中ｸﾘｯｸでｳｨﾝﾄﾞｳを切り替えます";
+    m.frame.buttonSmall->onMouseDown = [this](const ui::MouseEvent& e) { ButtonSmallMouseDown(e); };
+
+    tab.buttonHorizontal->onClick = [this] { ButtonHorizontalClick(); };
+    tab.buttonVertical->onClick = [this] { ButtonVerticalClick(); };
+    tab.buttonCascade->onClick = [this] { ButtonCascadeClick(); };
+    tab.buttonUndo->onClick = [this] { ButtonUndoClick(); };
+    menu.popupHorizontal->onClick = [this] { PopupHorizontalClick(); };
+    menu.popupVertical->onClick = [this] { PopupVerticalClick(); };
+    menu.popupCascade->onClick = [this] { PopupCascadeClick(); };
+    menu.popupUndo->onClick = [this] { PopupUndoClick(); };
 }
 
-int TaskMain::GetShellLevel() {
+int Arrangement::GetShellLevel() {
     arrange::ShellGate gate = arrange::GetShellLevel(p.shell);
     if (!gate.message.empty()) host.message(gate.message);
     return gate.level;
 }
 
-bool TaskMain::RunShellAutomation(const std::string& method) {
+bool Arrangement::RunShellAutomation(const std::string& method) {
     if (GetShellLevel() < arrange::kAutomationLevel) return false;
     p.shell.shellAutomation(method);
     return true;
 }
 
-int TaskMain::checkedRowCount() const {
-    int n = 0;
-    for (const auto& item : listView1->items) n += item.checked ? 1 : 0;
-    return n;
-}
-
-void TaskMain::restoreBeforePlacing() {
-    const Hwnd owner = p.win.owner(CurrentWindow);
-    switch (arrange::RestoreBeforePlacing(p.win.isIconic(CurrentWindow), p.win.isIconic(owner), owner != 0,
-                                          p.win.style(CurrentWindow), p.win.className(CurrentWindow).substr(0, 256))) {
+void Arrangement::restoreBeforePlacing() {
+    WindowTable& t = m.table;
+    const Hwnd w = t.CurrentWindow;
+    const Hwnd owner = p.win.owner(w);
+    switch (arrange::RestoreBeforePlacing(p.win.isIconic(w), p.win.isIconic(owner), owner != 0, p.win.style(w),
+                                          p.win.className(w).substr(0, 256))) {
     case arrange::RestoreStep::None:
         break;
     case arrange::RestoreStep::RestoreOwner:
         p.win.sysCommand(owner, sc::Restore);
         break;
     case arrange::RestoreStep::RestoreAndResolve:
-        p.win.sysCommand(CurrentWindow, sc::Restore);
-        ResolveOwnedWindow();
+        p.win.sysCommand(w, sc::Restore);
+        t.ResolveOwnedWindow();
         break;
     case arrange::RestoreStep::OpenIcon:
-        p.win.openIcon(CurrentWindow);
+        p.win.openIcon(w);
         break;
     }
 }
 
-void TaskMain::placeCurrentWindow(const Rect& place) {
+void Arrangement::placeCurrentWindow(const Rect& place) {
     restoreBeforePlacing();
-    const arrange::MoveArgs m =
-        arrange::FitWindow(place, p.win.windowRect(CurrentWindow), p.win.style(CurrentWindow));
-    p.win.moveWindow(CurrentWindow, m.x, m.y, m.width, m.height);
+    const Hwnd w = m.table.CurrentWindow;
+    const arrange::MoveArgs to = arrange::FitWindow(place, p.win.windowRect(w), p.win.style(w));
+    p.win.moveWindow(w, to.x, to.y, to.width, to.height);
 }
 
-void TaskMain::showNotice(const std::string& text) {
-    bitBtnMessage->caption = text;
-    bitBtnMessage->visible = true;
+void Arrangement::showNotice(const std::string& text) {
+    ui::Control& notice = *m.taskBar.bitBtnMessage;
+    notice.caption = text;
+    notice.visible = true;
     host.refresh();
-    WaitPumping(1000);
-    bitBtnMessage->visible = false;
+    m.frame.WaitPumping(1000);
+    notice.visible = false;
     host.refresh();
 }
 
-void TaskMain::ButtonHorizontalClick() {
-    const int n = checkedRowCount();
+void Arrangement::ButtonHorizontalClick() {
+    WindowTable& t = m.table;
+    const int n = t.CheckedRowCount();
     const Rect bar = arrange::FindTaskbar(p.win);
-    if (!SelectionActive) {
-        if (RunShellAutomation(TileVertical ? "TileVertically" : "TileHorizontally")) UndoAvailable = true;
+    if (!t.SelectionActive) {
+        if (RunShellAutomation(TileVertical ? "TileVertically" : "TileHorizontally")) t.UndoAvailable = true;
         return;
     }
     const arrange::TilePlan plan = arrange::PlanTiling(p.win.screenSize(), bar, TileVertical, n);
-    if (plan.kind == arrange::TileKind::Nothing || !WindowHandles) return;
+    if (plan.kind == arrange::TileKind::Nothing || !t.WindowHandles) return;
     if (plan.kind == arrange::TileKind::Single) {
-        for (int row = 0; row < RowCount(); ++row)
-            if (listView1->items[static_cast<std::size_t>(row)].checked) SelectRowWindow(row);
-        if (arrange::SingleTileAction(p.win.style(CurrentWindow)) == arrange::SingleTile::Maximize)
+        for (int row = 0; row < t.RowCount(); ++row)
+            if (t.RowChecked(row)) t.SelectRowWindow(row);
+        if (arrange::SingleTileAction(p.win.style(t.CurrentWindow)) == arrange::SingleTile::Maximize)
             ButtonMaximizeClick();
         else
             ButtonCascadeClick();
         return;
     }
     std::size_t k = 0;
-    for (int row = 0; row < RowCount(); ++row) {
-        if (!listView1->items[static_cast<std::size_t>(row)].checked) continue;
+    for (int row = 0; row < t.RowCount(); ++row) {
+        if (!t.RowChecked(row)) continue;
         const Rect cell = plan.cells[k++];
-        SelectRowWindow(row);
-        if (!p.win.isWindow(CurrentWindow)) continue;  // its cell stays empty
+        t.SelectRowWindow(row);
+        if (!p.win.isWindow(t.CurrentWindow)) continue;  // its cell stays empty
         placeCurrentWindow(cell);
     }
     if (!plan.notice.empty()) showNotice(plan.notice);
 }
 
-void TaskMain::ButtonVerticalClick() {
+void Arrangement::ButtonVerticalClick() {
     // Back to false on every way out, also when the shell's tiling fails:
     // the next top-to-bottom tiling must not run side by side.
     struct Reset {
@@ -115,49 +136,51 @@ void TaskMain::ButtonVerticalClick() {
     ButtonHorizontalClick();
 }
 
-void TaskMain::ButtonCascadeClick() {
-    if (!SelectionActive) {
-        if (RunShellAutomation("CascadeWindows")) UndoAvailable = true;
+void Arrangement::ButtonCascadeClick() {
+    WindowTable& t = m.table;
+    if (!t.SelectionActive) {
+        if (RunShellAutomation("CascadeWindows")) t.UndoAvailable = true;
         return;
     }
     const arrange::CascadePlan plan =
         arrange::PlanCascade(p.win.screenSize(), arrange::FindTaskbar(p.win),
-                             {popupMenuLeftCascade->checked, popupMenuRightCascade->checked}, checkedRowCount());
-    std::size_t m = 0;
-    for (int row = 0; WindowHandles && row < RowCount() && m < plan.cells.size(); ++row) {
-        if (!listView1->items[static_cast<std::size_t>(row)].checked) continue;
-        SelectRowWindow(row);
-        placeCurrentWindow(plan.cells[m++]);  // a vanished window still takes its step
+                             {popupMenuLeftCascade->checked, popupMenuRightCascade->checked}, t.CheckedRowCount());
+    std::size_t step = 0;
+    for (int row = 0; t.WindowHandles && row < t.RowCount() && step < plan.cells.size(); ++row) {
+        if (!t.RowChecked(row)) continue;
+        t.SelectRowWindow(row);
+        placeCurrentWindow(plan.cells[step++]);  // a vanished window still takes its step
     }
     if (!plan.notice.empty()) showNotice(plan.notice);
 }
 
-void TaskMain::PopupMenuLeftCascadeClick() {
+void Arrangement::PopupMenuLeftCascadeClick() {
     popupMenuLeftCascade->checked = !popupMenuLeftCascade->checked;
     popupMenuRightCascade->checked = !popupMenuRightCascade->checked;
-    SaveSettings();
+    m.settings.SaveSettings();
 }
 
-void TaskMain::ButtonUndoClick() {
-    if (!SelectionActive) {
-        if (RunShellAutomation("UndoMinimizeALL")) UndoAvailable = !UndoAvailable;
+void Arrangement::ButtonUndoClick() {
+    WindowTable& t = m.table;
+    if (!t.SelectionActive) {
+        if (RunShellAutomation("UndoMinimizeALL")) t.UndoAvailable = !t.UndoAvailable;
         return;
     }
-    if (!WindowHandles || !SavedLeft || !SavedTop || !SavedWidth || !SavedHeight) return;
-    for (int row = 0; row < RowCount(); ++row) {
+    if (!t.WindowHandles || !t.SavedLeft || !t.SavedTop || !t.SavedWidth || !t.SavedHeight) return;
+    for (int row = 0; row < t.RowCount(); ++row) {
         const auto i = static_cast<std::size_t>(row);
-        if (!listView1->items[i].checked || i >= SavedLeft->size()) continue;
-        SelectRowWindow(row);
-        const int left = (*SavedLeft)[i], top = (*SavedTop)[i];
-        const int width = (*SavedWidth)[i], height = (*SavedHeight)[i];
+        if (!t.RowChecked(row) || i >= t.SavedLeft->size()) continue;
+        t.SelectRowWindow(row);
+        const int left = (*t.SavedLeft)[i], top = (*t.SavedTop)[i];
+        const int width = (*t.SavedWidth)[i], height = (*t.SavedHeight)[i];
         if (width == 160 && height == 24) {  // it was minimized
-            if (Hwnd owner = p.win.owner(CurrentWindow)) p.win.sysCommand(owner, sc::Minimize);
-            p.win.sysCommand(CurrentWindow, sc::Minimize);
+            if (Hwnd owner = p.win.owner(t.CurrentWindow)) p.win.sysCommand(owner, sc::Minimize);
+            p.win.sysCommand(t.CurrentWindow, sc::Minimize);
             continue;
         }
         restoreBeforePlacing();
         // Windows that cannot be resized get their saved size too.
-        p.win.moveWindow(CurrentWindow, left, top, width, height);
+        p.win.moveWindow(t.CurrentWindow, left, top, width, height);
     }
 }
 

@@ -1,6 +1,7 @@
 // Minimize, maximize and restore of the checked windows, and minimize-all
 // through the shell's own chords when nothing is checked.
 #include "app/TaskMain.h"
+#include "arrange/ShowRules.h"
 
 namespace wd {
 
@@ -10,46 +11,23 @@ constexpr std::uint8_t kShift = 0x10;
 constexpr std::uint8_t kM = 0x4D;
 }  // namespace
 
-void TaskMain::wireShowState() {
-    buttonMinimize->onClick = [this] { ButtonMinimizeClick(); };
-    buttonMaximize->onClick = [this] { ButtonMaximizeClick(); };
-    buttonRestore->onClick = [this] { ButtonRestoreClick(); };
-    popupMinimize->onClick = [this] { PopupMinimizeClick(); };
-    popupMaximize->onClick = [this] { ButtonMaximizeClick(); };
-    popupRestore->onClick = [this] { ButtonRestoreClick(); };
-    buttonSmall->hint = "左ｸﾘｯｸで最小化、中ｸﾘｯｸでｳｨﾝﾄﾞｳを切り替えます";
-    buttonSmall->onMouseDown = [this](const ui::MouseEvent& e) { ButtonSmallMouseDown(e); };
-}
-
-void TaskMain::ButtonMinimizeClick() {
-    if (SelectionActive) {
-        PendingSysCommand = sc::Minimize;
+void Arrangement::ButtonMinimizeClick() {
+    WindowTable& t = m.table;
+    if (t.SelectionActive) {
+        t.PendingSysCommand = sc::Minimize;
         ApplyShowCommand();
         return;
     }
-    const bool minimizes = MinimizeAllToggle;
-    MinimizeAllToggle = !MinimizeAllToggle;
+    const bool minimizes = t.MinimizeAllToggle;
+    t.MinimizeAllToggle = !t.MinimizeAllToggle;
     minimizeAllChord(!minimizes);
-    showMinimizeAllTexts();
-    if (minimizes) popupMinimize->caption = "元に戻す-すべて最小化(&U)";
-    AllMinimized = minimizes;
-}
-
-// The minimize button's texts without a selection: what its next press does.
-void TaskMain::showMinimizeAllTexts() {
-    if (MinimizeAllToggle) {
-        buttonMinimize->caption = "全て最小化";
-        buttonMinimize->hint = "全てのｳｨﾝﾄﾞｳを最小化します";
-        popupMinimize->caption = "全ｳｨﾝﾄﾞｳを最小化(&M)";
-    } else {
-        buttonMinimize->caption = "元のｻｲｽﾞに戻す";
-        buttonMinimize->hint = "最小化したｳｨﾝﾄﾞｳを元のｻｲｽﾞに戻します";
-    }
-    buttonSmall->hint = buttonMinimize->hint;
+    m.taskBar.ShowMinimizeAllTexts();
+    if (minimizes) m.titleMenu.popupMinimize->caption = "元に戻す-すべて最小化(&U)";
+    t.AllMinimized = minimizes;
 }
 
 // Win+M minimizes all; Shift+Win+M undoes it.
-void TaskMain::minimizeAllChord(bool undo) {
+void Arrangement::minimizeAllChord(bool undo) {
     p.win.keyEvent(kLWin, false);
     if (undo) p.win.keyEvent(kShift, false);
     p.win.keyEvent(kM, false);
@@ -58,75 +36,55 @@ void TaskMain::minimizeAllChord(bool undo) {
     p.win.keyEvent(kLWin, true);
 }
 
-void TaskMain::ButtonMaximizeClick() {
-    PendingSysCommand = sc::Maximize;
+void Arrangement::ButtonMaximizeClick() {
+    m.table.PendingSysCommand = sc::Maximize;
     ApplyShowCommand();
 }
 
-void TaskMain::ButtonRestoreClick() {
-    PendingSysCommand = sc::Restore;
+void Arrangement::ButtonRestoreClick() {
+    m.table.PendingSysCommand = sc::Restore;
     ApplyShowCommand();
 }
 
-void TaskMain::ApplyShowCommand() {
-    const std::uint32_t command = PendingSysCommand;
-    for (int row = 0; WindowHandles && row < RowCount(); ++row) {
-        if (!listView1->items[static_cast<std::size_t>(row)].checked) continue;
-        SelectRowWindow(row);
-        const std::string label = listView1->items[static_cast<std::size_t>(row)].label;
-        std::string cls = p.win.className(CurrentWindow).substr(0, 256);
-        std::uint32_t style = p.win.style(CurrentWindow);
-        const bool unowned = p.win.owner(CurrentWindow) == 0;
-        if (command == sc::Minimize && !(style & ws::MinimizeBox)) {
-            host.message(label + " は最小化出来ません");
+void Arrangement::ApplyShowCommand() {
+    WindowTable& t = m.table;
+    const std::uint32_t command = t.PendingSysCommand;
+    for (int row = 0; t.WindowHandles && row < t.RowCount(); ++row) {
+        if (!t.RowChecked(row)) continue;
+        t.SelectRowWindow(row);
+        const std::string label = t.RowLabel(row);
+        const Hwnd w = t.CurrentWindow;
+        const Hwnd owner = p.win.owner(w);
+        const std::uint32_t style = p.win.style(w);
+        if (auto refusal = arrange::ShowRefusal(command, style, owner != 0, p.win.className(w).substr(0, 256))) {
+            host.message(label + *refusal);
             continue;
         }
-        if (command == sc::Maximize && !(style & ws::MaximizeBox) && !(unowned && cls == "TApplication")) {
-            host.message(label + " は最大化出来ません");
-            continue;
-        }
-        if (unowned) {
-            style = p.win.style(CurrentWindow);
-            cls = p.win.className(CurrentWindow).substr(0, 256);
-            if (!(style & ws::MaximizeBox) && cls == "TApplication" && command == sc::Maximize) {
+        if (!owner) {
+            if (arrange::RestoresBeforeMaximize(command, p.win.style(w), p.win.className(w).substr(0, 256))) {
                 // The restored application shows its main window, which is
                 // the one to maximize.
-                p.win.sysCommand(CurrentWindow, sc::Restore);
-                ResolveOwnedWindow();
+                p.win.sysCommand(w, sc::Restore);
+                t.ResolveOwnedWindow();
             }
-            p.win.sysCommand(CurrentWindow, command);
+            p.win.sysCommand(t.CurrentWindow, command);
             continue;
         }
-        switch (command) {
-        case sc::Minimize:
-            p.win.sysCommand(p.win.owner(CurrentWindow), sc::Minimize);
-            p.win.sysCommand(CurrentWindow, sc::Minimize);
-            break;
-        case sc::Maximize:
-            p.win.sysCommand(p.win.owner(CurrentWindow), sc::Restore);
-            p.win.sysCommand(CurrentWindow, sc::Maximize);
-            break;
-        case sc::Restore:
-            if (p.win.style(CurrentWindow) & ws::Maximize) p.win.sysCommand(CurrentWindow, sc::Restore);
-            p.win.sysCommand(p.win.owner(CurrentWindow), sc::Restore);
-            break;
-        default:
-            p.win.sysCommand(CurrentWindow, command);
-            break;
-        }
+        for (const arrange::SysStep& step : arrange::OwnedShowSteps(command, (style & ws::Maximize) != 0))
+            p.win.sysCommand(step.target == arrange::Target::Owner ? owner : w, step.command);
     }
-    setListMenuAutoPopup(false);
+    m.taskBar.SetListMenuAutoPopup(false);
 }
 
-void TaskMain::ButtonSmallMouseDown(const ui::MouseEvent& e) {
+void Arrangement::ButtonSmallMouseDown(const ui::MouseEvent& e) {
     if (e.middleHeld) {
         auto showOrHide = [this] {
-            if (CheckedMinimized) ButtonRestoreClick();
+            if (m.table.CheckedMinimized) ButtonRestoreClick();
             else ButtonMinimizeClick();
         };
-        BitBtnReverseClick();
+        m.taskBar.BitBtnReverseClick();
         showOrHide();
-        BitBtnReverseClick();
+        m.taskBar.BitBtnReverseClick();
         showOrHide();
     } else if (e.leftHeld) {
         ButtonMinimizeClick();

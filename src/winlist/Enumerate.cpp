@@ -5,6 +5,7 @@
 
 #include "app/TaskMain.h"
 #include "text/Cp932.h"
+#include "winlist/Listing.h"
 
 namespace wd {
 
@@ -13,20 +14,16 @@ std::string upper(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return s;
 }
-// The class is compared on at most its first 256 characters.
-std::string classKey(std::string cls) {
-    if (cls.size() > 256) cls.resize(256);
-    return cls;
-}
 }  // namespace
 
-void TaskMain::EnumerateWindows() {
-    if (WindowHandles && WindowClasses) {
-        WindowHandles->clear();
-        WindowClasses->clear();
+void TaskBarTab::EnumerateWindows() {
+    WindowTable& t = m.table;
+    if (t.WindowHandles && t.WindowClasses) {
+        t.WindowHandles->clear();
+        t.WindowClasses->clear();
     } else {
-        WindowHandles.emplace();
-        WindowClasses.emplace();
+        t.WindowHandles.emplace();
+        t.WindowClasses.emplace();
     }
     const ProcessId own = p.proc.currentProcessId();
     p.win.enumWindows([&](Hwnd w) {
@@ -35,35 +32,30 @@ void TaskMain::EnumerateWindows() {
         // Suspended store apps and other virtual desktops are "visible"
         // but not to the user.
         if (p.win.isCloaked(w)) return;
-        const std::uint32_t style = p.win.style(w);
-        const std::string cls = classKey(p.win.className(w));
-        const std::string title = p.win.windowText(w);
-        const ProcessId pid = p.win.processId(w);
-        auto append = [&] {
-            WindowHandles->push_back(w);
-            WindowClasses->push_back(cls);
-        };
-        if (p.win.isIconic(w) && !(style & ws::MaximizeBox) && cls == "TApplication") append();
-        if (!(style & ws::MinimizeBox)) return;
-        if (cls == "Progman") return;
-        if (title.empty()) return;
-        if (pid == own) return;
-        if (cls == "TApplication") return;
-        if (cls == "CiceroUIWndFrame" || cls == "msime98toolbar" || cls == "msime97mode") return;
-        append();
+        winlist::WindowFacts facts;
+        facts.style = p.win.style(w);
+        facts.className = p.win.className(w).substr(0, 256);
+        facts.title = p.win.windowText(w);
+        facts.pid = p.win.processId(w);
+        facts.iconic = p.win.isIconic(w);
+        if (!winlist::IsListed(facts, own)) return;
+        t.WindowHandles->push_back(w);
+        t.WindowClasses->push_back(facts.className);
     });
-    progressBar1->visible = true;
-    progressBar1->max = EnumerationCount;
-    progressBar1->position = 0;
-    for (int i = 0; i <= EnumerationCount; ++i) progressBar1->stepIt();
-    progressBar1->visible = false;
+    ui::ProgressBar& bar = *m.frame.progressBar1;
+    bar.visible = true;
+    bar.max = EnumerationCount;
+    bar.position = 0;
+    for (int i = 0; i <= EnumerationCount; ++i) bar.stepIt();
+    bar.visible = false;
 }
 
-void TaskMain::FillWindowList() {
-    NextRow = 0;
+void TaskBarTab::FillWindowList() {
+    WindowTable& t = m.table;
+    t.NextRow = 0;
     // FavouriteArmed is cleared here once favourites exist.
     listView1->items.clear();
-    if (WindowHandles && !WindowHandles->empty()) {
+    if (t.WindowHandles && !t.WindowHandles->empty()) {
         // The process list is taken once per fill: it is the same for every row.
         ProcessPaths processes;
         bool havePaths = false;
@@ -71,45 +63,43 @@ void TaskMain::FillWindowList() {
             havePaths = ListProcessPaths(processes);
         } catch (const std::bad_alloc&) {
             host.message("メモリ不足です。終了します。");
-            RequestClose();
+            m.RequestClose();
             return;
         }
-        for (std::size_t i = 0; i < WindowHandles->size(); ++i) {
-            CurrentWindow = (*WindowHandles)[i];
-            const std::string exeName = ExeNameFromSnapshot(CurrentWindow);
-            const std::string title = text::cutToBytes(p.win.windowText(CurrentWindow), 70);
+        for (std::size_t i = 0; i < t.WindowHandles->size(); ++i) {
+            t.CurrentWindow = (*t.WindowHandles)[i];
+            const std::string exeName = ExeNameFromSnapshot(t.CurrentWindow);
+            const std::string title = text::cutToBytes(p.win.windowText(t.CurrentWindow), 70);
             std::string path;
             if (havePaths) {
                 path = FindProcessPath(exeName, processes);
                 if (exeName.empty()) {
-                    ModuleQuery q = p.proc.firstModulePath(p.win.processId(CurrentWindow));
+                    ModuleQuery q = p.proc.firstModulePath(p.win.processId(t.CurrentWindow));
                     if (q.opened && !q.path.empty()) path = q.path;
                 }
             } else {
                 path = exeName;
             }
             // A 32-bit program cannot read a 64-bit process's modules.
-            if (path.empty()) path = p.proc.fullImageName(p.win.processId(CurrentWindow));
-            std::string cls = p.win.className(CurrentWindow);
-            if (cls.size() > 254) cls.resize(254);
-            if (cls == "CabinetWClass" || cls == "ExploreWClass") AddFolderWindowRow(path, title);
+            if (path.empty()) path = p.proc.fullImageName(p.win.processId(t.CurrentWindow));
+            if (winlist::IsFolderClass(p.win.className(t.CurrentWindow))) AddFolderWindowRow(path, title);
             else AddWindowRow(path, title);
         }
     }
-    RestoreChecks();
+    t.RestoreChecks();
     ListView1Click();
 }
 
-void TaskMain::ButtonListupClick() {
+void TaskBarTab::ButtonListupClick() {
     EnumerateWindows();
     FillWindowList();
 }
 
-std::string TaskMain::ExeNameFromSnapshot(Hwnd window) {
+std::string TaskBarTab::ExeNameFromSnapshot(Hwnd window) {
     return p.proc.snapshotExeName(p.win.processId(window));
 }
 
-bool TaskMain::ListProcessPaths(ProcessPaths& list) {
+bool TaskBarTab::ListProcessPaths(ProcessPaths& list) {
     std::size_t capacity = 256;
     std::vector<ProcessId> ids;
     for (;;) {
@@ -126,7 +116,7 @@ bool TaskMain::ListProcessPaths(ProcessPaths& list) {
     return true;
 }
 
-std::string TaskMain::FindProcessPath(const std::string& exeName, const ProcessPaths& list) {
+std::string TaskBarTab::FindProcessPath(const std::string& exeName, const ProcessPaths& list) {
     if (exeName.empty()) return {};
     const std::string name = upper(exeName);
     for (const std::string& path : list.paths)
@@ -134,23 +124,23 @@ std::string TaskMain::FindProcessPath(const std::string& exeName, const ProcessP
     return {};
 }
 
-void TaskMain::AddWindowRow(const std::string& path, const std::string& title) {
+void TaskBarTab::AddWindowRow(const std::string& path, const std::string& title) {
     addRow(p.shell.systemIconIndex(path, IconKind::File), title);
 }
 
 // Folder windows get the open-folder icon whatever their path.
-void TaskMain::AddFolderWindowRow(const std::string& path, const std::string& title) {
+void TaskBarTab::AddFolderWindowRow(const std::string& path, const std::string& title) {
     addRow(p.shell.systemIconIndex(path, IconKind::OpenFolder), title);
 }
 
-void TaskMain::addRow(int imageIndex, const std::string& title) {
+void TaskBarTab::addRow(int imageIndex, const std::string& title) {
     listView1->systemSmallImages = true;
     ui::ListItem item;
     item.imageIndex = imageIndex;
     item.text = title;  // read by screen readers
     item.label = title;
     listView1->items.push_back(item);
-    ++NextRow;
+    ++m.table.NextRow;
 }
 
 }  // namespace wd

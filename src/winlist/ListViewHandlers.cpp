@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/TaskMain.h"
+#include "winlist/Modes.h"
 
 namespace wd {
 
@@ -11,63 +12,69 @@ constexpr unsigned kF9 = 120;
 constexpr unsigned kF12 = 123;
 }  // namespace
 
-void TaskMain::setListMenuAutoPopup(bool on) {
-    popupMenuListView->autoPopup = on;
+void TaskBarTab::SetListMenuAutoPopup(bool on) { m.groups.popupMenuListView->autoPopup = on; }
+
+void TaskBarTab::ShowMinimizeAllTexts() {
+    const winlist::MinimizeAllTexts t = winlist::MinimizeAllTextsFor(m.table.MinimizeAllToggle);
+    buttonMinimize->caption = t.caption;
+    buttonMinimize->hint = t.hint;
+    if (t.popupCaption) m.titleMenu.popupMinimize->caption = *t.popupCaption;
+    m.frame.buttonSmall->hint = t.hint;
 }
 
-void TaskMain::ListView1Click() {
-    Recount();
-    const bool sel = SelectionActive;
-    if (!sel) {
-        showMinimizeAllTexts();
-    } else {
-        buttonMinimize->caption = "選択して最小化";
-        buttonMinimize->hint = "選択したｳｨﾝﾄﾞｳを最小化します";
-        popupMinimize->caption = "選択して最小化(&M)";
-        buttonSmall->hint = "選択したｳｨﾝﾄﾞｳを左ｸﾘｯｸで最小化、中ｸﾘｯｸで切り替えます";
-    }
-    buttonHorizontal->hint = sel ? "選択したｳｨﾝﾄﾞｳを上下に並べて表示します" : "ﾃﾞｽｸﾄｯﾌﾟ上のｳｨﾝﾄﾞｳを上下に並べて表示します";
-    buttonVertical->hint = sel ? "選択したｳｨﾝﾄﾞｳを左右に並べて表示します" : "ﾃﾞｽｸﾄｯﾌﾟ上のｳｨﾝﾄﾞｳを左右に並べて表示します";
-    buttonUndo->hint = sel ? "選択したｳｨﾝﾄﾞｳをｱﾝﾄﾞｩします" : "いわゆるｱﾝﾄﾞｩです(^^)";
-    buttonCascade->hint = sel ? "選択したｳｨﾝﾄﾞｳを重ねて表示します" : "ﾃﾞｽｸﾄｯﾌﾟ上のｳｨﾝﾄﾞｳを重ねて表示します";
-    buttonMaximize->enabled = sel;
-    buttonClose->caption = sel ? "選択して閉じる" : "リストアップ";
-    buttonClose->hint = sel ? "選択したｳｲﾝﾄﾞｳを閉じます" : "ｳｲﾝﾄﾞｳをﾘｽﾄｱｯﾌﾟします";
-    buttonRestore->enabled = sel;
-    popupMenuCascade->autoPopup = sel;
-    popupCascade->caption = sel ? "選択して重ねて表示(&S)" : "重ねて表示(&S)";
-    popupHorizontal->caption = sel ? "選択して上下に並べて表示(&H)" : "上下に並べて表示(&H)";
-    popupVertical->caption = sel ? "選択して左右に並べて表示(&E)" : "左右に並べて表示(&E)";
+void TaskBarTab::ListView1Click() {
+    WindowTable& t = m.table;
+    t.Recount();
+    const winlist::ModeTexts mode = winlist::ModeTextsFor(t.SelectionActive, t.MinimizeAllToggle);
+    TitleMenu& menu = m.titleMenu;
+    buttonMinimize->caption = mode.minimizeCaption;
+    buttonMinimize->hint = mode.minimizeHint;
+    if (mode.popupMinimizeCaption) menu.popupMinimize->caption = *mode.popupMinimizeCaption;
+    m.frame.buttonSmall->hint = mode.smallHint;
+    buttonHorizontal->hint = mode.horizontalHint;
+    buttonVertical->hint = mode.verticalHint;
+    buttonUndo->hint = mode.undoHint;
+    buttonCascade->hint = mode.cascadeHint;
+    buttonMaximize->enabled = mode.maximizeEnabled;
+    buttonClose->caption = mode.closeCaption;
+    buttonClose->hint = mode.closeHint;
+    buttonRestore->enabled = mode.restoreEnabled;
+    m.arrangement.popupMenuCascade->autoPopup = mode.cascadeMenuOpens;
+    menu.popupCascade->caption = mode.popupCascadeCaption;
+    menu.popupHorizontal->caption = mode.popupHorizontalCaption;
+    menu.popupVertical->caption = mode.popupVerticalCaption;
 
-    buttonSelectAll->caption = AllSelected ? "全て解除" : "全て選択";
-    buttonSelectAll->hint = AllSelected ? "全てのｳｲﾝﾄﾞｳを解除します" : "全てのｳｲﾝﾄﾞｳを選択します";
-    popupMenuSelectAll->caption = AllSelected ? "全て解除(&A)" : "全て選択(&A)";
+    const winlist::SelectAllTexts all = winlist::SelectAllTextsFor(t.AllSelected);
+    buttonSelectAll->caption = all.caption;
+    buttonSelectAll->hint = all.hint;
+    popupMenuSelectAll->caption = all.popupCaption;
     buttonSelectAll->enabled = true;
 
-    SnapshotGeometry();
-    MenuForSelectedRow = false;
+    t.SnapshotGeometry();
+    t.MenuForSelectedRow = false;
 }
 
-void TaskMain::ListView1MouseDown(const ui::MouseEvent& e) {
-    if (std::optional<int> row = RowAtPoint(e.x, e.y); row && WindowHandles) {
+void TaskBarTab::ListView1MouseDown(const ui::MouseEvent& e) {
+    WindowTable& t = m.table;
+    if (std::optional<int> row = t.RowAtPoint(e.x, e.y); row && t.WindowHandles) {
         const int r = *row;
         for (auto& item : listView1->items) item.selected = item.focused = false;
         listView1->items[static_cast<std::size_t>(r)].selected = true;
         listView1->items[static_cast<std::size_t>(r)].focused = true;
-        SelectRowWindow(r);
-        const std::string& label = listView1->items[static_cast<std::size_t>(r)].label;
-        if (e.leftHeld && !p.win.isIconic(CurrentWindow)) {
+        t.SelectRowWindow(r);
+        const std::string& label = t.RowLabel(r);
+        if (e.leftHeld && !p.win.isIconic(t.CurrentWindow)) {
             listView1->hint = label;
-            if (p.win.isVisible(CurrentWindow)) p.win.setForeground(CurrentWindow);
+            if (p.win.isVisible(t.CurrentWindow)) p.win.setForeground(t.CurrentWindow);
         }
         if (e.button == ui::MouseButton::Left && e.doubleClick) {
-            const Hwnd owner = p.win.owner(CurrentWindow);
-            if (p.win.isIconic(CurrentWindow) || p.win.isIconic(owner)) {
-                p.win.sysCommand(owner ? owner : CurrentWindow, sc::Restore);
-                p.win.setActive(CurrentWindow);
-            } else if (p.win.style(CurrentWindow) & ws::MinimizeBox) {
+            const Hwnd owner = p.win.owner(t.CurrentWindow);
+            if (p.win.isIconic(t.CurrentWindow) || p.win.isIconic(owner)) {
+                p.win.sysCommand(owner ? owner : t.CurrentWindow, sc::Restore);
+                p.win.setActive(t.CurrentWindow);
+            } else if (p.win.style(t.CurrentWindow) & ws::MinimizeBox) {
                 if (owner) p.win.sysCommand(owner, sc::Minimize);
-                p.win.sysCommand(CurrentWindow, sc::Minimize);
+                p.win.sysCommand(t.CurrentWindow, sc::Minimize);
             } else {
                 host.message(label + " は最小化出来ません");
             }
@@ -77,62 +84,65 @@ void TaskMain::ListView1MouseDown(const ui::MouseEvent& e) {
     // A held middle button applies the current favourite once favourites exist.
 }
 
-void TaskMain::ListView1MouseMove(int x, int y) {
-    if (std::optional<int> row = RowAtPoint(x, y)) {
-        listView1->hint = listView1->items[static_cast<std::size_t>(*row)].label;
-        setListMenuAutoPopup(true);
+void TaskBarTab::ListView1MouseMove(int x, int y) {
+    const WindowTable& t = m.table;
+    if (std::optional<int> row = t.RowAtPoint(x, y)) {
+        listView1->hint = t.RowLabel(*row);
+        SetListMenuAutoPopup(true);
     }
-    if (RowCount() > 0 && y > ui::ListView::RowHeight * RowCount()) setListMenuAutoPopup(false);
+    if (t.RowCount() > 0 && y > ui::ListView::RowHeight * t.RowCount()) SetListMenuAutoPopup(false);
 }
 
-std::string TaskMain::ListView1InfoTip() {
+std::string TaskBarTab::ListView1InfoTip() {
     const Point at = host.screenToClient(*listView1, p.win.cursorPos());
-    if (std::optional<int> row = RowAtPoint(at.x, at.y)) return listView1->items[static_cast<std::size_t>(*row)].label;
+    if (std::optional<int> row = m.table.RowAtPoint(at.x, at.y)) return m.table.RowLabel(*row);
     return {};
 }
 
-void TaskMain::ListView1KeyDown(unsigned key) {
+void TaskBarTab::ListView1KeyDown(unsigned key) {
+    WindowTable& t = m.table;
     if (key != kF9 && key != kF12) return;
     auto& items = listView1->items;
     auto focused = std::find_if(items.begin(), items.end(), [](const ui::ListItem& i) { return i.focused; });
     if (focused == items.end() || !focused->selected) return;
-    MenuOpenedByKey = true;
-    MenuForSelectedRow = !MenuForSelectedRow;
-    if (RowCount() > 0) {
+    t.MenuOpenedByKey = true;
+    t.MenuForSelectedRow = !t.MenuForSelectedRow;
+    if (t.RowCount() > 0) {
         auto selected = std::find_if(items.begin(), items.end(), [](const ui::ListItem& i) { return i.selected; });
         const int r = static_cast<int>(selected - items.begin());
-        if (WindowHandles) SelectRowWindow(r);
+        if (t.WindowHandles) t.SelectRowWindow(r);
         // The per-window menu opens beside the row's label once it exists:
         // list point (20, 17 * r), plus 16 right and 8 down.
         Point at = host.clientToScreen(*listView1, Point{20, ui::ListView::RowHeight * r});
-        MenuCursorPos = Point{at.x + 16, at.y + 8};
+        t.MenuCursorPos = Point{at.x + 16, at.y + 8};
     }
 }
 
-void TaskMain::ListView1KeyUp(unsigned) { MenuForSelectedRow = false; }
+void TaskBarTab::ListView1KeyUp(unsigned) { m.table.MenuForSelectedRow = false; }
 
-void TaskMain::ButtonSelectAllClick() {
-    const bool check = !AllSelected;
+void TaskBarTab::ButtonSelectAllClick() {
+    const bool check = !m.table.AllSelected;
     for (auto& item : listView1->items) item.checked = check;
     ListView1Click();
 }
 
-void TaskMain::BitBtnReverseClick() {
+void TaskBarTab::BitBtnReverseClick() {
     for (auto& item : listView1->items) item.checked = !item.checked;
     ListView1Click();
 }
 
-void TaskMain::ButtonCloseClick() {
-    if (SelectionActive) {
-        if (WindowHandles) {
-            std::vector<bool> marked(WindowHandles->size(), false);
-            for (std::size_t i = 0; i < listView1->items.size() && i < WindowHandles->size(); ++i) {
+void TaskBarTab::ButtonCloseClick() {
+    WindowTable& t = m.table;
+    if (t.SelectionActive) {
+        if (t.WindowHandles) {
+            std::vector<bool> marked(t.WindowHandles->size(), false);
+            for (std::size_t i = 0; i < listView1->items.size() && i < t.WindowHandles->size(); ++i) {
                 if (!listView1->items[i].checked) continue;
-                CurrentWindow = (*WindowHandles)[i];
-                if (p.win.isWindow(CurrentWindow)) p.win.sysCommand(CurrentWindow, sc::Close);
+                t.CurrentWindow = (*t.WindowHandles)[i];
+                if (p.win.isWindow(t.CurrentWindow)) p.win.sysCommand(t.CurrentWindow, sc::Close);
                 marked[i] = true;
             }
-            RemoveTableRows(marked);
+            t.RemoveTableRows(marked);
             FillWindowList();
         }
     } else {
@@ -142,8 +152,8 @@ void TaskMain::ButtonCloseClick() {
         buttonClose->hint = "ｳｲﾝﾄﾞｳをﾘｽﾄｱｯﾌﾟします";
         ListView1Click();
     }
-    if (RowCount() == 0) buttonSelectAll->caption = "全て選択";
-    setListMenuAutoPopup(false);
+    if (t.RowCount() == 0) buttonSelectAll->caption = "全て選択";
+    SetListMenuAutoPopup(false);
 }
 
 }  // namespace wd

@@ -1,6 +1,6 @@
-// The window table: owner resolution, the geometry snapshot, the row hit
-// test and the recount that every change of checks ends in.
-#include "app/TaskMain.h"
+// The window table's operations: owner resolution, the geometry snapshot,
+// the row hit test and the recount that every change of checks ends in.
+#include "winlist/WindowTable.h"
 
 namespace wd {
 
@@ -13,23 +13,29 @@ std::string cut259(std::string s) {
 }
 }  // namespace
 
-void TaskMain::ResolveOwnedWindow() {
-    p.win.enumWindows([this](Hwnd w) {
-        if (!p.win.isVisible(w)) return;
-        const std::string cls = cut259(p.win.className(w));
-        const std::string title = cut259(p.win.windowText(w));
+void WindowTable::ResolveOwnedWindow() {
+    win_.enumWindows([this](Hwnd w) {
+        if (!win_.isVisible(w)) return;
+        const std::string cls = cut259(win_.className(w));
+        const std::string title = cut259(win_.windowText(w));
         if (cls == "TApplication") return;
-        if (title == CurrentTitle && p.win.owner(w) == CurrentWindow) CurrentWindow = w;
+        if (title == CurrentTitle && win_.owner(w) == CurrentWindow) CurrentWindow = w;
     });
 }
 
-void TaskMain::SelectRowWindow(int row) {
+void WindowTable::SelectRowWindow(int row) {
     CurrentWindow = (*WindowHandles)[static_cast<std::size_t>(row)];
-    CurrentTitle = listView1->items[static_cast<std::size_t>(row)].label;
+    CurrentTitle = RowLabel(row);
     ResolveOwnedWindow();
 }
 
-void TaskMain::SnapshotGeometry() {
+int WindowTable::CheckedRowCount() const {
+    int n = 0;
+    for (const auto& item : rows_->items) n += item.checked ? 1 : 0;
+    return n;
+}
+
+void WindowTable::SnapshotGeometry() {
     for (auto* list : {&SavedLeft, &SavedTop, &SavedWidth, &SavedHeight}) {
         if (*list) (*list)->clear();
         else list->emplace();
@@ -37,10 +43,10 @@ void TaskMain::SnapshotGeometry() {
     if (!WindowHandles) return;
     for (std::size_t i = 0; i < WindowHandles->size(); ++i) {
         CurrentWindow = (*WindowHandles)[i];
-        CurrentTitle = i < listView1->items.size() ? listView1->items[i].label : std::string();
+        CurrentTitle = i < rows_->items.size() ? rows_->items[i].label : std::string();
         ResolveOwnedWindow();
-        const std::uint32_t style = p.win.style(CurrentWindow);
-        const Rect r = p.win.windowRect(CurrentWindow);
+        const std::uint32_t style = win_.style(CurrentWindow);
+        const Rect r = win_.windowRect(CurrentWindow);
         int width = r.width();
         int height = r.height();
         if (style & ws::Minimize) width = 160, height = 24;
@@ -51,14 +57,14 @@ void TaskMain::SnapshotGeometry() {
     }
 }
 
-std::optional<int> TaskMain::RowAtPoint(int x, int y) const {
+std::optional<int> WindowTable::RowAtPoint(int x, int y) const {
     if (x <= 15) return std::nullopt;
-    const int rows = static_cast<int>(listView1->items.size());
+    const int rows = RowCount();
     std::optional<int> hit;
     for (int k = 0; k < rows; ++k)
         if (kRow * k < y && y < kRow * k + kRow) hit = k;
     if (!hit) return std::nullopt;
-    const int s = listView1->scrollY;
+    const int s = rows_->scrollY;
     if (s / kRow > 0) {
         int row = *hit + (s + kRow - 1) / kRow;
         if (row > rows - 1) row -= 1;
@@ -67,15 +73,15 @@ std::optional<int> TaskMain::RowAtPoint(int x, int y) const {
     return hit;
 }
 
-void TaskMain::Recount() {
+void WindowTable::Recount() {
     CheckedMinimized = false;
     int count = 0;
-    for (std::size_t i = 0; i < listView1->items.size(); ++i) {
-        if (!listView1->items[i].checked) continue;
+    for (std::size_t i = 0; i < rows_->items.size(); ++i) {
+        if (!rows_->items[i].checked) continue;
         ++count;
         if (WindowHandles && i < WindowHandles->size()) {
             CurrentWindow = (*WindowHandles)[i];
-            if (p.win.isIconic(CurrentWindow)) CheckedMinimized = true;
+            if (win_.isIconic(CurrentWindow)) CheckedMinimized = true;
         }
     }
     CheckedCount = count;
@@ -84,8 +90,8 @@ void TaskMain::Recount() {
         SelectionActive = true;
         SavedCheckStates.emplace();
         SavedCheckHandles.emplace();
-        for (std::size_t i = 0; i < listView1->items.size(); ++i) {
-            SavedCheckStates->push_back(listView1->items[i].checked);
+        for (std::size_t i = 0; i < rows_->items.size(); ++i) {
+            SavedCheckStates->push_back(rows_->items[i].checked);
             SavedCheckHandles->push_back(WindowHandles && i < WindowHandles->size() ? (*WindowHandles)[i] : 0);
         }
     } else {
@@ -93,14 +99,14 @@ void TaskMain::Recount() {
     }
 }
 
-void TaskMain::RestoreChecks() {
+void WindowTable::RestoreChecks() {
     if (CheckedCount == 0 || !SavedCheckStates || !WindowHandles || !SavedCheckHandles) return;
-    for (std::size_t i = 0; i < listView1->items.size() && i < WindowHandles->size(); ++i)
+    for (std::size_t i = 0; i < rows_->items.size() && i < WindowHandles->size(); ++i)
         for (std::size_t j = 0; j < SavedCheckHandles->size(); ++j)
-            if ((*WindowHandles)[i] == (*SavedCheckHandles)[j]) listView1->items[i].checked = (*SavedCheckStates)[j];
+            if ((*WindowHandles)[i] == (*SavedCheckHandles)[j]) rows_->items[i].checked = (*SavedCheckStates)[j];
 }
 
-void TaskMain::RemoveTableRows(const std::vector<bool>& marked) {
+void WindowTable::RemoveTableRows(const std::vector<bool>& marked) {
     auto drop = [&marked](auto& list) {
         if (!list) return;
         std::size_t kept = 0;

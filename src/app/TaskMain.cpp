@@ -1,0 +1,66 @@
+// Program entry, the start-up steps of the main form, and its close request.
+#include "app/TaskMain.h"
+
+namespace wd {
+
+std::unique_ptr<TaskMain> StartProgram(Platform& platform, ui::Host& host) {
+    if (!platform.sys.acquireSingleInstance("WinDeckOneCopyMutex")) return nullptr;
+    host.createApplicationWindow("DAXO WinDeck");
+    auto main = std::make_unique<TaskMain>(platform, host);
+    host.attach(main->form);
+    ui::dispatch(host, [&] { main->FormCreate(); });
+    TitleStrip& strip = main->strip;
+    strip.aboutBox = std::make_unique<TAboutBox>(platform, host, main->form);
+    host.attach(strip.aboutBox->form);
+    ui::dispatch(host, [&] { strip.aboutBox->FormCreate(); });
+    return main;
+}
+
+TaskMain::TaskMain(Platform& platform, ui::Host& h)
+    : p(platform), host(h), table(platform.win), frame(*this), strip(*this), taskBar(*this), titleMenu(*this),
+      arrangement(*this), groups(*this), filters(*this), shell(*this), folders(*this), launcher(*this),
+      appearance(*this), settings(*this) {
+    // The windows of the controls are made in this order, which is also
+    // the order the Tab key moves in.
+    frame.build();
+    taskBar.build(*frame.tabSheet1);
+    titleMenu.build();
+    appearance.build(*frame.tabSheet3);
+    folders.build(*frame.tabSheet3);
+    launcher.build(*frame.tabSheet3);
+    shell.build(*frame.tabSheet2);
+    arrangement.build();
+    filters.build();
+    groups.build();
+    strip.build();
+}
+
+void TaskMain::FormCreate() {
+    frame.FitToPanel();                                         // 3
+    frame.SetRegion();                                          // 4
+    frame.ProbeTransparency();                                  // 5
+    if (frame.transparencyAvailable) settings.LoadTransparency();  // 6
+    shell.WidenDropDown();                                      // 7
+    settings.LoadSettings();                                    // 8
+    frame.ShowLoadedPage();                                     // 9
+    shell.ListCommandsInHint();                                 // 11
+    frame.SetHintStyle();                                       // 14
+    frame.AddTrayIcon(strip.trayIconShow->checked);             // 16
+    titleMenu.EnableTaskManagerOnNt();                          // 21
+    frame.MakeTopmost();                                        // 22
+    strip.LabelTitleDblClick();                                 // 23: start folded
+}
+
+void TaskMain::RequestClose() {
+    // A write that fails is shown like any error, and the question still
+    // comes, so that the user can always quit.
+    ui::dispatch(host, [this] { FormCloseQuery(); });
+    frame.FormClose();
+}
+
+void TaskMain::FormCloseQuery() {
+    if (frame.transparencyAvailable) settings.SaveTransparency();
+    settings.SaveSettings();
+}
+
+}  // namespace wd

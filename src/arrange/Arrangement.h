@@ -1,0 +1,65 @@
+#pragma once
+// The arrangement commands: minimize, maximize and restore of the checked
+// windows (or minimize-all through the shell), tiling, cascade and undo,
+// and the gate that decides whether the shell's own commands may be used.
+#include <string>
+
+#include "platform/Platform.h"
+#include "platform/Types.h"
+#include "ui/Model.h"
+
+#include "app/Area.h"
+
+namespace wd {
+
+class Arrangement : public Area {
+public:
+    explicit Arrangement(TaskMain& main);
+
+    // The cascade's direction, on the cascade button's right button.
+    ui::PopupMenu* popupMenuCascade = nullptr;
+    ui::MenuItem* popupMenuLeftCascade = nullptr;
+    ui::MenuItem* popupMenuRightCascade = nullptr;
+
+    bool TileVertical = false;
+
+    // Builds the cascade menu and wires the tab's and the title menu's
+    // arrangement commands.
+    void build();
+
+    // --- Show-state commands ---
+    void ButtonMinimizeClick();
+    void PopupMinimizeClick() { ButtonMinimizeClick(); }
+    void ButtonMaximizeClick();
+    void ButtonRestoreClick();
+    void ApplyShowCommand();
+    void ButtonSmallMouseDown(const ui::MouseEvent& e);
+
+    // --- Tiling, cascade, undo, the shell gate ---
+    void ButtonHorizontalClick();
+    void ButtonVerticalClick();
+    void PopupHorizontalClick() { ButtonHorizontalClick(); }
+    void PopupVerticalClick() { ButtonVerticalClick(); }
+    void ButtonCascadeClick();
+    void PopupCascadeClick() { ButtonCascadeClick(); }
+    void PopupMenuLeftCascadeClick();
+    void ButtonUndoClick();
+    void PopupUndoClick() { ButtonUndoClick(); }
+    // The shell level; shows the gate's message when it has one.
+    int GetShellLevel();
+    // Runs a method of the shell's automation object when the level allows.
+    bool RunShellAutomation(const std::string& method);
+
+private:
+    Platform& p;
+    ui::Host& host;
+    // Brings CurrentWindow out of the minimized state before it is moved.
+    void restoreBeforePlacing();
+    // Moves CurrentWindow to a place; a fixed-size window keeps its size.
+    void placeCurrentWindow(const Rect& place);
+    // The red notice over the buttons, for a second.
+    void showNotice(const std::string& text);
+    void minimizeAllChord(bool undo);
+};
+
+}  // namespace wd

@@ -1,0 +1,22 @@
+#include "winlist/Listing.h"
+
+namespace wd::winlist {
+
+bool IsListed(const WindowFacts& w, ProcessId ownProcess) {
+    const std::string cls = w.className.substr(0, 256);
+    if (w.iconic && !(w.style & ws::MaximizeBox) && cls == "TApplication") return true;
+    if (!(w.style & ws::MinimizeBox)) return false;
+    if (cls == "Progman") return false;
+    if (w.title.empty()) return false;
+    if (w.pid == ownProcess) return false;
+    if (cls == "TApplication") return false;
+    if (cls == "CiceroUIWndFrame" || cls == "msime98toolbar" || cls == "msime97mode") return false;
+    return true;
+}
+
+bool IsFolderClass(const std::string& className) {
+    const std::string cls = className.substr(0, 254);
+    return cls == "CabinetWClass" || cls == "ExploreWClass";
+}
+
+}  // namespace wd::winlist

@@ -1,0 +1,80 @@
+#pragma once
+// The "Task Bar" tab: its buttons, the window list and the selection
+// buttons under it; which windows are listed and the rows built for them;
+// the list's mouse and keys and the switch between all-windows mode and
+// selection mode.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Platform.h"
+#include "ui/Model.h"
+
+#include "app/Area.h"
+
+namespace wd {
+
+class TaskBarTab : public Area {
+public:
+    explicit TaskBarTab(TaskMain& main);
+
+    ui::Control* buttonMinimize = nullptr;
+    ui::Control* buttonMaximize = nullptr;
+    ui::Control* buttonHorizontal = nullptr;
+    ui::Control* buttonVertical = nullptr;
+    ui::Control* buttonCascade = nullptr;
+    ui::Control* buttonClose = nullptr;
+    ui::Control* buttonUndo = nullptr;
+    ui::Control* buttonRestore = nullptr;
+    ui::ListView* listView1 = nullptr;
+    ui::Control* buttonSelectAll = nullptr;
+    ui::Control* bitBtnReverse = nullptr;
+    ui::Control* bitBtnMyGroup1 = nullptr;
+    ui::Control* bitBtnGroup1 = nullptr;
+    ui::Control* bitBtnFolder = nullptr;
+    ui::Control* bitBtnBrowser = nullptr;
+    ui::Control* bitBtnMessage = nullptr;
+    ui::PopupMenu* popupMenuSelection = nullptr;  // select all and reverse on the right button
+    ui::MenuItem* popupMenuSelectAll = nullptr;
+    ui::MenuItem* popupMenuReverse = nullptr;
+
+    // Builds the tab's controls on its sheet and wires the list's own handlers.
+    void build(ui::Control& sheet);
+
+    // --- Enumeration ---
+    int EnumerationCount = 0;
+    void EnumerateWindows();
+    void FillWindowList();
+    void ButtonListupClick();
+    std::string ExeNameFromSnapshot(Hwnd window);
+    struct ProcessPaths {
+        std::vector<std::string> ids;
+        std::vector<std::string> paths;
+    };
+    bool ListProcessPaths(ProcessPaths& list);
+    static std::string FindProcessPath(const std::string& exeName, const ProcessPaths& list);
+    void AddWindowRow(const std::string& path, const std::string& title);
+    void AddFolderWindowRow(const std::string& path, const std::string& title);
+
+    // --- The list and the selection ---
+    void ListView1Click();
+    void ListView1MouseDown(const ui::MouseEvent& e);
+    void ListView1MouseMove(int x, int y);
+    std::string ListView1InfoTip();
+    void ListView1KeyDown(unsigned key);
+    void ListView1KeyUp(unsigned key);
+    void ButtonSelectAllClick();
+    void BitBtnReverseClick();
+    void ButtonCloseClick();
+    // The minimize button's texts without a selection.
+    void ShowMinimizeAllTexts();
+    // Switches the automatic opening of the per-window menu.
+    void SetListMenuAutoPopup(bool on);
+
+private:
+    Platform& p;
+    ui::Host& host;
+    void addRow(int imageIndex, const std::string& title);
+};
+
+}  // namespace wd

@@ -1,0 +1,33 @@
+#pragma once
+// The title menu: the arrangement commands of the "Task Bar" tab on the
+// title strip's right button (and the tray icon's), without unfolding.
+#include "ui/Model.h"
+
+#include "app/Area.h"
+
+namespace wd {
+
+class TitleMenu : public Area {
+public:
+    using Area::Area;
+
+    ui::PopupMenu* popupMenuBtnSmall = nullptr;
+    ui::MenuItem* popupMenuTimeDate = nullptr;
+    ui::MenuItem* popupCascade = nullptr;
+    ui::MenuItem* popupHorizontal = nullptr;
+    ui::MenuItem* popupVertical = nullptr;
+    ui::MenuItem* popupRestore = nullptr;
+    ui::MenuItem* popupMinimize = nullptr;
+    ui::MenuItem* popupMaximize = nullptr;
+    ui::MenuItem* popupClose = nullptr;
+    ui::MenuItem* popupUndo = nullptr;
+    ui::MenuItem* popupTaskmgr = nullptr;
+    ui::MenuItem* popupProperty = nullptr;
+
+    void build();
+    // The task manager item needs an NT system.
+    void EnableTaskManagerOnNt();
+
+};
+
+}  // namespace wd

@@ -1,0 +1,63 @@
+// The window list's rules as plain functions: which windows are listed,
+// and what each mode of the "Task Bar" tab shows.
+#include <gtest/gtest.h>
+
+#include "winlist/Listing.h"
+#include "winlist/Modes.h"
+
+namespace wd::test {
+
+TEST(ListingRules, OrderOfTheRules) {
+    constexpr ProcessId own = 1000;
+    constexpr std::uint32_t both = ws::MinimizeBox | ws::MaximizeBox;
+    struct Case {
+        const char* why;
+        winlist::WindowFacts w;
+        bool listed;
+    };
+    const Case cases[] = {
+        {"ordinary", {false, both, "Notepad", "a.txt", 3000}, true},
+        {"no minimize box", {false, ws::MaximizeBox, "#32770", "dialog", 3000}, false},
+        {"desktop", {false, both, "Progman", "Program Manager", 3000}, false},
+        {"empty title", {false, both, "Notepad", "", 3000}, false},
+        {"own process", {false, both, "TOther", "mine", own}, false},
+        {"application window shown", {false, both, "TApplication", "app", 3000}, false},
+        {"application window minimized with maximize box", {true, both, "TApplication", "app", 3000}, false},
+        // Listed before the box and process rules are asked.
+        {"application window minimized, no boxes", {true, 0, "TApplication", "app", 3000}, true},
+        {"own application window minimized", {true, ws::MinimizeBox, "TApplication", "", own}, true},
+        {"input bar", {false, both, "msime97mode", "ime", 3000}, false},
+        {"class compared on 256 characters", {false, both, "Progman" + std::string(300, 'x'), "t", 3000}, true},
+    };
+    for (const Case& c : cases) EXPECT_EQ(winlist::IsListed(c.w, own), c.listed) << c.why;
+    EXPECT_TRUE(winlist::IsFolderClass("CabinetWClass"));
+    EXPECT_TRUE(winlist::IsFolderClass("ExploreWClass"));
+    EXPECT_FALSE(winlist::IsFolderClass("ExplorerWClass"));
+}
+
+TEST(ModeTable, BothModes) {
+    const winlist::ModeTexts sel = winlist::ModeTextsFor(true, false);
+    EXPECT_EQ(sel.minimizeCaption, "選択して最小化");
+    EXPECT_EQ(sel.popupMinimizeCaption, "選択して最小化(&M)");
+    EXPECT_EQ(sel.closeCaption, "選択して閉じる");
+    EXPECT_TRUE(sel.maximizeEnabled && sel.restoreEnabled && sel.cascadeMenuOpens);
+    EXPECT_EQ(sel.popupVerticalCaption, "選択して左右に並べて表示(&E)");
+
+    const winlist::ModeTexts all = winlist::ModeTextsFor(false, true);
+    EXPECT_EQ(all.minimizeCaption, "全て最小化");
+    EXPECT_EQ(all.smallHint, all.minimizeHint);
+    EXPECT_EQ(all.popupMinimizeCaption, "全ｳｨﾝﾄﾞｳを最小化(&M)");
+    EXPECT_EQ(all.closeCaption, "リストアップ");
+    EXPECT_FALSE(all.maximizeEnabled || all.restoreEnabled || all.cascadeMenuOpens);
+
+    // After minimize-all the button offers its undo; the menu item keeps
+    // whatever caption it had.
+    const winlist::ModeTexts undo = winlist::ModeTextsFor(false, false);
+    EXPECT_EQ(undo.minimizeCaption, "元のｻｲｽﾞに戻す");
+    EXPECT_FALSE(undo.popupMinimizeCaption.has_value());
+
+    EXPECT_EQ(winlist::SelectAllTextsFor(true).caption, "全て解除");
+    EXPECT_EQ(winlist::SelectAllTextsFor(false).popupCaption, "全て選択(&A)");
+}
+
+}  // namespace wd::test
