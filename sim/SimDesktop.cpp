@@ -388,7 +388,36 @@ std::optional<std::string> SimDesktop::registryDefault(const std::string& key) {
     COUNT();
     auto it = registry.find(key);
     if (it == registry.end()) return std::nullopt;
-    return it->second;
+    const SimRegistryKey& k = it->second;
+    if (!k.value) return std::string();
+    return k.expandable ? expandEnvironment(*k.value) : *k.value;
+}
+
+// As the system expands a REG_EXPAND_SZ value: "%NAME%" of a defined
+// variable becomes its value; an undefined one and a lone "%" stay as they are.
+std::string SimDesktop::expandEnvironment(const std::string& text) const {
+    const auto lower = [](std::string s) {
+        for (char& c : s)
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        return s;
+    };
+    std::string out;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const std::size_t open = text.find('%', i);
+        const std::size_t close = open == std::string::npos ? open : text.find('%', open + 1);
+        if (close == std::string::npos) {
+            out += text.substr(i);
+            break;
+        }
+        out += text.substr(i, open - i);
+        const std::string name = text.substr(open + 1, close - open - 1);
+        const auto var = std::find_if(environment.begin(), environment.end(),
+                                      [&](const auto& e) { return lower(e.first) == lower(name); });
+        out += var != environment.end() ? var->second : text.substr(open, close - open + 1);
+        i = close + 1;
+    }
+    return out;
 }
 
 std::optional<FileVersion> SimDesktop::fileVersion(const std::string& path) {

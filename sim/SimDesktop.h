@@ -31,6 +31,15 @@ struct SimWindow {
     bool hiddenWithOwner = false;  // hidden because its owner was minimized
 };
 
+// A key under HKEY_LOCAL_MACHINE and its default value.
+struct SimRegistryKey {
+    std::optional<std::string> value;  // none: the key exists without a default value
+    bool expandable = false;           // REG_EXPAND_SZ: %NAME% is taken from `environment`
+    SimRegistryKey() = default;
+    SimRegistryKey(std::string v, bool expand = false) : value(std::move(v)), expandable(expand) {}
+    SimRegistryKey(const char* v, bool expand = false) : SimRegistryKey(std::string(v), expand) {}
+};
+
 struct SimProcess {
     ProcessId pid = 0;
     std::string exeName;  // what Tool Help reports
@@ -77,7 +86,8 @@ public:
     std::vector<std::string> trayLog;
     std::map<int, std::string> specialFolders;
     std::string user = "tester";
-    std::map<std::string, std::string> registry;
+    std::map<std::string, SimRegistryKey> registry;  // by key name, without a leading backslash
+    std::map<std::string, std::string> environment;  // names match without regard to case
     std::map<std::string, FileVersion> versions;
     std::map<std::string, int> iconIndices;  // path -> index; others get 1, folders 4
 
@@ -175,6 +185,7 @@ private:
     ProcessId nextPid_ = 2000;
     Rect maximizedRect() const;
     void raise(Hwnd w);
+    std::string expandEnvironment(const std::string& text) const;
 };
 
 }  // namespace wd::sim

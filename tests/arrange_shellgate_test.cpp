@@ -56,11 +56,37 @@ TEST_F(Gate, MissingKeySaysTheInstallLocationIsUnknown) {
     EXPECT_EQ(desk.ops["fileVersion"], 0);
 }
 
-TEST_F(Gate, NoVersionBlockOrAnEmptyPathReadsAsZero) {
-    desk.registry[kKey] = kPath;  // the file has no version block
+// A key that opens always gets as far as the version query, whatever its
+// default value holds; only a missing key says the location is unknown.
+TEST_F(Gate, AnOpenedKeyWithoutAVersionedPathGivesTheUnknownVersion) {
+    struct Row {
+        const char* what;
+        sim::SimRegistryKey key;
+    } rows[] = {
+        {"a path whose file has no version block", kPath},
+        {"an empty default value", ""},
+        {"no default value", {}},
+    };
+    for (const Row& r : rows) {
+        desk.registry[kKey] = r.key;
+        desk.ops.clear();
+        const ShellGate gate = GetShellLevel(desk);
+        EXPECT_EQ(gate.level, 0) << r.what;
+        EXPECT_EQ(gate.message, kUnknown) << r.what;
+        EXPECT_EQ(desk.ops["fileVersion"], 1) << r.what;
+    }
     EXPECT_EQ(GetFileVersionText(desk, kPath), "0.0");
-    EXPECT_EQ(GetShellLevel(desk).message, kUnknown);
-    desk.registry[kKey] = "";
+}
+
+// An expandable value is the path after expansion, and only then.
+TEST_F(Gate, AnExpandableValueIsExpandedBeforeTheVersionIsRead) {
+    install(6, 0);
+    desk.environment["ProgramFiles"] = "C:\\Program Files";
+    desk.registry[kKey] = {"%PROGRAMFILES%\\Internet Explorer\\IEXPLORE.EXE", true};
+    EXPECT_EQ(desk.registryDefault(kKey), kPath);
+    EXPECT_EQ(GetShellLevel(desk).level, 5);
+
+    desk.registry[kKey] = "%ProgramFiles%\\Internet Explorer\\IEXPLORE.EXE";  // a plain string
     EXPECT_EQ(GetShellLevel(desk).message, kUnknown);
 }
 

@@ -84,21 +84,46 @@ std::string WinShell::userName() {
     return narrow(name);
 }
 
+namespace {
+
+// The key's default value as a string. Missing, or of a type that holds no
+// text, it reads as empty: only a key that cannot be opened has no path.
+std::wstring defaultValueText(HKEY key) {
+    DWORD type = 0, bytes = 0;
+    LONG status = RegQueryValueExW(key, nullptr, nullptr, &type, nullptr, &bytes);
+    std::vector<wchar_t> value;
+    // The value can grow between the size query and the read.
+    while (status == ERROR_SUCCESS || status == ERROR_MORE_DATA) {
+        if (type != REG_SZ && type != REG_EXPAND_SZ) return {};
+        value.assign(bytes / sizeof(wchar_t) + 1, L'\0');  // the stored text need not end in a null
+        status = RegQueryValueExW(key, nullptr, nullptr, &type, reinterpret_cast<BYTE*>(value.data()), &bytes);
+        if (status == ERROR_SUCCESS) break;
+    }
+    if (status != ERROR_SUCCESS || (type != REG_SZ && type != REG_EXPAND_SZ)) return {};
+    std::wstring text(value.data());
+    if (type == REG_EXPAND_SZ) {
+        const DWORD length = ExpandEnvironmentStringsW(text.c_str(), nullptr, 0);
+        if (length == 0) return text;
+        std::wstring expanded(length, L'\0');
+        const DWORD written = ExpandEnvironmentStringsW(text.c_str(), expanded.data(), length);
+        if (written == 0 || written > length) return text;
+        expanded.resize(written - 1);
+        return expanded;
+    }
+    return text;
+}
+
+}  // namespace
+
 std::optional<std::string> WinShell::registryDefault(const std::string& key) {
     const std::wstring k = widen(key);
     HKEY h = nullptr;
+    // Read access is all the gate needs, and all a standard user is granted
+    // under HKEY_LOCAL_MACHINE.
     if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, k.c_str(), 0, KEY_READ, &h) != ERROR_SUCCESS) return std::nullopt;
-    DWORD type = 0, bytes = 0;
-    std::optional<std::string> result;
-    if (RegQueryValueExW(h, nullptr, nullptr, &type, nullptr, &bytes) == ERROR_SUCCESS &&
-        (type == REG_SZ || type == REG_EXPAND_SZ)) {
-        std::vector<wchar_t> value(bytes / sizeof(wchar_t) + 1, L'\0');
-        if (RegQueryValueExW(h, nullptr, nullptr, &type, reinterpret_cast<BYTE*>(value.data()), &bytes) ==
-            ERROR_SUCCESS)
-            result = narrow(value.data());
-    }
+    const std::wstring value = defaultValueText(h);
     RegCloseKey(h);
-    return result;
+    return narrow(value);
 }
 
 std::optional<FileVersion> WinShell::fileVersion(const std::string& path) {

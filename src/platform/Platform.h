@@ -121,8 +121,10 @@ public:
     virtual void clearRecentDocs() = 0;
     virtual std::string userName() = 0;
     // Registry, read only: the default value of a key under HKLM, the key
-    // named without a leading backslash. Empty when the key has no default
-    // value; nullopt only when the key cannot be opened.
+    // named without a leading backslash. An expandable value comes with its
+    // environment variables expanded. Empty when the key has no default
+    // value (or one that is not text); nullopt only when the key cannot be
+    // opened.
     virtual std::optional<std::string> registryDefault(const std::string& key) = 0;
     // The file's version block; nullopt when it has none or it cannot be read.
     virtual std::optional<FileVersion> fileVersion(const std::string& path) = 0;
