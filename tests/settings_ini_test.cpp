@@ -54,6 +54,9 @@ TEST(IniFile, TextFormFileInFileOut) {
          [](IniFile& f) { f.deleteKey("s", "k"); }, "[S]\r\nL=2\r\n\r\n"},
         {"writing what is there already leaves the file as it was", "; mine\r\n[S]\r\nK = 1\r\n",
          [](IniFile& f) { f.writeInt("S", "K", 1), f.writeBool("s", "k", true); }, "; mine\r\n[S]\r\nK = 1\r\n"},
+        {"a section name ending in a lead byte and a blank keeps both, so it reads back as a section",
+         "[A\x83 ]\r\nK=1\r\n", [](IniFile& f) { f.writeInt("B", "L", 1); },
+         "[A\x83 ]\r\nK=1\r\n\r\n[B]\r\nL=1\r\n\r\n"},
         {"a line break cannot break a value out of its line", std::nullopt,
          [](IniFile& f) { f.writeString("S", "K", "a\r\n[X]\nb=1"); }, "[S]\r\nK=a  [X] b=1\r\n\r\n"},
         // Code page 932: values come back byte for byte, including codes that

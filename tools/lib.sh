@@ -13,7 +13,11 @@ WD_PACKAGES=(
     cmake make g++ libgtest-dev googletest libbenchmark-dev
     g++-mingw-w64-i686 mingw-w64-i686-dev g++-mingw-w64-x86-64 mingw-w64-x86-64-dev
     wine wine32:i386 xvfb xauth xdotool imagemagick fonts-ipafont-gothic fonts-wine
+    clang libclang-rt-14-dev
 )
+
+# How long tools/test runs each fuzz target; tools/fuzz takes another time.
+WD_FUZZ_SECONDS=${WD_FUZZ_SECONDS:-30}
 
 wd_installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }
 

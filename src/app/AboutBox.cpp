@@ -4,8 +4,8 @@
 
 namespace wd {
 
-TAboutBox::TAboutBox(Platform& platform, ui::Host& host, const ui::Form& mainForm)
-    : p_(platform), host_(host), mainForm_(mainForm) {
+TAboutBox::TAboutBox(Platform& platform, const ui::Form& mainForm)
+    : p_(platform), mainForm_(mainForm) {
     form.caption = "DAXO WinDeck バージョン情報";
     form.dialogBorder = true;
     form.centered = true;

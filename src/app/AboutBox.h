@@ -11,7 +11,7 @@ namespace wd {
 
 class TAboutBox {
 public:
-    TAboutBox(Platform& platform, ui::Host& host, const ui::Form& mainForm);
+    TAboutBox(Platform& platform, const ui::Form& mainForm);
     ui::Form form{"AboutBox"};
     ui::Control* panel = nullptr;
     ui::Control* mail = nullptr;
@@ -31,7 +31,6 @@ public:
 
 private:
     Platform& p_;
-    ui::Host& host_;
     const ui::Form& mainForm_;
 };
 

@@ -10,7 +10,7 @@ std::unique_ptr<TaskMain> StartProgram(Platform& platform, ui::Host& host) {
     host.attach(main->form);
     ui::dispatch(host, [&] { main->FormCreate(); });
     TitleStrip& strip = main->strip;
-    strip.aboutBox = std::make_unique<TAboutBox>(platform, host, main->form);
+    strip.aboutBox = std::make_unique<TAboutBox>(platform, main->form);
     host.attach(strip.aboutBox->form);
     ui::dispatch(host, [&] { strip.aboutBox->FormCreate(); });
     return main;

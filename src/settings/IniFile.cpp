@@ -26,6 +26,22 @@ std::string trim(const std::string& s) {
     return s.substr(b, e - b);
 }
 
+// A section's name, trimmed by whole characters: a blank byte that is the
+// trail of a double-byte character stays, or the name written back as
+// "[" name "]" would end in a lead byte that swallows the bracket.
+std::string trimName(const std::string& s) {
+    auto blank = [](char c) { return static_cast<unsigned char>(c) <= 0x20; };
+    std::size_t b = 0;
+    while (b < s.size() && blank(s[b])) ++b;
+    std::size_t end = b;
+    for (std::size_t i = b; i < s.size();) {
+        const std::size_t n = charLength(s, i);
+        if (n == 2 || !blank(s[i])) end = i + n;
+        i += n;
+    }
+    return s.substr(b, end - b);
+}
+
 // "[" ... "]" with the bracket a character of its own, not the trail byte
 // of a double-byte character.
 bool isSectionLine(const std::string& line) {
@@ -114,7 +130,7 @@ void IniFile::parse(const std::string& bytes) {
         start = end + 1;
         if (line.empty() || line[0] == ';') continue;
         if (isSectionLine(line)) {
-            const std::string name = trim(line.substr(1, line.size() - 2));
+            const std::string name = trimName(line.substr(1, line.size() - 2));
             auto it = std::find_if(sections_.begin(), sections_.end(),
                                    [&](const Section& s) { return sameName(s.name, name); });
             // A section that comes again continues the first one.
