@@ -40,6 +40,7 @@ source "$HERE/foundation.sh"
 source "$HERE/winlist.sh"
 source "$HERE/titlestrip.sh"
 source "$HERE/settings.sh"
+source "$HERE/hardening.sh"
 source "$HERE/arrange.sh"
 source "$HERE/gallery.sh"
 
