@@ -23,6 +23,8 @@ protected:
 
 private:
     void pushItems(const ui::ListView& list);
+    UINT stateMask() const;
+    bool readItem(int row);
     LRESULT customDraw(NMLVCUSTOMDRAW& draw);
     void drawRow(HDC dc, int index, RECT row);
     void itemChanged(const NMLISTVIEW& change);
@@ -31,7 +33,7 @@ private:
     void readScroll();
     void fitColumn();
 
-    std::vector<ui::ListItem> items_;  // what the real list holds
+    std::vector<ui::ListItem> items_;  // what the real list reports it holds
     bool styled_ = false;
     bool checkBoxes_ = false, systemImages_ = false;
     COLORREF background_ = 0;
