@@ -182,8 +182,10 @@ int ListViewWidget::rowAt(int y) const {
     return row >= 0 && static_cast<std::size_t>(row) < items_.size() ? row : -1;
 }
 
-// The list's own state changed by other hands than our push: the model
-// follows.
+// The list's own state changed by other hands than our push (a click in the
+// band, the Space key, an assistive tool): the model follows. A check that
+// changed is a click of the list, as a press on its box is: the recount
+// runs once, after the press when there is one.
 void ListViewWidget::itemChanged(const NMLISTVIEW& change) {
     if (pushing_ || !(change.uChanged & LVIF_STATE)) return;
     auto* list = dynamic_cast<ui::ListView*>(live());
@@ -198,7 +200,9 @@ void ListViewWidget::itemChanged(const NMLISTVIEW& change) {
         item.focused = items_[i].focused;
         if (checkBoxes_) item.checked = items_[i].checked;
     }
-    (void)checkChanged;
+    if (!checkChanged || ownToggle_) return;
+    if (inPress_) clickPending_ = true;
+    else if (list->onClick) fire(list->onClick);
 }
 
 bool ListViewWidget::notify(NMHDR& header, LRESULT& result) {
@@ -289,7 +293,11 @@ bool ListViewWidget::press(UINT msg, WPARAM w, LPARAM l) {
     if (checkBoxes_ && x <= kCheckBand) {
         SetFocus(hwnd());
         const int row = rowAt(y);
-        if (row >= 0) ListView_SetCheckState(hwnd(), row, !ListView_GetCheckState(hwnd(), row));
+        if (row >= 0) {
+            ownToggle_ = true;  // the click below is its recount
+            ListView_SetCheckState(hwnd(), row, !ListView_GetCheckState(hwnd(), row));
+            ownToggle_ = false;
+        }
         pressed(ui::MouseButton::Left, doubleClick, w, x, y);
         if (ui::Control* c = live(); c && c->onClick) fire(c->onClick);
         return true;

@@ -39,6 +39,7 @@ private:
     COLORREF background_ = 0;
     int scrollY_ = 0;
     bool inPress_ = false, clickPending_ = false;
+    bool ownToggle_ = false;  // a press toggles a check and raises the click itself
     ImageList rowImages_;  // 16 pixels high, so that rows are 17
     HIMAGELIST images_ = nullptr;
 };
