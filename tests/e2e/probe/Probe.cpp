@@ -15,7 +15,9 @@
 //                                     from its process
 //   wdprobe set-check HWND ROW 0|1    sets a list view row's check through the list's
 //                                     own state (LVM_SETITEMSTATE)
-//   wdprobe show HWND hide|show       hides or shows a window (ShowWindow)
+//   wdprobe show HWND hide|show|bottom
+//                                     hides or shows a window, or puts it at the
+//                                     bottom of the z-order
 //   wdprobe taskbar                   the texts of the taskbar's buttons
 //   wdprobe close HWND                posts WM_CLOSE
 //   wdprobe move HWND X Y W H         MoveWindow
