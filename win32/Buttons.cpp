@@ -17,20 +17,16 @@ void ButtonWidget::create(HWND parent) {
 
 void ButtonWidget::pushOwn() {
     auto* box = dynamic_cast<ui::CheckBox*>(&control);
-    if (box && (!pushed_.valid || box->checked != checked_)) {
+    // Held against what the box shows now: another hand may have set it.
+    if (box && (SendMessageW(hwnd(), BM_GETCHECK, 0, 0) == BST_CHECKED) != box->checked)
         SendMessageW(hwnd(), BM_SETCHECK, box->checked ? BST_CHECKED : BST_UNCHECKED, 0);
-        checked_ = box->checked;
-    }
 }
 
 void ButtonWidget::command(WORD code, HWND) {
     if (code != BN_CLICKED) return;
     ui::Control* c = live();
     if (!c) return;
-    if (auto* box = dynamic_cast<ui::CheckBox*>(c)) {
-        box->checked = SendMessageW(hwnd(), BM_GETCHECK, 0, 0) == BST_CHECKED;
-        checked_ = box->checked;
-    }
+    if (auto* box = dynamic_cast<ui::CheckBox*>(c)) box->checked = SendMessageW(hwnd(), BM_GETCHECK, 0, 0) == BST_CHECKED;
     const int result = c->modalResult;
     if (c->onClick) fire(c->onClick);
     // A button with a result closes its modal form with it.

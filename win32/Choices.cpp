@@ -13,6 +13,24 @@ namespace {
 
 constexpr int kItemHeight = 16;
 
+// The choice a control of `count` items can show: none for an index out of range.
+int shownIndex(int index, std::size_t count) {
+    return index >= 0 && static_cast<std::size_t>(index) < count ? index : -1;
+}
+
+std::vector<std::string> comboItems(HWND box) {
+    std::vector<std::string> items;
+    const auto count = SendMessageW(box, CB_GETCOUNT, 0, 0);
+    for (LRESULT i = 0; i < count; ++i) {
+        const auto length = SendMessageW(box, CB_GETLBTEXTLEN, static_cast<WPARAM>(i), 0);
+        std::wstring text(static_cast<std::size_t>(std::max<LRESULT>(length, 0)) + 1, L'\0');
+        const auto got = SendMessageW(box, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text.data()));
+        text.resize(static_cast<std::size_t>(std::max<LRESULT>(got, 0)));
+        items.push_back(narrow(text));
+    }
+    return items;
+}
+
 // Tells the model about a choice the user made: click first, then change,
 // as a list's own selection does.
 void chosen(Widget& w, ui::ItemChoice& choice, int index) {
@@ -44,13 +62,11 @@ void ChoiceWidget::pushOwn() {
         SendMessageW(hwnd(), CB_RESETCONTENT, 0, 0);
         for (const std::string& item : choice->items)
             SendMessageW(hwnd(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(widen(item).c_str()));
-        items_ = choice->items;
-        index_ = -2;
+        items_ = comboItems(hwnd());
     }
-    if (choice->itemIndex != index_) {
-        SendMessageW(hwnd(), CB_SETCURSEL, static_cast<WPARAM>(choice->itemIndex), 0);
-        index_ = choice->itemIndex;
-    }
+    const int want = shownIndex(choice->itemIndex, items_.size());
+    if (SendMessageW(hwnd(), CB_GETCURSEL, 0, 0) != want)
+        SendMessageW(hwnd(), CB_SETCURSEL, static_cast<WPARAM>(want), 0);
     if (choice->droppedWidth != droppedWidth_) {
         if (choice->droppedWidth > 0)
             SendMessageW(hwnd(), CB_SETDROPPEDWIDTH, static_cast<WPARAM>(choice->droppedWidth), 0);
@@ -66,9 +82,7 @@ void ChoiceWidget::command(WORD code, HWND) {
     if (code != CBN_SELCHANGE) return;
     auto* choice = dynamic_cast<ui::ItemChoice*>(live());
     if (!choice) return;
-    const int index = static_cast<int>(SendMessageW(hwnd(), CB_GETCURSEL, 0, 0));
-    index_ = index;
-    chosen(*this, *choice, index);
+    chosen(*this, *choice, static_cast<int>(SendMessageW(hwnd(), CB_GETCURSEL, 0, 0)));
 }
 
 bool ChoiceWidget::drawItem(DRAWITEMSTRUCT& d) {
@@ -102,7 +116,6 @@ void RadioGroupWidget::released() {
     for (Window& radio : radios_) renderer().unmapWindow(radio.release());
     radios_.clear();
     items_.clear();
-    index_ = -2;
 }
 
 void RadioGroupWidget::layout() {
@@ -136,23 +149,24 @@ void RadioGroupWidget::pushOwn() {
             HWND radio = CreateWindowExW(0, L"BUTTON", widen(choice->items[i]).c_str(), style, 0, 0, 0, 0, hwnd(),
                                          reinterpret_cast<HMENU>(static_cast<INT_PTR>(renderer().nextControlId())),
                                          GetModuleHandleW(nullptr), nullptr);
+            radios_.emplace_back(radio);  // a place per item, made or not
             if (!radio) continue;
             SendMessageW(radio, WM_SETFONT, reinterpret_cast<WPARAM>(view.font(control.bold, control.underline)), FALSE);
             renderer().mapWindow(radio, this);
-            radios_.emplace_back(radio);
         }
         items_ = choice->items;
-        index_ = -2;
         layout();
     }
     RECT client;
     GetClientRect(hwnd(), &client);
     if (!EqualRect(&client, &laidOut_)) layout();
-    if (choice->itemIndex != index_) {
-        for (std::size_t i = 0; i < radios_.size(); ++i)
-            SendMessageW(radios_[i].get(), BM_SETCHECK,
-                         static_cast<int>(i) == choice->itemIndex ? BST_CHECKED : BST_UNCHECKED, 0);
-        index_ = choice->itemIndex;
+    // Each button against what it shows now.
+    const int want = shownIndex(choice->itemIndex, radios_.size());
+    for (std::size_t i = 0; i < radios_.size(); ++i) {
+        HWND radio = radios_[i].get();
+        const bool on = static_cast<int>(i) == want;
+        if (radio && (SendMessageW(radio, BM_GETCHECK, 0, 0) == BST_CHECKED) != on)
+            SendMessageW(radio, BM_SETCHECK, on ? BST_CHECKED : BST_UNCHECKED, 0);
     }
 }
 
@@ -161,9 +175,7 @@ void RadioGroupWidget::command(WORD code, HWND from) {
     auto* choice = dynamic_cast<ui::ItemChoice*>(live());
     const auto at = std::find_if(radios_.begin(), radios_.end(), [from](const Window& r) { return r.get() == from; });
     if (!choice || at == radios_.end()) return;
-    const int index = static_cast<int>(at - radios_.begin());
-    index_ = index;
-    chosen(*this, *choice, index);
+    chosen(*this, *choice, static_cast<int>(at - radios_.begin()));
 }
 
 HBRUSH RadioGroupWidget::controlColor(HDC dc, HWND) {

@@ -18,6 +18,7 @@ constexpr int kRow = ui::ListView::RowHeight;
 constexpr int kCheckBand = 15;  // x <= 15: the check box
 constexpr int kLabelX = 20;
 
+// The state the control shows an item in.
 UINT stateOf(const ui::ListItem& item, bool checkBoxes) {
     UINT state = (item.selected ? LVIS_SELECTED : 0) | (item.focused ? LVIS_FOCUSED : 0);
     if (checkBoxes) state |= INDEXTOSTATEIMAGEMASK(item.checked ? 2 : 1);
@@ -80,6 +81,10 @@ void ListViewWidget::pushOwn() {
     }
 }
 
+// Rows are inserted bare and then given their state: a list view need not
+// take the state that comes with an insert (Wine's drops the check), and
+// what we record is what the control reports afterwards, never what we
+// asked for.
 void ListViewWidget::pushItems(const ui::ListView& list) {
     HWND h = hwnd();
     const std::size_t n = list.items.size();
@@ -87,32 +92,81 @@ void ListViewWidget::pushItems(const ui::ListView& list) {
         ListView_DeleteItem(h, static_cast<int>(items_.size() - 1));
         items_.pop_back();
     }
-    for (std::size_t i = 0; i < n; ++i) {
-        const ui::ListItem& want = list.items[i];
+    while (items_.size() < n) {
+        const ui::ListItem& want = list.items[items_.size()];
         std::wstring text = widen(want.text);
         LVITEMW item{};
-        item.iItem = static_cast<int>(i);
+        item.mask = LVIF_TEXT | LVIF_IMAGE;
+        item.iItem = static_cast<int>(items_.size());
         item.pszText = text.data();
         item.iImage = want.imageIndex;
-        item.state = stateOf(want, checkBoxes_);
-        item.stateMask = LVIS_SELECTED | LVIS_FOCUSED | (checkBoxes_ ? LVIS_STATEIMAGEMASK : 0);
-        if (i >= items_.size()) {
-            item.mask = LVIF_TEXT | LVIF_IMAGE | LVIF_STATE;
-            SendMessageW(h, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item));
-            items_.push_back(want);
-            continue;
-        }
+        if (SendMessageW(h, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item)) < 0) break;
+        items_.emplace_back();
+        items_.back().imageIndex = want.imageIndex;
+        items_.back().text = want.text;
+    }
+    const UINT mask = stateMask();
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        const ui::ListItem& want = list.items[i];
         ui::ListItem& had = items_[i];
+        const int row = static_cast<int>(i);
+        std::wstring text = widen(want.text);
+        LVITEMW item{};
+        item.iItem = row;
+        item.pszText = text.data();
+        item.iImage = want.imageIndex;
         if (want.text != had.text || want.imageIndex != had.imageIndex) {
             item.mask = LVIF_TEXT | LVIF_IMAGE;
             SendMessageW(h, LVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&item));
         }
-        if (stateOf(want, checkBoxes_) != stateOf(had, checkBoxes_))
+        item.state = stateOf(want, checkBoxes_);
+        item.stateMask = mask;
+        if ((ListView_GetItemState(h, row, mask) & mask) != item.state)
             SendMessageW(h, LVM_SETITEMSTATE, i, reinterpret_cast<LPARAM>(&item));
-        if (want.label != had.label || want.labelColor != had.labelColor)
-            ListView_RedrawItems(h, static_cast<int>(i), static_cast<int>(i));
-        had = want;
+        // The label and its colour are ours to draw.
+        if (want.label != had.label || want.labelColor != had.labelColor) {
+            had.label = want.label;
+            had.labelColor = want.labelColor;
+            ListView_RedrawItems(h, row, row);
+        }
     }
+    // A row's state can change with another row's (one focus), so the
+    // record is read once all of them are set.
+    for (std::size_t i = 0; i < items_.size(); ++i) readItem(static_cast<int>(i));
+}
+
+UINT ListViewWidget::stateMask() const {
+    return LVIS_SELECTED | LVIS_FOCUSED | (checkBoxes_ ? LVIS_STATEIMAGEMASK : 0);
+}
+
+// Our record of row `row` from what the control reports: text, image and
+// state. Gives whether the row's check changed.
+bool ListViewWidget::readItem(int row) {
+    HWND h = hwnd();
+    ui::ListItem& had = items_[static_cast<std::size_t>(row)];
+    std::wstring text(256, L'\0');
+    LVITEMW item{};
+    for (;;) {
+        item.cchTextMax = static_cast<int>(text.size());
+        item.pszText = text.data();
+        const auto got = static_cast<int>(SendMessageW(h, LVM_GETITEMTEXTW, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item)));
+        if (got < item.cchTextMax - 1) {
+            text.resize(static_cast<std::size_t>(std::max(got, 0)));
+            break;
+        }
+        text.resize(text.size() * 2);
+    }
+    had.text = narrow(text);
+    item = LVITEMW{};
+    item.mask = LVIF_IMAGE;
+    item.iItem = row;
+    if (SendMessageW(h, LVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&item))) had.imageIndex = item.iImage;
+    const UINT state = ListView_GetItemState(h, row, stateMask());
+    const bool wasChecked = had.checked;
+    had.selected = (state & LVIS_SELECTED) != 0;
+    had.focused = (state & LVIS_FOCUSED) != 0;
+    had.checked = checkBoxes_ && ((state & LVIS_STATEIMAGEMASK) >> 12) == 2;
+    return had.checked != wasChecked;
 }
 
 void ListViewWidget::readScroll() {
@@ -128,18 +182,27 @@ int ListViewWidget::rowAt(int y) const {
     return row >= 0 && static_cast<std::size_t>(row) < items_.size() ? row : -1;
 }
 
-// The list's own state changed by the user: the model follows.
+// The list's own state changed by other hands than our push (a click in the
+// band, the Space key, an assistive tool): the model follows. A check that
+// changed is a click of the list, as a press on its box is: the recount
+// runs once, after the press when there is one.
 void ListViewWidget::itemChanged(const NMLISTVIEW& change) {
-    if (pushing_ || !(change.uChanged & LVIF_STATE) || change.iItem < 0) return;
+    if (pushing_ || !(change.uChanged & LVIF_STATE)) return;
     auto* list = dynamic_cast<ui::ListView*>(live());
-    const auto i = static_cast<std::size_t>(change.iItem);
-    if (!list || i >= list->items.size() || i >= items_.size()) return;
-    const UINT state = change.uNewState;
-    for (ui::ListItem* item : {&list->items[i], &items_[i]}) {
-        item->selected = (state & LVIS_SELECTED) != 0;
-        item->focused = (state & LVIS_FOCUSED) != 0;
-        if (checkBoxes_ && (state & LVIS_STATEIMAGEMASK)) item->checked = ((state & LVIS_STATEIMAGEMASK) >> 12) == 2;
+    if (!list) return;
+    bool checkChanged = false;
+    const std::size_t rows = std::min(items_.size(), list->items.size());
+    for (std::size_t i = 0; i < rows; ++i) {
+        if (change.iItem >= 0 && i != static_cast<std::size_t>(change.iItem)) continue;
+        checkChanged = readItem(static_cast<int>(i)) || checkChanged;
+        ui::ListItem& item = list->items[i];
+        item.selected = items_[i].selected;
+        item.focused = items_[i].focused;
+        if (checkBoxes_) item.checked = items_[i].checked;
     }
+    if (!checkChanged || ownToggle_) return;
+    if (inPress_) clickPending_ = true;
+    else if (list->onClick) fire(list->onClick);
 }
 
 bool ListViewWidget::notify(NMHDR& header, LRESULT& result) {
@@ -230,7 +293,11 @@ bool ListViewWidget::press(UINT msg, WPARAM w, LPARAM l) {
     if (checkBoxes_ && x <= kCheckBand) {
         SetFocus(hwnd());
         const int row = rowAt(y);
-        if (row >= 0) ListView_SetCheckState(hwnd(), row, !ListView_GetCheckState(hwnd(), row));
+        if (row >= 0) {
+            ownToggle_ = true;  // the click below is its recount
+            ListView_SetCheckState(hwnd(), row, !ListView_GetCheckState(hwnd(), row));
+            ownToggle_ = false;
+        }
         pressed(ui::MouseButton::Left, doubleClick, w, x, y);
         if (ui::Control* c = live(); c && c->onClick) fire(c->onClick);
         return true;

@@ -23,6 +23,8 @@ protected:
 
 private:
     void pushItems(const ui::ListView& list);
+    UINT stateMask() const;
+    bool readItem(int row);
     LRESULT customDraw(NMLVCUSTOMDRAW& draw);
     void drawRow(HDC dc, int index, RECT row);
     void itemChanged(const NMLISTVIEW& change);
@@ -31,12 +33,13 @@ private:
     void readScroll();
     void fitColumn();
 
-    std::vector<ui::ListItem> items_;  // what the real list holds
+    std::vector<ui::ListItem> items_;  // what the real list reports it holds
     bool styled_ = false;
     bool checkBoxes_ = false, systemImages_ = false;
     COLORREF background_ = 0;
     int scrollY_ = 0;
     bool inPress_ = false, clickPending_ = false;
+    bool ownToggle_ = false;  // a press toggles a check and raises the click itself
     ImageList rowImages_;  // 16 pixels high, so that rows are 17
     HIMAGELIST images_ = nullptr;
 };

@@ -7,6 +7,25 @@
 
 namespace wd::win32 {
 
+namespace {
+
+std::vector<std::string> tabTexts(HWND tabs) {
+    std::vector<std::string> texts;
+    const int count = TabCtrl_GetItemCount(tabs);
+    for (int i = 0; i < count; ++i) {
+        wchar_t text[260] = {};
+        TCITEMW item{};
+        item.mask = TCIF_TEXT;
+        item.pszText = text;
+        item.cchTextMax = 260;
+        SendMessageW(tabs, TCM_GETITEMW, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item));
+        texts.push_back(narrow(item.pszText ? item.pszText : L""));
+    }
+    return texts;
+}
+
+}  // namespace
+
 void PageWidget::create(HWND parent) { createWindow(WC_TABCONTROLW, WS_CLIPCHILDREN | WS_TABSTOP, 0, parent); }
 
 RECT PageWidget::childRect(const ui::Control& child) const {
@@ -35,13 +54,11 @@ void PageWidget::pushOwn() {
                 SendMessageW(hwnd(), TCM_INSERTITEMW, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item));
         }
         for (int i = had - 1; i >= static_cast<int>(tabs.size()); --i) TabCtrl_DeleteItem(hwnd(), i);
-        tabs_ = tabs;
-        active_ = -1;
+        tabs_ = tabTexts(hwnd());
     }
-    if (pages->activePage != active_) {
-        TabCtrl_SetCurSel(hwnd(), pages->activePage);
-        active_ = pages->activePage;
-    }
+    // Held against the tab the control shows now (none for a page it lacks).
+    const int want = pages->activePage >= 0 && pages->activePage < static_cast<int>(tabs_.size()) ? pages->activePage : -1;
+    if (TabCtrl_GetCurSel(hwnd()) != want) TabCtrl_SetCurSel(hwnd(), want);
 }
 
 bool PageWidget::notify(NMHDR& header, LRESULT& result) {
@@ -50,7 +67,6 @@ bool PageWidget::notify(NMHDR& header, LRESULT& result) {
     auto* pages = dynamic_cast<ui::PageControl*>(live());
     if (!pages) return true;
     pages->activePage = TabCtrl_GetCurSel(hwnd());
-    active_ = pages->activePage;
     if (pages->onClick) fire(pages->onClick);
     else renderer().syncAll();  // the chosen sheet shows
     return true;

@@ -1,11 +1,21 @@
 // Positions and texts: track bars, up-downs with their text field, edits
 // and progress bars.
+#include <algorithm>
+
 #include "FormView.h"
 #include "Renderer.h"
 #include "Wide.h"
 #include "Widgets.h"
 
 namespace wd::win32 {
+
+namespace {
+
+// The position a control with this range can hold (an up-down's range may
+// run downwards).
+int within(int position, int a, int b) { return std::clamp(position, std::min(a, b), std::max(a, b)); }
+
+}  // namespace
 
 // --- Track bars and up-downs ---
 
@@ -26,24 +36,29 @@ void RangeWidget::pushOwn() {
         if (b != buddy_) {
             SendMessageW(hwnd(), UDM_SETBUDDY, reinterpret_cast<WPARAM>(b), 0);
             buddy_ = b;
-            position_ = range->position - 1;  // the buddy shows the position
+            position_ = kUnknown;  // the buddy shows the position
         }
     }
     if (range->min != min_ || range->max != max_) {
         if (upDown) {
             SendMessageW(hwnd(), UDM_SETRANGE32, static_cast<WPARAM>(range->min), range->max);
+            SendMessageW(hwnd(), UDM_GETRANGE32, reinterpret_cast<WPARAM>(&min_), reinterpret_cast<LPARAM>(&max_));
         } else {
             SendMessageW(hwnd(), TBM_SETRANGEMIN, FALSE, range->min);
             SendMessageW(hwnd(), TBM_SETRANGEMAX, TRUE, range->max);
+            min_ = static_cast<int>(SendMessageW(hwnd(), TBM_GETRANGEMIN, 0, 0));
+            max_ = static_cast<int>(SendMessageW(hwnd(), TBM_GETRANGEMAX, 0, 0));
         }
-        min_ = range->min;
-        max_ = range->max;
-        position_ = range->position - 1;
+        position_ = kUnknown;
     }
-    if (range->position != position_) {
+    // A track bar is held against what it shows now; an up-down against
+    // what it took when we set it.
+    if (!upDown) position_ = static_cast<int>(SendMessageW(hwnd(), TBM_GETPOS, 0, 0));
+    if (within(range->position, min_, max_) != position_) {
         if (upDown) SendMessageW(hwnd(), UDM_SETPOS32, 0, range->position);
         else SendMessageW(hwnd(), TBM_SETPOS, TRUE, range->position);
-        position_ = range->position;
+        position_ = static_cast<int>(
+            upDown ? SendMessageW(hwnd(), UDM_GETPOS32, 0, 0) : SendMessageW(hwnd(), TBM_GETPOS, 0, 0));
     }
 }
 
@@ -99,17 +114,15 @@ void ProgressWidget::pushOwn() {
     if (!bar) return;
     if (bar->max != max_) {
         SendMessageW(hwnd(), PBM_SETRANGE32, 0, bar->max);
-        max_ = bar->max;
-        position_ = -1;
+        max_ = static_cast<int>(SendMessageW(hwnd(), PBM_GETRANGE, FALSE, 0));
     }
     if (bar->step != step_) {
         SendMessageW(hwnd(), PBM_SETSTEP, static_cast<WPARAM>(bar->step), 0);
         step_ = bar->step;
     }
-    if (bar->position != position_) {
+    const int low = static_cast<int>(SendMessageW(hwnd(), PBM_GETRANGE, TRUE, 0));
+    if (static_cast<int>(SendMessageW(hwnd(), PBM_GETPOS, 0, 0)) != within(bar->position, low, max_))
         SendMessageW(hwnd(), PBM_SETPOS, static_cast<WPARAM>(bar->position), 0);
-        position_ = bar->position;
-    }
 }
 
 }  // namespace wd::win32

@@ -1,5 +1,6 @@
 #pragma once
 // The widget of each kind of control.
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -89,9 +90,6 @@ public:
 
 protected:
     void pushOwn() override;
-
-private:
-    bool checked_ = false;
 };
 
 class PageWidget final : public Widget {
@@ -106,8 +104,7 @@ protected:
     bool showsCaption() const override { return false; }
 
 private:
-    std::vector<std::string> tabs_;
-    int active_ = -1;
+    std::vector<std::string> tabs_;  // as the tab control reports them
 };
 
 class ProgressWidget final : public Widget {
@@ -120,7 +117,7 @@ protected:
     bool showsCaption() const override { return false; }
 
 private:
-    int max_ = -1, position_ = -1, step_ = -1;
+    int max_ = -1, step_ = -1;  // the range as the bar reports it; the step as asked
 };
 
 // Combo boxes and colour boxes (drop-down lists; a colour box draws each
@@ -138,9 +135,9 @@ protected:
     int dropHeight() const override;
 
 private:
-    std::vector<std::string> items_;
+    std::vector<std::string> items_;  // as the box reports them
     std::vector<Color> colors_;
-    int index_ = -2, droppedWidth_ = -1;
+    int droppedWidth_ = -1;  // as asked: the box widens it to its own width
 };
 
 // A radio group: a frame of our own holding one radio button per item.
@@ -157,9 +154,8 @@ protected:
 
 private:
     void layout();
-    std::vector<Window> radios_;  // children of our window
+    std::vector<Window> radios_;  // children of our window, one per item
     std::vector<std::string> items_;
-    int index_ = -2;
     RECT laidOut_{};
 };
 
@@ -176,7 +172,10 @@ protected:
     bool showsCaption() const override { return false; }
 
 private:
-    int min_ = 1, max_ = 0, position_ = -1;
+    // As the control reports them; an up-down's position is read after we
+    // set it (later it follows its buddy's text, which the user edits).
+    int min_ = 1, max_ = 0, position_ = kUnknown;
+    static constexpr int kUnknown = INT_MIN;
     HWND buddy_ = nullptr;
 };
 

@@ -33,7 +33,7 @@ every_kind_has_a_window() {
     local k
     k=$(kinds)
     echo "  $k"
-    for want in Button=20 ComboBox=2 Edit=1 SysListView32=1 SysTabControl32=1 msctls_progress32=1 \
+    for want in Button=22 ComboBox=2 Edit=1 SysListView32=1 SysTabControl32=1 msctls_progress32=1 \
         msctls_trackbar32=1; do
         [[ " $k" == *" $want "* ]] || { echo "  wanted $want"; return 1; }
     done
@@ -108,6 +108,64 @@ list_keys() {
     saw "list key 120"
 }
 check "gallery: keys in the list reach its key handler" list_keys
+
+# The real list's rows as the gallery says its model's: "rows N checked ...
+# selected ... focused ...", one digit a row.
+real_rows() {
+    wd_probe list-items "$LIST" | awk -F'[ =]' '
+        NR == 1 { n = $2; next }
+        { c = c $3; s = s $5; f = f $7 }
+        END { print "rows " n " checked " c " selected " s " focused " f }'
+}
+model_rows() { events | grep '^rows '; }
+rows_are() { same "$(model_rows | awk '{ print $2 }')" "$1" "rows in the model"; }
+list_follows_model() {
+    local step count
+    for step in "行を足す 16" "行を除く 10" "行を足す 22"; do
+        read -r step count <<<"$step"
+        press "$step" && eventually rows_are "$count" || return 1
+        same "$(real_rows)" "$(model_rows)" "after $step, the real list (wanted: the model)" || return 1
+    done
+    shot 18-gallery-rows
+}
+check "gallery: rows inserted and removed with checks, a selection and the focus show as the model holds them" \
+    list_follows_model
+
+list_clicks() { wd_probe children "$GALLERY" | grep -o '"list clicks [0-9]*"' | tr -dc 0-9; }
+clicks_are() { same "$(list_clicks)" "$1" "the list's clicks"; }
+row_checked() { wd_probe list-items "$LIST" | awk -v i="$1" '$1 == i' | grep -o 'checked=.' | cut -d= -f2; }
+# A check changed by any hand is one click of the list, raised once.
+check_changes_click_once() {
+    local n x y
+    n=$(list_clicks)
+    [ "$(row_checked 0)" = 0 ] || { echo "  row 0 is checked"; return 1; }
+    wd_probe set-check "$LIST" 0 1 && eventually clicks_are $((n + 1)) || return 1
+    [[ "$(events)" == "list click 1"* ]] || { echo "  events: $(events)"; return 1; }
+    wd_probe set-check "$LIST" 0 1  # no change: no click
+    sleep 0.5
+    clicks_are $((n + 1)) || return 1
+    wd_probe set-check "$LIST" 0 0 && eventually clicks_are $((n + 2)) || return 1
+    [[ "$(events)" == "list click 0"* ]] || { echo "  events: $(events)"; return 1; }
+    # A press on the box toggles it and clicks once.
+    wd_probe click-at "$LIST" 7 $((17 + 8))
+    eventually clicks_are $((n + 3)) && sleep 0.5 && clicks_are $((n + 3)) || return 1
+    # Space on the focused row: a press on its label focuses it (and is a
+    # click), Space toggles its check (another). The list may be scrolled.
+    local row was
+    read -r x y <<<"$(wd_probe origin "$LIST")"
+    row=$(wd_probe list-items "$LIST" | awk '/ rect=0 34 / { print $1 }')
+    click_at $((x + 40)) $((y + 34 + 8))
+    eventually clicks_are $((n + 4)) || return 1
+    same "$(wd_probe list-items "$LIST" | awk -v i="$row" '$1 == i' | grep -o 'focused=.')" focused=1 \
+        "row $row focused" || return 1
+    was=$(row_checked "$row")
+    xdotool key space
+    eventually clicks_are $((n + 5)) && sleep 0.5 && clicks_are $((n + 5)) || return 1
+    same "$(row_checked "$row")" $((1 - was)) "row $row's check after Space" &&
+        same "$(events | sed -n 's/^list click //p')" "$(real_rows | awk '{ print $4 }')" "the model's checks"
+}
+check "gallery: a check set from outside or by Space raises the list's click once, as a press on the box does" \
+    check_changes_click_once
 
 menu_from_model() {
     xdotool mousemove 950 440 click 3  # the panel's empty corner

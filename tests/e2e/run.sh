@@ -42,6 +42,7 @@ source "$HERE/titlestrip.sh"
 source "$HERE/settings.sh"
 source "$HERE/hardening.sh"
 source "$HERE/arrange.sh"
+source "$HERE/relist.sh"
 source "$HERE/gallery.sh"
 
 echo "e2e: $passed passed, $failed failed"

@@ -27,7 +27,7 @@ struct Gallery {
     ui::Control* events = nullptr;
     ui::Control* panel = nullptr;
     ui::Control* added = nullptr;
-    int clicks = 0, ticks = 0;
+    int clicks = 0, ticks = 0, listClicks = 0, rowsMade = 0;
 
     explicit Gallery(win32::Renderer& h) : host(h) {
         build();
@@ -188,10 +188,31 @@ struct Gallery {
             item.imageIndex = r.image;
             list.items.push_back(item);
         }
-        list.onClick = [this, &list] {
+        auto& listClicksLabel = put("LabelListClicks", panel, rectXYWH(208, 380, 120, 18), "list clicks 0", ui::Kind::Label);
+        list.onClick = [this, &list, &listClicksLabel] {
             std::string checks;
             for (const auto& item : list.items) checks += item.checked ? '1' : '0';
             say("list click " + checks);
+            listClicksLabel.caption = "list clicks " + std::to_string(++listClicks);
+        };
+        // Rows come and go with checks, a selection and the focus, so that
+        // the tests can hold the real list against the model.
+        put("ButtonRowsAdd", panel, rectXYWH(8, 378, 96, 22), "行を足す").onClick = [this, &list] {
+            for (auto& item : list.items) item.selected = item.focused = false;
+            for (int k = 0; k < 12; ++k) {
+                ui::ListItem item;
+                item.text = item.label = "行 " + std::to_string(++rowsMade);
+                item.checked = rowsMade % 3 != 1;
+                list.items.push_back(item);
+            }
+            list.items.back().selected = list.items.back().focused = true;
+            sayRows(list);
+        };
+        put("ButtonRowsRemove", panel, rectXYWH(108, 378, 96, 22), "行を除く").onClick = [this, &list] {
+            if (list.items.size() < 8) return;
+            list.items.erase(list.items.begin() + 1, list.items.begin() + 3);
+            list.items.resize(list.items.size() - 4);
+            sayRows(list);
         };
         list.onMouseDown = [this](const ui::MouseEvent& e) {
             say("list down " + std::to_string(e.x) + " " + std::to_string(e.y) + (e.doubleClick ? " double" : ""));
@@ -207,6 +228,18 @@ struct Gallery {
             host.showModal(dialog);
             say("modal closed " + std::to_string(dialog.modalResult));
         };
+    }
+
+    // The model's rows: "rows N", then per row its check, selection and focus.
+    void sayRows(const ui::ListView& list) {
+        std::string checks, selected, focused;
+        for (const auto& item : list.items) {
+            checks += item.checked ? '1' : '0';
+            selected += item.selected ? '1' : '0';
+            focused += item.focused ? '1' : '0';
+        }
+        say("rows " + std::to_string(list.items.size()) + " checked " + checks + " selected " + selected +
+            " focused " + focused);
     }
 
     void buildMenu() {

@@ -13,6 +13,11 @@
 //   wdprobe answer yes|no|ok [MS]     prints the box's text and presses that button
 //   wdprobe list-items HWND           a list view's rows (client rectangles), read
 //                                     from its process
+//   wdprobe set-check HWND ROW 0|1    sets a list view row's check through the list's
+//                                     own state (LVM_SETITEMSTATE)
+//   wdprobe show HWND hide|show|bottom
+//                                     hides or shows a window, or puts it at the
+//                                     bottom of the z-order
 //   wdprobe taskbar                   the texts of the taskbar's buttons
 //   wdprobe close HWND                posts WM_CLOSE
 //   wdprobe move HWND X Y W H         MoveWindow
@@ -166,7 +171,8 @@ int wmain(int argc, wchar_t** argv) {
         {L"box", box},           {L"answer", answer},     {L"list-items", listItems}, {L"taskbar", taskbar},
         {L"close", close},       {L"move", move},         {L"foreground", foreground}, {L"post", post},
         {L"tab-rect", tabRect},  {L"origin", origin},     {L"region", region},       {L"focus", focus},
-        {L"screen", screen},     {L"popup", popup},       {L"user", user},
+        {L"screen", screen},     {L"popup", popup},       {L"user", user},       {L"set-check", setCheck},
+        {L"show", show},
     };
     if (argc < 2 || !commands.count(argv[1])) {
         std::string names;

@@ -47,6 +47,8 @@ int taskbar(const Args&);
 int box(const Args&);
 int answer(const Args&);
 int listItems(const Args&);
+int setCheck(const Args&);
+int show(const Args&);
 int tabRect(const Args&);
 int screen(const Args&);
 int popup(const Args&);

@@ -72,6 +72,21 @@ int listItems(const Args& a) {
     return 0;
 }
 
+// Sets a row's check in a list view of another process, as an assistive
+// tool does: the list's own state, through LVM_SETITEMSTATE.
+int setCheck(const Args& a) {
+    if (int e = need(a, 3)) return e;
+    HWND list = parseHwnd(a[0]);
+    Remote remote(list);
+    if (!remote.ok()) return 1;
+    LVITEMW item{};
+    item.stateMask = LVIS_STATEIMAGEMASK;
+    item.state = INDEXTOSTATEIMAGEMASK(a[2] == L"1" ? 2 : 1);
+    remote.write(0, &item, sizeof item);
+    const WPARAM row = static_cast<WPARAM>(std::wcstol(a[1].c_str(), nullptr, 10));
+    return SendMessageW(list, LVM_SETITEMSTATE, row, remote.at(0)) ? 0 : 1;
+}
+
 // A tab's rectangle on the screen.
 int tabRect(const Args& a) {
     if (int e = need(a, 2)) return e;

@@ -150,6 +150,18 @@ int move(const Args& a) {
     return MoveWindow(parseHwnd(a[0]), v[0], v[1], v[2], v[3], TRUE) ? 0 : 1;
 }
 
+// Hides or shows a window of another program, as that program may itself,
+// or puts it at the bottom of the z-order.
+int show(const Args& a) {
+    if (int e = need(a, 2)) return e;
+    HWND h = parseHwnd(a[0]);
+    if (a[1] == L"bottom")
+        return SetWindowPos(h, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE) ? 0 : 1;
+    if (a[1] != L"hide" && a[1] != L"show") return 2;
+    ShowWindow(h, a[1] == L"hide" ? SW_HIDE : SW_SHOWNA);
+    return 0;
+}
+
 int post(const Args& a) {
     if (int e = need(a, 2)) return e;
     auto number = [&](std::size_t i) { return i < a.size() ? std::wcstoul(a[i].c_str(), nullptr, 0) : 0ul; };
