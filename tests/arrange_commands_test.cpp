@@ -184,6 +184,41 @@ TEST(Undo, CheckingOneMoreRowRetakesTheSnapshot) {
     EXPECT_EQ(s.rectOf(0), tiled);
 }
 
+// A checked window whose program stopped answering is skipped by every
+// arrangement as quietly as a command that timed out (even one it would
+// refuse); the other checked windows are arranged as usual.
+TEST(HungWindow, ArrangementsLeaveItAloneAndTheOthersGoOn) {
+    Arranged s(3);
+    sim::SimWindow& hung = *s.desk.window(s.rows[1]);
+    hung.hung = true;
+    hung.style = ws::ThickFrame;  // no minimize or maximize box: no refusal shown either
+    const Rect home0 = s.rectOf(0), stays = s.rectOf(1), home2 = s.rectOf(2);
+    s.checkAll();
+
+    s.m.taskBar.buttonMinimize->onClick();
+    EXPECT_TRUE(s.desk.window(s.rows[0])->minimized);
+    EXPECT_TRUE(s.desk.window(s.rows[2])->minimized);
+    s.m.taskBar.buttonRestore->onClick();
+    EXPECT_FALSE(s.desk.window(s.rows[2])->minimized);
+    s.m.taskBar.buttonMaximize->onClick();
+    EXPECT_TRUE(s.desk.window(s.rows[2])->maximized);
+    s.m.taskBar.buttonRestore->onClick();
+
+    s.m.taskBar.buttonHorizontal->onClick();  // its cell stays empty
+    EXPECT_EQ(s.rectOf(0), rectXYWH(0, 0, 1024, 246));
+    EXPECT_EQ(s.rectOf(2), rectXYWH(0, 492, 1024, 246));
+    s.m.taskBar.buttonCascade->onClick();  // it still takes its step
+    EXPECT_EQ(s.rectOf(2), rectXYWH(44, 44, 757, 499));
+    s.m.taskBar.buttonUndo->onClick();
+    EXPECT_EQ(s.rectOf(0), home0);
+    EXPECT_EQ(s.rectOf(2), home2);
+
+    EXPECT_EQ(s.rectOf(1), stays);
+    EXPECT_FALSE(hung.minimized || hung.maximized);
+    EXPECT_TRUE(s.desk.hungWaits.empty());
+    EXPECT_TRUE(s.host.messages.empty());
+}
+
 TEST(ShellPath, LevelDecidesAndUndoFlips) {
     struct Case {
         std::uint16_t major, minor;

@@ -119,7 +119,8 @@ void Arrangement::ButtonHorizontalClick() {
         if (!t.RowChecked(row)) continue;
         const Rect cell = plan.cells[k++];
         t.SelectRowWindow(row);
-        if (!p.win.isWindow(t.CurrentWindow)) continue;  // its cell stays empty
+        // A vanished or hung window leaves its cell empty.
+        if (!p.win.isWindow(t.CurrentWindow) || p.win.isHung(t.CurrentWindow)) continue;
         placeCurrentWindow(cell);
     }
     if (!plan.notice.empty()) showNotice(plan.notice);
@@ -149,7 +150,8 @@ void Arrangement::ButtonCascadeClick() {
     for (int row = 0; t.WindowHandles && row < t.RowCount() && step < plan.cells.size(); ++row) {
         if (!t.RowChecked(row)) continue;
         t.SelectRowWindow(row);
-        placeCurrentWindow(plan.cells[step++]);  // a vanished window still takes its step
+        const Rect cell = plan.cells[step++];  // a vanished or hung window still takes its step
+        if (!p.win.isHung(t.CurrentWindow)) placeCurrentWindow(cell);
     }
     if (!plan.notice.empty()) showNotice(plan.notice);
 }
@@ -171,6 +173,7 @@ void Arrangement::ButtonUndoClick() {
         const auto i = static_cast<std::size_t>(row);
         if (!t.RowChecked(row) || i >= t.SavedLeft->size()) continue;
         t.SelectRowWindow(row);
+        if (p.win.isHung(t.CurrentWindow)) continue;
         const int left = (*t.SavedLeft)[i], top = (*t.SavedTop)[i];
         const int width = (*t.SavedWidth)[i], height = (*t.SavedHeight)[i];
         if (width == 160 && height == 24) {  // it was minimized
