@@ -169,6 +169,15 @@ Rect SimDesktop::windowRect(Hwnd w) {
 bool SimDesktop::isCloaked(Hwnd w) { COUNT(); auto* x = window(w); return x && x->cloaked; }
 bool SimDesktop::isHung(Hwnd w) { COUNT(); auto* x = window(w); return x && x->hung; }
 
+std::optional<Rect> SimDesktop::visibleFrame(Hwnd w) {
+    COUNT();
+    auto* x = window(w);
+    if (!x || !x->invisibleBorders) return std::nullopt;
+    if (x->minimized) return kIconic;
+    const Rect& b = *x->invisibleBorders;
+    return Rect{x->rect.left + b.left, x->rect.top + b.top, x->rect.right - b.right, x->rect.bottom - b.bottom};
+}
+
 bool SimDesktop::waitsOnHung(Hwnd w, const char* call) {
     auto* x = window(w);
     if (!x || !x->hung) return false;

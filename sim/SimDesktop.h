@@ -33,6 +33,10 @@ struct SimWindow {
     // call that reaches it is logged in SimDesktop::hungWaits and changes
     // nothing.
     bool hung = false;
+    // How far its rectangle reaches beyond its visible frame on each side
+    // (left, top, right, bottom), as the invisible resize borders of
+    // Windows 10; none: the system reports no frame.
+    std::optional<Rect> invisibleBorders;
 };
 
 // A key under HKEY_LOCAL_MACHINE and its default value.
@@ -119,6 +123,7 @@ public:
     Rect windowRect(Hwnd w) override;
     bool isCloaked(Hwnd w) override;
     bool isHung(Hwnd w) override;
+    std::optional<Rect> visibleFrame(Hwnd w) override;
     Hwnd findWindow(const std::string& className, const std::string& title) override;
     Hwnd foreground() override;
     void setForeground(Hwnd w) override;

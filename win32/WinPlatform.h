@@ -23,6 +23,7 @@ public:
     Rect windowRect(Hwnd w) override;
     bool isCloaked(Hwnd w) override;
     bool isHung(Hwnd w) override;
+    std::optional<Rect> visibleFrame(Hwnd w) override;
     Hwnd findWindow(const std::string& className, const std::string& title) override;
     Hwnd foreground() override;
     void setForeground(Hwnd w) override;

@@ -89,6 +89,13 @@ bool WinWindowSystem::isHung(Hwnd w) {
     return w && isHungAppWindow_ && isHungAppWindow_(toHwnd(w));
 }
 
+std::optional<Rect> WinWindowSystem::visibleFrame(Hwnd w) {
+    constexpr DWORD kExtendedFrameBounds = 9;  // DWMWA_EXTENDED_FRAME_BOUNDS
+    RECT r{};
+    if (!w || !dwmAttribute(toHwnd(w), kExtendedFrameBounds, &r, sizeof r)) return std::nullopt;
+    return fromRECT(r);
+}
+
 Hwnd WinWindowSystem::findWindow(const std::string& cls, const std::string& title) {
     const std::wstring c = widen(cls), t = widen(title);
     return fromHwnd(FindWindowW(cls.empty() ? nullptr : c.c_str(), title.empty() ? nullptr : t.c_str()));

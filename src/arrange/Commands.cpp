@@ -81,7 +81,11 @@ void Arrangement::restoreBeforePlacing() {
 void Arrangement::placeCurrentWindow(const Rect& place) {
     restoreBeforePlacing();
     const Hwnd w = m.table.CurrentWindow;
-    const arrange::MoveArgs to = arrange::FitWindow(place, p.win.windowRect(w), p.win.style(w));
+    // The visible frame fills the place, so that neighbours meet without
+    // the gaps of invisible borders.
+    const Rect now = p.win.windowRect(w);
+    const arrange::MoveArgs to =
+        arrange::FitWindow(place, now, p.win.style(w), arrange::InvisibleBorders(now, p.win.visibleFrame(w)));
     p.win.moveWindow(w, to.x, to.y, to.width, to.height);
 }
 
@@ -182,7 +186,8 @@ void Arrangement::ButtonUndoClick() {
             continue;
         }
         restoreBeforePlacing();
-        // Windows that cannot be resized get their saved size too.
+        // Windows that cannot be resized get their saved size too; the
+        // snapshot is the window's own rectangle, borders and all.
         p.win.moveWindow(t.CurrentWindow, left, top, width, height);
     }
 }

@@ -32,6 +32,10 @@ public:
     // The system reports the window's thread as not responding: anything
     // sent to it, or waiting for it, would hold us up.
     virtual bool isHung(Hwnd w) = 0;
+    // The part of the window rectangle that shows (the desktop window
+    // manager's extended frame bounds, without the invisible resize
+    // borders); none where the system reports none.
+    virtual std::optional<Rect> visibleFrame(Hwnd w) = 0;
     // A top-level window by class or by title (an empty text matches any).
     virtual Hwnd findWindow(const std::string& className, const std::string& title) = 0;
     virtual Hwnd foreground() = 0;
