@@ -167,6 +167,23 @@ Rect SimDesktop::windowRect(Hwnd w) {
 }
 
 bool SimDesktop::isCloaked(Hwnd w) { COUNT(); auto* x = window(w); return x && x->cloaked; }
+bool SimDesktop::isHung(Hwnd w) { COUNT(); auto* x = window(w); return x && x->hung; }
+
+std::optional<Rect> SimDesktop::visibleFrame(Hwnd w) {
+    COUNT();
+    auto* x = window(w);
+    if (!x || !x->invisibleBorders) return std::nullopt;
+    if (x->minimized) return kIconic;
+    const Rect& b = *x->invisibleBorders;
+    return Rect{x->rect.left + b.left, x->rect.top + b.top, x->rect.right - b.right, x->rect.bottom - b.bottom};
+}
+
+bool SimDesktop::waitsOnHung(Hwnd w, const char* call) {
+    auto* x = window(w);
+    if (!x || !x->hung) return false;
+    hungWaits.emplace_back(w, call);
+    return true;
+}
 
 Hwnd SimDesktop::findWindow(const std::string& cls, const std::string& title) {
     COUNT();
@@ -179,18 +196,22 @@ Hwnd SimDesktop::foreground() { COUNT(); return window(foregroundWindow) ? foreg
 
 void SimDesktop::setForeground(Hwnd w) {
     COUNT();
-    if (!window(w)) return;
+    if (!window(w) || waitsOnHung(w, "setForeground")) return;
     foregroundWindow = w;
     raise(w);
 }
 
-void SimDesktop::setActive(Hwnd w) { COUNT(); if (window(w)) foregroundWindow = w; }
+void SimDesktop::setActive(Hwnd w) {
+    COUNT();
+    if (window(w) && !waitsOnHung(w, "setActive")) foregroundWindow = w;
+}
 
 void SimDesktop::sysCommand(Hwnd h, std::uint32_t command) {
     COUNT();
     SimWindow* w = window(h);
     if (!w) return;
     sysCommands.emplace_back(h, command);
+    if (waitsOnHung(h, "sysCommand")) return;  // the time limit ran out
     // Windows hides the windows an owner owns while the owner is minimized.
     auto showOwned = [this, h](bool show) {
         for (auto& o : windows_)
@@ -238,7 +259,7 @@ void SimDesktop::postNull(Hwnd) { COUNT(); }
 void SimDesktop::moveWindow(Hwnd h, int left, int top, int width, int height) {
     COUNT();
     SimWindow* w = window(h);
-    if (!w) return;
+    if (!w || waitsOnHung(h, "moveWindow")) return;
     Rect r = rectXYWH(left, top, width, height);
     if (w->minimized) {
         w->restoreRect = r;
@@ -250,13 +271,14 @@ void SimDesktop::moveWindow(Hwnd h, int left, int top, int width, int height) {
 
 void SimDesktop::openIcon(Hwnd w) {
     COUNT();
+    if (waitsOnHung(w, "openIcon")) return;
     if (isIconic(w)) sysCommand(w, sc::Restore);
 }
 
 void SimDesktop::showWindow(Hwnd h, int command) {
     COUNT();
     SimWindow* w = window(h);
-    if (!w) return;
+    if (!w || waitsOnHung(h, "showWindow")) return;
     switch (command) {
     case sw::Hide: w->visible = false; break;
     case sw::Show: w->visible = true; break;

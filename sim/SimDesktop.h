@@ -29,6 +29,14 @@ struct SimWindow {
     bool cloaked = false;
     bool ignoresClose = false;  // answers SC_CLOSE without closing
     bool hiddenWithOwner = false;  // hidden because its owner was minimized
+    // Its thread handles nothing: a system command times out, and every
+    // call that reaches it is logged in SimDesktop::hungWaits and changes
+    // nothing.
+    bool hung = false;
+    // How far its rectangle reaches beyond its visible frame on each side
+    // (left, top, right, bottom), as the invisible resize borders of
+    // Windows 10; none: the system reports no frame.
+    std::optional<Rect> invisibleBorders;
 };
 
 // A key under HKEY_LOCAL_MACHINE and its default value.
@@ -114,6 +122,8 @@ public:
     Hwnd owner(Hwnd w) override;
     Rect windowRect(Hwnd w) override;
     bool isCloaked(Hwnd w) override;
+    bool isHung(Hwnd w) override;
+    std::optional<Rect> visibleFrame(Hwnd w) override;
     Hwnd findWindow(const std::string& className, const std::string& title) override;
     Hwnd foreground() override;
     void setForeground(Hwnd w) override;
@@ -130,6 +140,7 @@ public:
     void setCursorPos(Point p) override;
     std::vector<std::pair<std::uint8_t, bool>> keys;  // keyEvent log
     std::vector<std::pair<Hwnd, std::uint32_t>> sysCommands;  // sysCommand log
+    std::vector<std::pair<Hwnd, std::string>> hungWaits;  // calls that reached a hung window
     Hwnd foregroundWindow = 0;
 
     // Processes
@@ -185,6 +196,8 @@ private:
     ProcessId nextPid_ = 2000;
     Rect maximizedRect() const;
     void raise(Hwnd w);
+    // True (and logged) when the window is hung: the call leaves it alone.
+    bool waitsOnHung(Hwnd w, const char* call);
     std::string expandEnvironment(const std::string& text) const;
 };
 

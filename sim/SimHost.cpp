@@ -82,9 +82,15 @@ void SimHost::attach(ui::Form& form) {
     w.style = 0;
     w.rect = form.bounds;
     form.handle = desktop_.addWindow(w);
+    forms_.push_back(&form);
     if (!mainForm) mainForm = &form;
     for (const auto& c : form.controls())
         if (auto* t = dynamic_cast<ui::Timer*>(c.get())) desktop_.addTimer(*t);
+}
+
+void SimHost::endSession() {
+    for (ui::Form* form : forms_)
+        if (form->onEndSession) fire(form->onEndSession);
 }
 
 void SimHost::closeForm(ui::Form& form) {

@@ -35,6 +35,9 @@ public:
     // Runs a handler behind the error boundary, as a real event would.
     template <class F>
     void fire(F&& handler) { ui::dispatch(*this, handler); }
+    // The system ends the session: every form hears it, as every top-level
+    // window is told.
+    void endSession();
 
     void message(const std::string& text) override;
     bool confirm(const std::string& text) override;
@@ -51,6 +54,7 @@ public:
 
 private:
     SimDesktop& desktop_;
+    std::vector<ui::Form*> forms_;  // attached, in order
     Point origin(const ui::Control& control) const;
 };
 

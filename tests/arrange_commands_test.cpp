@@ -184,6 +184,71 @@ TEST(Undo, CheckingOneMoreRowRetakesTheSnapshot) {
     EXPECT_EQ(s.rectOf(0), tiled);
 }
 
+// With the invisible borders of Windows 10, tiled and cascaded windows show
+// their frames edge to edge; a window without a reported frame lands on
+// its cell as before, and undo gives every rectangle back exactly.
+TEST(VisibleFrames, FillTheCellsAndUndoReturnsTheRectangles) {
+    Arranged s(3);
+    const Rect borders{7, 0, 7, 7};
+    s.desk.window(s.rows[0])->invisibleBorders = borders;
+    s.desk.window(s.rows[1])->invisibleBorders = borders;
+    s.desk.sysCommand(s.rows[1], sc::Minimize);  // its frame is read once it is restored
+    const Rect home0 = s.rectOf(0), home2 = s.rectOf(2);
+    s.checkAll();
+    auto frameOf = [&](int row) { return *s.desk.visibleFrame(s.rows[static_cast<std::size_t>(row)]); };
+
+    s.m.taskBar.buttonHorizontal->onClick();
+    EXPECT_EQ(frameOf(0), rectXYWH(0, 0, 1024, 246));
+    EXPECT_EQ(s.rectOf(0), rectXYWH(-7, 0, 1038, 253));
+    EXPECT_EQ(frameOf(1), rectXYWH(0, 246, 1024, 246));
+    EXPECT_EQ(s.rectOf(2), rectXYWH(0, 492, 1024, 246));
+
+    s.m.taskBar.buttonCascade->onClick();
+    EXPECT_EQ(frameOf(0), rectXYWH(0, 0, 757, 499));
+    EXPECT_EQ(frameOf(1), rectXYWH(22, 22, 757, 499));
+    EXPECT_EQ(s.rectOf(2), rectXYWH(44, 44, 757, 499));
+
+    s.m.taskBar.buttonUndo->onClick();
+    EXPECT_EQ(s.rectOf(0), home0);
+    EXPECT_TRUE(s.desk.window(s.rows[1])->minimized);
+    EXPECT_EQ(s.rectOf(2), home2);
+}
+
+// A checked window whose program stopped answering is skipped by every
+// arrangement as quietly as a command that timed out (even one it would
+// refuse); the other checked windows are arranged as usual.
+TEST(HungWindow, ArrangementsLeaveItAloneAndTheOthersGoOn) {
+    Arranged s(3);
+    sim::SimWindow& hung = *s.desk.window(s.rows[1]);
+    hung.hung = true;
+    hung.style = ws::ThickFrame;  // no minimize or maximize box: no refusal shown either
+    const Rect home0 = s.rectOf(0), stays = s.rectOf(1), home2 = s.rectOf(2);
+    s.checkAll();
+
+    s.m.taskBar.buttonMinimize->onClick();
+    EXPECT_TRUE(s.desk.window(s.rows[0])->minimized);
+    EXPECT_TRUE(s.desk.window(s.rows[2])->minimized);
+    s.m.taskBar.buttonRestore->onClick();
+    EXPECT_FALSE(s.desk.window(s.rows[2])->minimized);
+    s.m.taskBar.buttonMaximize->onClick();
+    EXPECT_TRUE(s.desk.window(s.rows[2])->maximized);
+    s.m.taskBar.buttonRestore->onClick();
+
+    s.m.taskBar.buttonHorizontal->onClick();  // its cell stays empty
+    EXPECT_EQ(s.rectOf(0), rectXYWH(0, 0, 1024, 246));
+    EXPECT_EQ(s.rectOf(2), rectXYWH(0, 492, 1024, 246));
+    s.m.taskBar.buttonCascade->onClick();  // it still takes its step
+    EXPECT_EQ(s.rectOf(2), rectXYWH(44, 44, 757, 499));
+    s.m.taskBar.buttonUndo->onClick();
+    EXPECT_EQ(s.rectOf(0), home0);
+    EXPECT_EQ(s.rectOf(2), home2);
+
+    EXPECT_EQ(s.rectOf(1), stays);
+    EXPECT_FALSE(hung.minimized || hung.maximized);
+    EXPECT_TRUE(s.desk.hungWaits.empty());
+    EXPECT_TRUE(s.host.messages.empty());
+}
+
 TEST(ShellPath, LevelDecidesAndUndoFlips) {
     struct Case {
         std::uint16_t major, minor;

@@ -161,6 +161,31 @@ TEST(ArrangePlacement, AFixedSizeWindowKeepsItsSize) {
     EXPECT_EQ(FitWindow(cell, current, ws::ThickFrame), (MoveArgs{341, 246, 341, 246}));
 }
 
+// Windows 10 draws 7 invisible pixels left, right and below a window; the
+// visible frame, not the rectangle, is what must fill the cell.
+TEST(ArrangePlacement, TheVisibleFrameFillsThePlace) {
+    const Rect cell = rectXYWH(0, 370, 512, 370);
+    const Rect window = rectXYWH(100, 100, 416, 307);
+    struct Case {
+        const char* why;
+        std::optional<Rect> frame;
+        Borders borders;
+        MoveArgs resizable, fixed;
+    } cases[] = {
+        {"borders of Windows 10", Rect{107, 100, 509, 400}, {7, 0, 7, 7}, {-7, 370, 526, 377}, {-7, 370, 416, 307}},
+        {"no frame reported", std::nullopt, {}, {0, 370, 512, 370}, {0, 370, 416, 307}},
+        {"frame is the rectangle (Wine)", window, {}, {0, 370, 512, 370}, {0, 370, 416, 307}},
+        {"frame in other pixels (scaled)", Rect{150, 150, 774, 610}, {}, {0, 370, 512, 370}, {0, 370, 416, 307}},
+        {"empty frame", Rect{107, 100, 107, 100}, {}, {0, 370, 512, 370}, {0, 370, 416, 307}},
+    };
+    for (const Case& c : cases) {
+        const Borders b = InvisibleBorders(window, c.frame);
+        EXPECT_EQ(b, c.borders) << c.why;
+        EXPECT_EQ(FitWindow(cell, window, ws::ThickFrame, b), c.resizable) << c.why;
+        EXPECT_EQ(FitWindow(cell, window, ws::MinimizeBox, b), c.fixed) << c.why;
+    }
+}
+
 TEST(ArrangePlacement, RestoreBeforePlacing) {
     const std::uint32_t plain = ws::MinimizeBox;  // no maximize box
     struct Row {

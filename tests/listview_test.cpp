@@ -187,6 +187,25 @@ TEST(ListView, LeftPressOnAMinimizedRowLeavesItMinimizedAndBehind) {
     EXPECT_EQ(s.m.taskBar.listView1->hint, "");
 }
 
+// A press or a double click on the row of a hung window waits for nothing:
+// the row is selected and named, the window itself is left alone.
+TEST(ListView, PressesOnAHungWindowsRowLeaveTheWindowAlone) {
+    ListFixture s(2);
+    s.desk.window(s.handles[1])->hung = true;
+    s.desk.foregroundWindow = s.handles[0];
+    ui::MouseEvent press = s.leftDouble(1);
+    press.doubleClick = false;
+    s.m.taskBar.listView1->onMouseDown(press);                // would bring it forward
+    s.m.taskBar.listView1->onMouseDown(s.leftDouble(1));      // would minimize it
+    s.desk.window(s.handles[1])->minimized = true;
+    s.m.taskBar.listView1->onMouseDown(s.leftDouble(1));      // would restore it
+    EXPECT_TRUE(s.m.taskBar.listView1->items[1].selected);
+    EXPECT_EQ(s.m.taskBar.listView1->hint, "w1");
+    EXPECT_EQ(s.desk.foregroundWindow, s.handles[0]);
+    EXPECT_TRUE(s.desk.hungWaits.empty());
+    EXPECT_TRUE(s.host.messages.empty());
+}
+
 TEST(ListView, MiddleDoubleClickAnywhereRunsClose) {
     ListFixture s(2);
     s.check(1);

@@ -81,6 +81,28 @@ void closeAnswering(SimApp& s, bool yes) {
     s.host.fire([&] { s.app->frame.buttonExit->onClick(); });
 }
 
+// Every setting away from its default, as a user may leave them; gives the
+// state read back (the launcher count shows at the next start).
+State changeEverything(TaskMain& m) {
+    m.strip.trayIconShow->checked = false;
+    m.launcher.upDown1->position = 42;
+    m.frame.pageControl1->activePage = 1;
+    m.shell.comboBox1->itemIndex = 5;
+    m.shell.btnSelectOpen->setChecked(true);
+    m.arrangement.popupMenuLeftCascade->checked = false;
+    m.arrangement.popupMenuRightCascade->checked = true;
+    m.appearance.checkBoxTime->checked = true;
+    m.filters.popupMenuBitBtnBrowser->items[1]->setChecked(true);
+    m.folders.listView3->items[3].checked = m.folders.listView3->items[7].checked = false;
+    favouriteItems(m)[1]->setChecked(true);
+    m.form.bounds = rectXYWH(300, 200, 185, 18);
+    m.appearance.trackBar1->setPosition(128);
+    m.appearance.labelClear->caption = "50%";
+    State changed = read(m);
+    changed.buttons = 42;
+    return changed;
+}
+
 }  // namespace
 
 TEST(Settings, FirstStartWithoutAFileGivesEveryDefault) {
@@ -167,28 +189,45 @@ TEST(Settings, ADeclinedCloseHasWrittenTheWholeFile) {
 
 TEST(Settings, EveryKeyComesBackAtTheNextStart) {
     SimApp first;
-    TaskMain& m = first.start();
-    m.strip.trayIconShow->checked = false;
-    m.launcher.upDown1->position = 42;
-    m.frame.pageControl1->activePage = 1;
-    m.shell.comboBox1->itemIndex = 5;
-    m.shell.btnSelectOpen->setChecked(true);
-    m.arrangement.popupMenuLeftCascade->checked = false;
-    m.arrangement.popupMenuRightCascade->checked = true;
-    m.appearance.checkBoxTime->checked = true;
-    m.filters.popupMenuBitBtnBrowser->items[1]->setChecked(true);
-    m.folders.listView3->items[3].checked = m.folders.listView3->items[7].checked = false;
-    favouriteItems(m)[1]->setChecked(true);
-    m.form.bounds = rectXYWH(300, 200, 185, 18);
-    m.appearance.trackBar1->setPosition(128);
-    m.appearance.labelClear->caption = "50%";
-    State changed = read(m);
-    changed.buttons = 42;
+    const State changed = changeEverything(first.start());
     closeAnswering(first, false);
 
     SimApp second;
     second.desk.files = first.desk.files;
     EXPECT_EQ(describe(read(second.start())), describe(changed));
+}
+
+// A program that runs until the user logs off never sees a close request:
+// the end of the session writes the same file, and asks nothing.
+TEST(Settings, TheEndOfTheSessionWritesWhatACloseWouldWithoutAsking) {
+    SimApp closing;
+    changeEverything(closing.start());
+    closeAnswering(closing, false);
+
+    SimApp ending;
+    TaskMain& m = ending.start();
+    const State changed = changeEverything(m);
+    ending.host.endSession();
+    EXPECT_TRUE(ending.host.questions.empty());
+    EXPECT_TRUE(ending.host.messages.empty());
+    EXPECT_EQ(ending.desk.files[iniPath(ending)], closing.desk.files[iniPath(closing)]);
+
+    SimApp next;
+    next.desk.files = ending.desk.files;
+    EXPECT_EQ(describe(read(next.start())), describe(changed));
+}
+
+// Nobody could answer a box while the session ends.
+TEST(Settings, AFailedWriteAtTheEndOfTheSessionIsQuiet) {
+    SimApp s;
+    const std::string old = ini({"[Setting]", "Left=20", "Top=30"});
+    s.desk.files[iniPath(s)] = old;
+    s.start();
+    s.desk.failWrites = true;
+    s.host.endSession();
+    EXPECT_TRUE(s.host.messages.empty());
+    EXPECT_TRUE(s.host.questions.empty());
+    EXPECT_EQ(s.desk.files[iniPath(s)], old);
 }
 
 TEST(Settings, KeysOfOtherOperationsSurviveTheClose) {

@@ -210,6 +210,16 @@ bool FormWidget::message(UINT msg, WPARAM w, LPARAM l, LRESULT& result) {
     ui::Form& f = view.form;
     result = 0;
     if (msg == WM_CLOSE) return close();
+    // Log-off and shut-down: nothing here refuses them; once the session
+    // really ends the form keeps what a close would have kept.
+    if (msg == WM_QUERYENDSESSION) {
+        result = TRUE;
+        return true;
+    }
+    if (msg == WM_ENDSESSION) {
+        if (w && f.onEndSession) fire(f.onEndSession);
+        return true;
+    }
     if (msg == DM_GETDEFID) {
         // Enter in a modal form presses its default button.
         if (HWND button = view.defaultButton()) result = MAKELRESULT(GetDlgCtrlID(button), DC_HASDEFID);

@@ -22,6 +22,8 @@ public:
     Hwnd owner(Hwnd w) override;
     Rect windowRect(Hwnd w) override;
     bool isCloaked(Hwnd w) override;
+    bool isHung(Hwnd w) override;
+    std::optional<Rect> visibleFrame(Hwnd w) override;
     Hwnd findWindow(const std::string& className, const std::string& title) override;
     Hwnd foreground() override;
     void setForeground(Hwnd w) override;
@@ -39,9 +41,14 @@ public:
 
 private:
     using DwmGetWindowAttributeFn = HRESULT(WINAPI*)(HWND, DWORD, void*, DWORD);
+    using IsHungAppWindowFn = BOOL(WINAPI*)(HWND);
+    // A window attribute of the desktop window manager; false where it has none.
+    bool dwmAttribute(HWND h, DWORD attribute, void* value, DWORD size);
     bool dwmLooked_ = false;
     Module dwm_;
     DwmGetWindowAttributeFn dwmGetWindowAttribute_ = nullptr;
+    bool hungLooked_ = false;
+    IsHungAppWindowFn isHungAppWindow_ = nullptr;
 };
 
 class WinProcesses final : public Processes {

@@ -66,17 +66,34 @@ Rect WinWindowSystem::windowRect(Hwnd w) {
     return fromRECT(r);
 }
 
-bool WinWindowSystem::isCloaked(Hwnd w) {
+bool WinWindowSystem::dwmAttribute(HWND h, DWORD attribute, void* value, DWORD size) {
     if (!dwmLooked_) {
         dwmLooked_ = true;
         dwm_.reset(LoadLibraryW(L"dwmapi.dll"));
         dwmGetWindowAttribute_ = lookup<DwmGetWindowAttributeFn>(dwm_.get(), "DwmGetWindowAttribute");
     }
-    if (!dwmGetWindowAttribute_) return false;
+    return dwmGetWindowAttribute_ && SUCCEEDED(dwmGetWindowAttribute_(h, attribute, value, size));
+}
+
+bool WinWindowSystem::isCloaked(Hwnd w) {
     constexpr DWORD kCloaked = 14;  // DWMWA_CLOAKED
     DWORD cloaked = 0;
-    if (FAILED(dwmGetWindowAttribute_(toHwnd(w), kCloaked, &cloaked, sizeof cloaked))) return false;
-    return cloaked != 0;
+    return dwmAttribute(toHwnd(w), kCloaked, &cloaked, sizeof cloaked) && cloaked != 0;
+}
+
+bool WinWindowSystem::isHung(Hwnd w) {
+    if (!hungLooked_) {
+        hungLooked_ = true;
+        isHungAppWindow_ = lookup<IsHungAppWindowFn>(GetModuleHandleW(L"user32.dll"), "IsHungAppWindow");
+    }
+    return w && isHungAppWindow_ && isHungAppWindow_(toHwnd(w));
+}
+
+std::optional<Rect> WinWindowSystem::visibleFrame(Hwnd w) {
+    constexpr DWORD kExtendedFrameBounds = 9;  // DWMWA_EXTENDED_FRAME_BOUNDS
+    RECT r{};
+    if (!w || !dwmAttribute(toHwnd(w), kExtendedFrameBounds, &r, sizeof r)) return std::nullopt;
+    return fromRECT(r);
 }
 
 Hwnd WinWindowSystem::findWindow(const std::string& cls, const std::string& title) {
@@ -101,12 +118,14 @@ void WinWindowSystem::sendClose(Hwnd w) {
 
 void WinWindowSystem::postNull(Hwnd w) { PostMessageW(toHwnd(w), WM_NULL, 0, 0); }
 
+// MoveWindow with repainting, but posted to the window's thread rather than
+// sent, so that a program that stops answering meanwhile cannot hold us.
 void WinWindowSystem::moveWindow(Hwnd w, int left, int top, int width, int height) {
-    MoveWindow(toHwnd(w), left, top, width, height, TRUE);
+    SetWindowPos(toHwnd(w), nullptr, left, top, width, height, SWP_ASYNCWINDOWPOS | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void WinWindowSystem::openIcon(Hwnd w) { OpenIcon(toHwnd(w)); }
-void WinWindowSystem::showWindow(Hwnd w, int command) { ShowWindow(toHwnd(w), command); }
+void WinWindowSystem::showWindow(Hwnd w, int command) { ShowWindowAsync(toHwnd(w), command); }
 
 void WinWindowSystem::keyEvent(std::uint8_t virtualKey, bool up) {
     keybd_event(virtualKey, 0, up ? KEYEVENTF_KEYUP : 0, 0);

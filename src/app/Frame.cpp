@@ -18,6 +18,7 @@ void Frame::build() {
     form.bounds = rectXYWH(100, 100, 185, 325);
     form.iconResource = "ICON1";
     form.onCloseRequest = [this] { m.RequestClose(); };
+    form.onEndSession = [this] { m.EndSession(); };
 
     panel1 = &ui::place(form, "Panel1", &form, rectXYWH(0, 0, 185, 325), {}, ui::Kind::Panel);
     panel1->color = cl::Aqua;

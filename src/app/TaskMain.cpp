@@ -1,6 +1,8 @@
 // Program entry, the start-up steps of the main form, and its close request.
 #include "app/TaskMain.h"
 
+#include <exception>
+
 namespace wd {
 
 std::unique_ptr<TaskMain> StartProgram(Platform& platform, ui::Host& host) {
@@ -56,6 +58,15 @@ void TaskMain::RequestClose() {
     // comes, so that the user can always quit.
     ui::dispatch(host, [this] { FormCloseQuery(); });
     frame.FormClose();
+}
+
+void TaskMain::EndSession() {
+    // No box for a write that fails: the session ends whatever is
+    // answered, and a box would only hold the shut-down up.
+    try {
+        FormCloseQuery();
+    } catch (const std::exception&) {
+    }
 }
 
 void TaskMain::FormCloseQuery() {

@@ -51,6 +51,9 @@ public:
     // Any close request of the main form: settings first, then the question.
     void RequestClose();
     void FormCloseQuery();
+    // Log-off or shut-down: the close request's writes, without the
+    // question; then the session ends.
+    void EndSession();
 };
 
 // Program entry: null when another copy already runs (it then ends

@@ -81,7 +81,11 @@ void Arrangement::restoreBeforePlacing() {
 void Arrangement::placeCurrentWindow(const Rect& place) {
     restoreBeforePlacing();
     const Hwnd w = m.table.CurrentWindow;
-    const arrange::MoveArgs to = arrange::FitWindow(place, p.win.windowRect(w), p.win.style(w));
+    // The visible frame fills the place, so that neighbours meet without
+    // the gaps of invisible borders.
+    const Rect now = p.win.windowRect(w);
+    const arrange::MoveArgs to =
+        arrange::FitWindow(place, now, p.win.style(w), arrange::InvisibleBorders(now, p.win.visibleFrame(w)));
     p.win.moveWindow(w, to.x, to.y, to.width, to.height);
 }
 
@@ -119,7 +123,8 @@ void Arrangement::ButtonHorizontalClick() {
         if (!t.RowChecked(row)) continue;
         const Rect cell = plan.cells[k++];
         t.SelectRowWindow(row);
-        if (!p.win.isWindow(t.CurrentWindow)) continue;  // its cell stays empty
+        // A vanished or hung window leaves its cell empty.
+        if (!p.win.isWindow(t.CurrentWindow) || p.win.isHung(t.CurrentWindow)) continue;
         placeCurrentWindow(cell);
     }
     if (!plan.notice.empty()) showNotice(plan.notice);
@@ -149,7 +154,8 @@ void Arrangement::ButtonCascadeClick() {
     for (int row = 0; t.WindowHandles && row < t.RowCount() && step < plan.cells.size(); ++row) {
         if (!t.RowChecked(row)) continue;
         t.SelectRowWindow(row);
-        placeCurrentWindow(plan.cells[step++]);  // a vanished window still takes its step
+        const Rect cell = plan.cells[step++];  // a vanished or hung window still takes its step
+        if (!p.win.isHung(t.CurrentWindow)) placeCurrentWindow(cell);
     }
     if (!plan.notice.empty()) showNotice(plan.notice);
 }
@@ -171,6 +177,7 @@ void Arrangement::ButtonUndoClick() {
         const auto i = static_cast<std::size_t>(row);
         if (!t.RowChecked(row) || i >= t.SavedLeft->size()) continue;
         t.SelectRowWindow(row);
+        if (p.win.isHung(t.CurrentWindow)) continue;
         const int left = (*t.SavedLeft)[i], top = (*t.SavedTop)[i];
         const int width = (*t.SavedWidth)[i], height = (*t.SavedHeight)[i];
         if (width == 160 && height == 24) {  // it was minimized
@@ -179,7 +186,8 @@ void Arrangement::ButtonUndoClick() {
             continue;
         }
         restoreBeforePlacing();
-        // Windows that cannot be resized get their saved size too.
+        // Windows that cannot be resized get their saved size too; the
+        // snapshot is the window's own rectangle, borders and all.
         p.win.moveWindow(t.CurrentWindow, left, top, width, height);
     }
 }

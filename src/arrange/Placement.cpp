@@ -17,9 +17,19 @@ Rect FindTaskbar(WindowSystem& win) {
     return win.windowRect(bar);
 }
 
-MoveArgs FitWindow(const Rect& place, const Rect& current, std::uint32_t style) {
-    if (style & ws::ThickFrame) return {place.left, place.top, place.width(), place.height()};
-    return {place.left, place.top, current.width(), current.height()};
+Borders InvisibleBorders(const Rect& window, const std::optional<Rect>& frame) {
+    if (!frame || frame->width() <= 0 || frame->height() <= 0) return {};
+    const Borders b{frame->left - window.left, frame->top - window.top, window.right - frame->right,
+                    window.bottom - frame->bottom};
+    if (b.left < 0 || b.top < 0 || b.right < 0 || b.bottom < 0) return {};
+    return b;
+}
+
+MoveArgs FitWindow(const Rect& place, const Rect& current, std::uint32_t style, const Borders& borders) {
+    const int x = place.left - borders.left, y = place.top - borders.top;
+    if (style & ws::ThickFrame)
+        return {x, y, place.width() + borders.left + borders.right, place.height() + borders.top + borders.bottom};
+    return {x, y, current.width(), current.height()};
 }
 
 RestoreStep RestoreBeforePlacing(bool iconic, bool ownerIconic, bool hasOwner, std::uint32_t style,

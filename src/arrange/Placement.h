@@ -3,6 +3,7 @@
 // brought back from the minimized state before it is moved, and how a
 // window is fitted into the place it was given.
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "platform/Platform.h"
@@ -32,11 +33,24 @@ struct MoveArgs {
     bool operator==(const MoveArgs&) const = default;
 };
 
-// A window goes to the place's top-left corner; it takes the place's size
-// only if it can be resized (WS_THICKFRAME), otherwise it keeps the size
-// of its current outer rectangle. Read style and rectangle after the
-// window was restored.
-MoveArgs FitWindow(const Rect& place, const Rect& current, std::uint32_t style);
+// How far a window's rectangle reaches beyond its visible frame on each
+// side: the invisible resize borders of Windows 10 and later.
+struct Borders {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    bool operator==(const Borders&) const = default;
+};
+
+// The borders from a window's rectangle and its visible frame. None
+// without a frame, and none for a frame that is empty or not inside the
+// rectangle (then the two are not in the same pixels).
+Borders InvisibleBorders(const Rect& window, const std::optional<Rect>& frame);
+
+// A window's visible frame goes to the place's top-left corner; it fills
+// the place only if the window can be resized (WS_THICKFRAME), otherwise
+// the window keeps the size of its current outer rectangle. The window
+// rectangle is the place grown by the borders. Read style, rectangle and
+// frame after the window was restored.
+MoveArgs FitWindow(const Rect& place, const Rect& current, std::uint32_t style, const Borders& borders = {});
 
 // How a window that is to be moved is first brought out of the minimized
 // state (the window after ResolveOwnedWindow).

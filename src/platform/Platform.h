@@ -29,6 +29,13 @@ public:
     virtual Rect windowRect(Hwnd w) = 0;
     // Desktop window manager's cloaked state (false where there is none).
     virtual bool isCloaked(Hwnd w) = 0;
+    // The system reports the window's thread as not responding: anything
+    // sent to it, or waiting for it, would hold us up.
+    virtual bool isHung(Hwnd w) = 0;
+    // The part of the window rectangle that shows (the desktop window
+    // manager's extended frame bounds, without the invisible resize
+    // borders); none where the system reports none.
+    virtual std::optional<Rect> visibleFrame(Hwnd w) = 0;
     // A top-level window by class or by title (an empty text matches any).
     virtual Hwnd findWindow(const std::string& className, const std::string& title) = 0;
     virtual Hwnd foreground() = 0;
@@ -38,9 +45,11 @@ public:
     virtual void sysCommand(Hwnd w, std::uint32_t command) = 0;
     virtual void sendClose(Hwnd w) = 0;  // WM_CLOSE
     virtual void postNull(Hwnd w) = 0;   // WM_NULL
+    // Placed without waiting for the window's thread (it lands once that
+    // thread takes it); neither the z-order nor the activation changes.
     virtual void moveWindow(Hwnd w, int left, int top, int width, int height) = 0;
     virtual void openIcon(Hwnd w) = 0;
-    virtual void showWindow(Hwnd w, int command) = 0;
+    virtual void showWindow(Hwnd w, int command) = 0;  // without waiting, as moveWindow
     virtual void keyEvent(std::uint8_t virtualKey, bool up) = 0;
     virtual Point screenSize() = 0;  // primary screen, pixels
     virtual Point cursorPos() = 0;

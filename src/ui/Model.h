@@ -188,6 +188,9 @@ public:
 
     // Any close of the window (Alt+F4, the system): the form decides.
     std::function<void()> onCloseRequest;
+    // The session ends (log-off, shut-down): the program is ended without a
+    // close request, right after this returns.
+    std::function<void()> onEndSession;
     // The tray icon's callback message; the mouse message comes as argument.
     std::function<void(std::uint32_t mouseMessage)> onTrayMessage;
     // The shell's taskbar was created anew ("TaskbarCreated").

@@ -63,11 +63,14 @@ void TaskBarTab::ListView1MouseDown(const ui::MouseEvent& e) {
         listView1->items[static_cast<std::size_t>(r)].focused = true;
         t.SelectRowWindow(r);
         const std::string& label = t.RowLabel(r);
+        // A hung window is neither brought forward nor minimized or
+        // restored: each would wait for it.
+        const bool hung = p.win.isHung(t.CurrentWindow);
         if (e.leftHeld && !p.win.isIconic(t.CurrentWindow)) {
             listView1->hint = label;
-            if (p.win.isVisible(t.CurrentWindow)) p.win.setForeground(t.CurrentWindow);
+            if (!hung && p.win.isVisible(t.CurrentWindow)) p.win.setForeground(t.CurrentWindow);
         }
-        if (e.button == ui::MouseButton::Left && e.doubleClick) {
+        if (e.button == ui::MouseButton::Left && e.doubleClick && !hung) {
             const Hwnd owner = p.win.owner(t.CurrentWindow);
             if (p.win.isIconic(t.CurrentWindow) || p.win.isIconic(owner)) {
                 p.win.sysCommand(owner ? owner : t.CurrentWindow, sc::Restore);

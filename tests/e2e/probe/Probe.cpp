@@ -34,6 +34,12 @@
 //   wdprobe user                      the logged-on user's name
 //   wdprobe click-at HWND X Y [left|right|middle] [double]
 //                                     posts a press and release at a client point
+//   wdprobe end-session HWND          tells the window the session ends, as a
+//                                     log-off does; prints its answer to the query
+//   wdprobe hang TITLE MS             shows an ordinary window (class WdProbeHung)
+//                                     that stops taking messages after a second,
+//                                     for MS milliseconds, then goes
+//   wdprobe hung HWND                 exit 0 when the system reports the window hung
 //
 // Handles are written as 0x%08X. A text argument "@FILE" is read from a
 // UTF-8 file (for Japanese, whatever the locale of the command line).
@@ -172,7 +178,7 @@ int wmain(int argc, wchar_t** argv) {
         {L"close", close},       {L"move", move},         {L"foreground", foreground}, {L"post", post},
         {L"tab-rect", tabRect},  {L"origin", origin},     {L"region", region},       {L"focus", focus},
         {L"screen", screen},     {L"popup", popup},       {L"user", user},       {L"set-check", setCheck},
-        {L"show", show},
+        {L"show", show},         {L"end-session", endSession}, {L"hang", hang}, {L"hung", hung},
     };
     if (argc < 2 || !commands.count(argv[1])) {
         std::string names;

@@ -53,5 +53,8 @@ int tabRect(const Args&);
 int screen(const Args&);
 int popup(const Args&);
 int user(const Args&);
+int endSession(const Args&);
+int hang(const Args&);
+int hung(const Args&);
 
 }  // namespace probe

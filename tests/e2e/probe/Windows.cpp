@@ -247,6 +247,50 @@ int popup(const Args& a) {
     return 0;
 }
 
+// The two messages of a log-off, as the system sends them to every
+// top-level window: the query, then the end itself when all agreed.
+int endSession(const Args& a) {
+    if (int e = need(a, 1)) return e;
+    HWND h = parseHwnd(a[0]);
+    DWORD_PTR agreed = 0;
+    if (!SendMessageTimeoutW(h, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF, SMTO_NORMAL, 5000, &agreed)) return 1;
+    out("query=" + std::to_string(agreed ? 1 : 0));
+    DWORD_PTR ignored = 0;
+    if (!SendMessageTimeoutW(h, WM_ENDSESSION, agreed ? TRUE : FALSE, ENDSESSION_LOGOFF, SMTO_NORMAL, 5000, &ignored))
+        return 1;
+    return 0;
+}
+
+// A program that stops answering: its window is drawn and takes messages
+// for a second, then its thread sleeps without looking at its queue.
+int hang(const Args& a) {
+    if (int e = need(a, 2)) return e;
+    WNDCLASSW wc{};
+    wc.lpfnWndProc = DefWindowProcW;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+    wc.lpszClassName = L"WdProbeHung";
+    RegisterClassW(&wc);
+    HWND h = CreateWindowExW(0, wc.lpszClassName, text(a[0]).c_str(), WS_OVERLAPPEDWINDOW | WS_VISIBLE, 620, 420,
+                             300, 200, nullptr, nullptr, wc.hInstance, nullptr);
+    if (!h) return 1;
+    const DWORD until = GetTickCount() + 1000;
+    MSG msg;
+    while (static_cast<LONG>(GetTickCount() - until) < 0) {
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+        Sleep(20);
+    }
+    Sleep(std::wcstoul(a[1].c_str(), nullptr, 10));
+    DestroyWindow(h);
+    return 0;
+}
+
+int hung(const Args& a) {
+    if (int e = need(a, 1)) return e;
+    return IsHungAppWindow(parseHwnd(a[0])) ? 0 : 1;
+}
+
 int user(const Args&) {
     wchar_t name[256];
     DWORD size = 256;
