@@ -52,8 +52,10 @@ void Arrangement::ApplyShowCommand() {
     for (int row = 0; t.WindowHandles && row < t.RowCount(); ++row) {
         if (!t.RowChecked(row)) continue;
         t.SelectRowWindow(row);
-        // A hung window is left alone, as quietly as a command that timed out.
-        if (p.win.isHung(t.CurrentWindow)) continue;
+        // A hung window is left alone, as quietly as a command that timed
+        // out; so is one that closed since the listing (it has no boxes to
+        // refuse the command with).
+        if (!p.win.isWindow(t.CurrentWindow) || p.win.isHung(t.CurrentWindow)) continue;
         const std::string label = t.RowLabel(row);
         const Hwnd w = t.CurrentWindow;
         const Hwnd owner = p.win.owner(w);

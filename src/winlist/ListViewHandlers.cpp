@@ -64,13 +64,15 @@ void TaskBarTab::ListView1MouseDown(const ui::MouseEvent& e) {
         t.SelectRowWindow(r);
         const std::string& label = t.RowLabel(r);
         // A hung window is neither brought forward nor minimized or
-        // restored: each would wait for it.
+        // restored: each would wait for it. A window closed since the
+        // listing has nothing to minimize.
         const bool hung = p.win.isHung(t.CurrentWindow);
+        const bool gone = !p.win.isWindow(t.CurrentWindow);
         if (e.leftHeld && !p.win.isIconic(t.CurrentWindow)) {
             listView1->hint = label;
             if (!hung && p.win.isVisible(t.CurrentWindow)) p.win.setForeground(t.CurrentWindow);
         }
-        if (e.button == ui::MouseButton::Left && e.doubleClick && !hung) {
+        if (e.button == ui::MouseButton::Left && e.doubleClick && !hung && !gone) {
             const Hwnd owner = p.win.owner(t.CurrentWindow);
             if (p.win.isIconic(t.CurrentWindow) || p.win.isIconic(owner)) {
                 p.win.sysCommand(owner ? owner : t.CurrentWindow, sc::Restore);
@@ -142,7 +144,9 @@ void TaskBarTab::ButtonCloseClick() {
             for (std::size_t i = 0; i < listView1->items.size() && i < t.WindowHandles->size(); ++i) {
                 if (!listView1->items[i].checked) continue;
                 t.CurrentWindow = (*t.WindowHandles)[i];
-                if (p.win.isWindow(t.CurrentWindow)) p.win.sysCommand(t.CurrentWindow, sc::Close);
+                // A hung window would not answer; its row goes all the same.
+                if (p.win.isWindow(t.CurrentWindow) && !p.win.isHung(t.CurrentWindow))
+                    p.win.sysCommand(t.CurrentWindow, sc::Close);
                 marked[i] = true;
             }
             t.RemoveTableRows(marked);
