@@ -119,6 +119,7 @@ public:
     void setForeground(Hwnd w) override;
     void setActive(Hwnd w) override;
     void sysCommand(Hwnd w, std::uint32_t command) override;
+    void postSysCommand(Hwnd w, std::uint32_t command) override;
     void sendClose(Hwnd w) override;
     void postNull(Hwnd w) override;
     void moveWindow(Hwnd w, int left, int top, int width, int height) override;
@@ -130,6 +131,7 @@ public:
     void setCursorPos(Point p) override;
     std::vector<std::pair<std::uint8_t, bool>> keys;  // keyEvent log
     std::vector<std::pair<Hwnd, std::uint32_t>> sysCommands;  // sysCommand log
+    std::vector<std::pair<Hwnd, std::uint32_t>> postedSysCommands;  // postSysCommand log
     Hwnd foregroundWindow = 0;
 
     // Processes

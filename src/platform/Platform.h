@@ -36,6 +36,9 @@ public:
     virtual void setActive(Hwnd w) = 0;
     // SendMessage WM_SYSCOMMAND: returns once the target carried it out.
     virtual void sysCommand(Hwnd w, std::uint32_t command) = 0;
+    // PostMessage WM_SYSCOMMAND: returns at once. For the move and size
+    // loops, which last as long as the user drags.
+    virtual void postSysCommand(Hwnd w, std::uint32_t command) = 0;
     virtual void sendClose(Hwnd w) = 0;  // WM_CLOSE
     virtual void postNull(Hwnd w) = 0;   // WM_NULL
     virtual void moveWindow(Hwnd w, int left, int top, int width, int height) = 0;
