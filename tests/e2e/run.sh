@@ -41,6 +41,7 @@ source "$HERE/winlist.sh"
 source "$HERE/titlestrip.sh"
 source "$HERE/settings.sh"
 source "$HERE/arrange.sh"
+source "$HERE/permenu.sh"
 source "$HERE/gallery.sh"
 
 echo "e2e: $passed passed, $failed failed"

@@ -29,6 +29,9 @@
 //   wdprobe user                      the logged-on user's name
 //   wdprobe click-at HWND X Y [left|right|middle] [double]
 //                                     posts a press and release at a client point
+//   wdprobe menu HWND [MS]            the open popup menu of the window's thread,
+//                                     read from inside it by wdhook.dll (exit 1:
+//                                     none open, 3: the thread took no messages)
 //
 // Handles are written as 0x%08X. A text argument "@FILE" is read from a
 // UTF-8 file (for Japanese, whatever the locale of the command line).
@@ -166,7 +169,7 @@ int wmain(int argc, wchar_t** argv) {
         {L"box", box},           {L"answer", answer},     {L"list-items", listItems}, {L"taskbar", taskbar},
         {L"close", close},       {L"move", move},         {L"foreground", foreground}, {L"post", post},
         {L"tab-rect", tabRect},  {L"origin", origin},     {L"region", region},       {L"focus", focus},
-        {L"screen", screen},     {L"popup", popup},       {L"user", user},
+        {L"screen", screen},     {L"popup", popup},       {L"user", user},         {L"menu", menu},
     };
     if (argc < 2 || !commands.count(argv[1])) {
         std::string names;

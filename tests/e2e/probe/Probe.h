@@ -51,5 +51,6 @@ int tabRect(const Args&);
 int screen(const Args&);
 int popup(const Args&);
 int user(const Args&);
+int menu(const Args&);
 
 }  // namespace probe
