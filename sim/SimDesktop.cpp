@@ -249,6 +249,14 @@ void SimDesktop::sysCommand(Hwnd h, std::uint32_t command) {
     }
 }
 
+// The target carries it out once messages are dispatched.
+void SimDesktop::postSysCommand(Hwnd h, std::uint32_t command) {
+    COUNT();
+    if (!window(h)) return;
+    postedSysCommands.emplace_back(h, command);
+    post([this, h, command] { sysCommand(h, command); });
+}
+
 void SimDesktop::sendClose(Hwnd w) {
     COUNT();
     if (auto* x = window(w); x && x->className == "Shell_TrayWnd") shellLog.push_back("shutdown dialog");

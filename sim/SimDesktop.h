@@ -129,6 +129,7 @@ public:
     void setForeground(Hwnd w) override;
     void setActive(Hwnd w) override;
     void sysCommand(Hwnd w, std::uint32_t command) override;
+    void postSysCommand(Hwnd w, std::uint32_t command) override;
     void sendClose(Hwnd w) override;
     void postNull(Hwnd w) override;
     void moveWindow(Hwnd w, int left, int top, int width, int height) override;
@@ -141,6 +142,7 @@ public:
     std::vector<std::pair<std::uint8_t, bool>> keys;  // keyEvent log
     std::vector<std::pair<Hwnd, std::uint32_t>> sysCommands;  // sysCommand log
     std::vector<std::pair<Hwnd, std::string>> hungWaits;  // calls that reached a hung window
+    std::vector<std::pair<Hwnd, std::uint32_t>> postedSysCommands;  // postSysCommand log
     Hwnd foregroundWindow = 0;
 
     // Processes

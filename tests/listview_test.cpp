@@ -222,10 +222,15 @@ TEST(ListView, MiddleDoubleClickAnywhereRunsClose) {
 TEST(ListView, F9OnlyWithAFocusedSelectedRow) {
     ListFixture s(3);
     s.m.taskBar.listView1->onKeyDown(120);
-    EXPECT_FALSE(s.m.table.MenuOpenedByKey);
+    EXPECT_TRUE(s.host.popups.empty());
     s.m.taskBar.listView1->items[2].selected = s.m.taskBar.listView1->items[2].focused = true;
     s.m.taskBar.listView1->onKeyDown(123);
-    EXPECT_TRUE(s.m.table.MenuOpenedByKey);
+    // Opened beside the row's label: list point (20, 34) plus (16, 8).
+    const Point label = s.host.clientToScreen(*s.m.taskBar.listView1, Point{20, 34});
+    ASSERT_EQ(s.host.popups.size(), 1u);
+    EXPECT_EQ(s.host.popups[0].menu, "PopupMenuListView");
+    EXPECT_EQ(s.host.popups[0].at, (Point{label.x + 16, label.y + 8}));
+    EXPECT_FALSE(s.m.table.MenuOpenedByKey);  // the opening took it
     EXPECT_TRUE(s.m.table.MenuForSelectedRow);
     EXPECT_EQ(s.m.table.CurrentWindow, s.handles[2]);
     s.m.taskBar.listView1->onKeyUp(123);
@@ -250,7 +255,7 @@ TEST(ListView, MenuKeysNeedTheFocusedRowToBeSelected) {
         s.m.taskBar.listView1->items[static_cast<std::size_t>(c.selected)].selected = true;
         s.m.table.CurrentWindow = 0;
         s.m.taskBar.listView1->onKeyDown(c.key);
-        EXPECT_EQ(s.m.table.MenuOpenedByKey, c.opens) << c.why;
+        EXPECT_EQ(s.host.popups.size(), c.opens ? 1u : 0u) << c.why;
         EXPECT_EQ(s.m.table.MenuForSelectedRow, c.opens) << c.why;
         EXPECT_EQ(s.m.table.CurrentWindow, c.opens ? s.handles[static_cast<std::size_t>(c.selected)] : 0u) << c.why;
     }

@@ -29,6 +29,7 @@ public:
     void setForeground(Hwnd w) override;
     void setActive(Hwnd w) override;
     void sysCommand(Hwnd w, std::uint32_t command) override;
+    void postSysCommand(Hwnd w, std::uint32_t command) override;
     void sendClose(Hwnd w) override;
     void postNull(Hwnd w) override;
     void moveWindow(Hwnd w, int left, int top, int width, int height) override;

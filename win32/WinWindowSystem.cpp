@@ -111,6 +111,10 @@ void WinWindowSystem::sysCommand(Hwnd w, std::uint32_t command) {
                         kSendTimeoutMs, &result);
 }
 
+void WinWindowSystem::postSysCommand(Hwnd w, std::uint32_t command) {
+    PostMessageW(toHwnd(w), WM_SYSCOMMAND, command, 0);
+}
+
 void WinWindowSystem::sendClose(Hwnd w) {
     DWORD_PTR result = 0;
     SendMessageTimeoutW(toHwnd(w), WM_CLOSE, 0, 0, SMTO_NORMAL | SMTO_ABORTIFHUNG, kSendTimeoutMs, &result);

@@ -39,7 +39,7 @@ void TitleStrip::Panel1MouseDown(const ui::MouseEvent& e) {
         m.taskBar.EnumerateWindows();
         m.taskBar.FillWindowList();
     }
-    // A held middle button applies the current favourite once favourites exist.
+    if (e.middleHeld) m.groups.FavouriteMiddleClick();
 }
 
 void TitleStrip::LabelTitleDblClick() {

@@ -1,26 +1,239 @@
+// The per-window menu: how it finds its row, the states its opening gives
+// the items, and the six one-window commands.
 #include "groups/PerWindowMenu.h"
 
 #include "app/TaskMain.h"
+#include "arrange/ShowRules.h"
+#include "groups/WindowItems.h"
 #include "ui/Build.h"
+#include "winlist/CheckedRows.h"
 
 namespace wd {
 
+PerWindowMenu::PerWindowMenu(TaskMain& main) : Area(main), p(main.p), host(main.host) {}
+
 void PerWindowMenu::build() {
     ui::Form& form = m.form;
+    Arrangement& a = m.arrangement;
     popupMenuListView = &form.add<ui::PopupMenu>("PopupMenuListView", &form);
     popupMenuListView->autoPopup = false;
-    listViewFavorite = &ui::addMenuItem(form, *popupMenuListView, "ListViewFavorite", "お気に入り(&F)");
-    listViewRegister = &ui::addMenuItem(form, *popupMenuListView, "ListViewRegister", "お気に入り登録(&E)");
+    auto item = [&](ui::Control& menu, const char* name, const char* caption) {
+        return &ui::addMenuItem(form, menu, name, caption);
+    };
+    ui::PopupMenu& menu = *popupMenuListView;
+    listViewRestore = item(menu, "ListViewRestore", "元のｻｲｽﾞに戻す(&R)");
+    listViewGoTo = item(menu, "ListViewGoTo", "移動(&M)");
+    listViewSize = item(menu, "ListViewSize", "ｻｲｽﾞ変更(&S)");
+    listViewMinimize = item(menu, "ListViewMinimize", "最小化(&N)");
+    listViewMaximize = item(menu, "ListViewMaximize", "最大化(&X)");
+    item(menu, "", "-");
+    listViewClose = item(menu, "ListViewClose", "閉じる(&C)");
+    listViewSelect = item(menu, "ListViewSelect", "選択して(&O)");
+    menuItemCascade = item(*listViewSelect, "MenuItemCascade", "重ねて表示(&S)");
+    menuItemHorizontal = item(*listViewSelect, "MenuItemHorizontal", "上下に並べて表示(&H)");
+    menuItemVertical = item(*listViewSelect, "MenuItemVertical", "左右に並べて表示(&E)");
+    item(*listViewSelect, "", "-");
+    menuItemRestore = item(*listViewSelect, "MenuItemRestore", "元のｻｲｽﾞに戻す(&R)");
+    menuItemMinimize = item(*listViewSelect, "MenuItemMinimize", "最小化(&M)");
+    menuItemMaximize = item(*listViewSelect, "MenuItemMaximize", "最大化(&X)");
+    menuItemClose = item(*listViewSelect, "MenuItemClose", "閉じる(&C)");
+    menuItemUndo = item(*listViewSelect, "MenuItemUndo", "Undo(&U)");
+    item(menu, "", "-");
+    listViewMyGroup = item(menu, "ListViewMyGroup", "ﾏｲｸﾞﾙｰﾌﾟ登録(&P)");
+    listViewGroup = item(menu, "ListViewGroup", "ｸﾞﾙｰﾌﾟ登録(&G)");
+    static const char* const kGroups[] = {"ｸﾞﾙｰﾌﾟ1(&A)", "ｸﾞﾙｰﾌﾟ2(&B)", "ｸﾞﾙｰﾌﾟ3(&C)", "ｸﾞﾙｰﾌﾟ4(&D)",
+                                          "ｸﾞﾙｰﾌﾟ5(&E)", "ｸﾞﾙｰﾌﾟ6(&F)", "ｸﾞﾙｰﾌﾟ7(&G)", "ｸﾞﾙｰﾌﾟ8(&H)"};
+    for (std::size_t k = 0; k < 8; ++k) ui::addMenuItem(form, *listViewGroup, ui::Numbered("ListViewG", k), kGroups[k]);
+    // Offered once the groups have their handlers.
+    listViewMyGroup->enabled = listViewGroup->enabled = false;
+    item(menu, "", "-");
+    listViewFavorite = item(menu, "ListViewFavorite", "お気に入り(&F)");
+    listViewRegister = item(menu, "ListViewRegister", "お気に入り登録(&E)");
     for (std::size_t n = 0; n < kFavouriteSlots; ++n) {
-        ui::addMenuItem(form, *listViewFavorite, ui::Numbered("ListViewF", n), n == 0 ? "未登録" : "").radioItem = true;
-        ui::addMenuItem(form, *listViewRegister, ui::Numbered("ListViewE", n), "未登録").autoCheck = true;
+        ui::MenuItem& choice = ui::addMenuItem(form, *listViewFavorite, ui::Numbered("ListViewF", n), n == 0 ? "未登録" : "");
+        choice.radioItem = true;
+        choice.onClick = [this, n] { ListViewFClick(n); };
+        ui::MenuItem& registration = ui::addMenuItem(form, *listViewRegister, groups::FavouriteSection(n), "未登録");
+        registration.autoCheck = true;
+        registration.onClick = [this, n] { RegisterFavourite(n); };
     }
-    // The list opens it once its per-window items exist; until then a right
-    // click there would show only the favourites' placeholders.
+
+    menu.onPopup = [this] { PopupMenuListViewPopup(); };
+    listViewRestore->onClick = [this] { ListViewRestoreClick(); };
+    listViewGoTo->onClick = [this] { ListViewGoToClick(); };
+    listViewSize->onClick = [this] { ListViewSizeClick(); };
+    listViewMinimize->onClick = [this] { ListViewMinimizeClick(); };
+    listViewMaximize->onClick = [this] { ListViewMaximizeClick(); };
+    listViewClose->onClick = [this] { ListViewCloseClick(); };
+    menuItemCascade->onClick = [&a] { a.PopupCascadeClick(); };
+    menuItemHorizontal->onClick = [&a] { a.PopupHorizontalClick(); };
+    menuItemVertical->onClick = [&a] { a.PopupVerticalClick(); };
+    menuItemRestore->onClick = [&a] { a.ButtonRestoreClick(); };
+    menuItemMinimize->onClick = [&a] { a.PopupMinimizeClick(); };
+    menuItemMaximize->onClick = [&a] { a.ButtonMaximizeClick(); };
+    menuItemClose->onClick = [this] { m.taskBar.ButtonCloseClick(); };
+    menuItemUndo->onClick = [&a] { a.PopupUndoClick(); };
+    m.taskBar.listView1->popupMenu = popupMenuListView;
 }
 
-ui::MenuItem* PerWindowMenu::FavouriteChoice(std::size_t slot) const {
-    return m.form.findAs<ui::MenuItem>(ui::Numbered("ListViewF", slot));
+std::optional<int> PerWindowMenu::pointedRow() const {
+    const WindowTable& t = m.table;
+    const Point at = host.screenToClient(*m.taskBar.listView1, t.MenuCursorPos);
+    std::optional<int> row = t.RowAtPoint(at.x, at.y);
+    if (row && !winlist::RowInTable(t, *row)) return std::nullopt;
+    return row;
+}
+
+std::optional<int> PerWindowMenu::menuTargetRow() const {
+    const WindowTable& t = m.table;
+    if (!t.MenuForSelectedRow) return pointedRow();
+    const auto& items = m.taskBar.listView1->items;
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (items[i].selected) {
+            const int row = static_cast<int>(i);
+            if (winlist::RowInTable(t, row)) return row;
+            break;
+        }
+    return std::nullopt;
+}
+
+void PerWindowMenu::PopupMenuListViewPopup() {
+    WindowTable& t = m.table;
+    t.MenuCursorPos = p.win.cursorPos();
+    if (!t.MenuOpenedByKey && t.RowCount() > 0 && t.WindowHandles) {
+        if (std::optional<int> row = pointedRow()) {
+            MenuRow = *row;
+            menuRowWindow_ = (*t.WindowHandles)[static_cast<std::size_t>(*row)];
+            t.SelectRowWindow(*row);
+            SetWindowItemStates();
+        }
+    }
+    SetFavouriteCaptions();
+    listViewSelect->visible = t.SelectionActive;
+    if (t.SelectionActive && t.RowCount() > 0) {
+        winlist::MinimizeTally tally;
+        for (const winlist::MinimizeRow& row : winlist::CheckedMinimizeRows(t, p.win))
+            menuItemMinimize->enabled = winlist::MinimizeAfterRow(menuItemMinimize->enabled, tally, row);
+    }
+    menuItemUndo->enabled = t.UndoAvailable;
+    if (t.SelectionActive) {
+        menuItemRestore->visible = false;
+        menuItemUndo->enabled = false;
+        if (winlist::TableComplete(t)) {
+            winlist::SelectionItems items{false, false, menuItemMaximize->visible};
+            winlist::SelectionTally tally;
+            for (const winlist::SelectionRow& row : winlist::CheckedSelectionRows(t, p.win))
+                winlist::SelectionAfterRow(items, tally, row);
+            menuItemUndo->enabled = items.undoEnabled;
+            menuItemRestore->visible = items.restoreVisible;
+            menuItemMaximize->visible = items.maximizeVisible;
+        }
+    }
+    t.MenuOpenedByKey = false;
+    popupMenuListView->autoPopup = false;
+}
+
+void PerWindowMenu::SetWindowItemStates() {
+    WindowTable& t = m.table;
+    const Hwnd w = t.CurrentWindow;
+    const Hwnd owner = p.win.owner(w);
+    groups::WindowFacts facts;
+    facts.style = p.win.style(w);
+    facts.minimized = p.win.isIconic(w);
+    facts.ownerMinimized = p.win.isIconic(owner);
+    facts.zoomed = p.win.isZoomed(w);
+    t.CurrentWindow = owner ? owner : w;
+    facts.targetStyle = owner ? p.win.style(owner) : facts.style;
+    facts.targetClass = p.win.className(t.CurrentWindow).substr(0, 256);
+    facts.targetZoomed = p.win.isZoomed(t.CurrentWindow);
+    if (winlist::NeedsResolvedStyle(facts.targetZoomed, facts.targetStyle, facts.targetClass)) {
+        t.ResolveOwnedWindow();
+        facts.resolvedStyle = p.win.style(t.CurrentWindow);
+    }
+    const groups::WindowItems items = groups::WindowItemsFor(facts);
+    listViewRestore->enabled = items.restore;
+    listViewGoTo->enabled = items.goTo;
+    listViewSize->enabled = items.size;
+    listViewMinimize->enabled = items.minimize;
+    listViewMaximize->enabled = items.maximize;
+    listViewFavorite->enabled = items.favorite;
+}
+
+// The move and size loops last as long as the user drags: posted, so that
+// this program goes on answering meanwhile. Everything else is sent.
+void PerWindowMenu::sendRowCommand(Hwnd w, std::uint32_t command) {
+    if (command == sc::Move || command == sc::Size) p.win.postSysCommand(w, command);
+    else p.win.sysCommand(w, command);
+}
+
+void PerWindowMenu::ApplyRowCommand() {
+    WindowTable& t = m.table;
+    const std::uint32_t command = t.PendingSysCommand;
+    if (std::optional<int> row = menuTargetRow()) {
+        t.SelectRowWindow(*row);
+        const Hwnd w = t.CurrentWindow;
+        if (const Hwnd owner = p.win.owner(w)) {
+            for (const arrange::SysStep& step : arrange::OwnedShowSteps(command, (p.win.style(w) & ws::Maximize) != 0))
+                sendRowCommand(step.target == arrange::Target::Owner ? owner : w, step.command);
+        } else {
+            if (arrange::RestoresBeforeMaximize(command, p.win.style(w), p.win.className(w).substr(0, 256))) {
+                // The restored application shows the main window to maximize.
+                p.win.sysCommand(w, sc::Restore);
+                t.ResolveOwnedWindow();
+            }
+            sendRowCommand(t.CurrentWindow, command);
+        }
+    }
+    popupMenuListView->autoPopup = false;
+}
+
+void PerWindowMenu::endCommand() {
+    m.table.MenuForSelectedRow = false;
+    popupMenuListView->autoPopup = false;
+}
+
+void PerWindowMenu::oneWindowCommand(std::uint32_t command) {
+    m.table.PendingSysCommand = command;
+    ApplyRowCommand();
+    endCommand();
+}
+
+void PerWindowMenu::ListViewRestoreClick() { oneWindowCommand(sc::Restore); }
+void PerWindowMenu::ListViewMinimizeClick() { oneWindowCommand(sc::Minimize); }
+void PerWindowMenu::ListViewMaximizeClick() { oneWindowCommand(sc::Maximize); }
+
+void PerWindowMenu::moveOrSize(std::uint32_t command) {
+    WindowTable& t = m.table;
+    if (std::optional<int> row = menuTargetRow()) {
+        t.SelectRowWindow(*row);
+        if (!p.win.isIconic(t.CurrentWindow)) {
+            p.win.setForeground(t.CurrentWindow);
+            t.PendingSysCommand = command;
+            ApplyRowCommand();
+        }
+    }
+    endCommand();
+}
+
+void PerWindowMenu::ListViewGoToClick() { moveOrSize(sc::Move); }
+void PerWindowMenu::ListViewSizeClick() { moveOrSize(sc::Size); }
+
+void PerWindowMenu::ListViewCloseClick() {
+    WindowTable& t = m.table;
+    // Without a row under the pointer nothing is sent and no row goes.
+    const bool hadRow = menuTargetRow().has_value();
+    t.PendingSysCommand = sc::Close;
+    ApplyRowCommand();
+    // Found again after the wait, whether or not the window closed.
+    const std::optional<int> row = hadRow ? menuTargetRow() : std::nullopt;
+    if (row) {
+        std::vector<bool> marked(t.WindowHandles->size(), false);
+        marked[static_cast<std::size_t>(*row)] = true;
+        t.RemoveTableRows(marked);
+        t.MenuForSelectedRow = false;
+        m.taskBar.FillWindowList();
+    }
+    endCommand();
 }
 
 }  // namespace wd

@@ -1,9 +1,14 @@
 #pragma once
-// The per-window menu of the window list, with the favourite placements'
-// choice and registration (one item per slot). For now it holds only the
-// favourites, whose checks the settings file keeps.
+// The per-window menu of the window list: the one-window commands on the
+// row it opened on (or the selected row, from the keyboard), the
+// arrangement commands for the checked windows, the group registration,
+// and the five favourite placements.
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 
+#include "groups/FavouriteSlots.h"
+#include "platform/Platform.h"
 #include "ui/Model.h"
 
 #include "app/Area.h"
@@ -12,19 +17,80 @@ namespace wd {
 
 class PerWindowMenu : public Area {
 public:
-    using Area::Area;
+    explicit PerWindowMenu(TaskMain& main);
 
-    static constexpr std::size_t kFavouriteSlots = 5;
+    static constexpr std::size_t kFavouriteSlots = groups::kFavouriteSlots;
 
     ui::PopupMenu* popupMenuListView = nullptr;
+    ui::MenuItem* listViewRestore = nullptr;
+    ui::MenuItem* listViewGoTo = nullptr;
+    ui::MenuItem* listViewSize = nullptr;
+    ui::MenuItem* listViewMinimize = nullptr;
+    ui::MenuItem* listViewMaximize = nullptr;
+    ui::MenuItem* listViewClose = nullptr;
+    ui::MenuItem* listViewSelect = nullptr;  // the checked windows' commands
+    ui::MenuItem* menuItemCascade = nullptr;
+    ui::MenuItem* menuItemHorizontal = nullptr;
+    ui::MenuItem* menuItemVertical = nullptr;
+    ui::MenuItem* menuItemRestore = nullptr;
+    ui::MenuItem* menuItemMinimize = nullptr;
+    ui::MenuItem* menuItemMaximize = nullptr;
+    ui::MenuItem* menuItemClose = nullptr;
+    ui::MenuItem* menuItemUndo = nullptr;
+    ui::MenuItem* listViewMyGroup = nullptr;
+    ui::MenuItem* listViewGroup = nullptr;     // ListViewG0 to ListViewG7
     ui::MenuItem* listViewFavorite = nullptr;  // ListViewF0 to ListViewF4
     ui::MenuItem* listViewRegister = nullptr;  // ListViewE0 to ListViewE4
 
+    // The row under the pointer at the last opening by mouse that hit one.
+    int MenuRow = 0;
+    // A favourite was chosen from the menu since the list was last filled.
+    bool FavouriteArmed = false;
+
     void build();
+
+    // --- The menu and its one-window commands ---
+    void PopupMenuListViewPopup();
+    // The one-window items for the window acted on (CurrentWindow).
+    void SetWindowItemStates();
+    void ApplyRowCommand();
+    void ListViewRestoreClick();
+    void ListViewGoToClick();
+    void ListViewSizeClick();
+    void ListViewMinimizeClick();
+    void ListViewMaximizeClick();
+    void ListViewCloseClick();
+
+    // --- Favourites ---
+    // Captions of both submenus and the current favourite, from the file.
+    void SetFavouriteCaptions();
+    void RegisterFavourite(std::size_t slot);  // ListViewE<n>
+    void ApplyFavourite(std::size_t slot);
+    void ListViewFClick(std::size_t slot);  // ListViewF<n>
+    // A middle press on the title strip or the list: the current favourite
+    // once more, on the window the menu last opened on.
+    void FavouriteMiddleClick();
     // The slot's choice item; a slot's settings section is named after its
     // registration item.
     ui::MenuItem* FavouriteChoice(std::size_t slot) const;
+    ui::MenuItem* FavouriteRegistration(std::size_t slot) const;
 
+private:
+    Platform& p;
+    ui::Host& host;
+    // The listed window of MenuRow when it was found, so that a later
+    // middle click can tell whether that row still holds it.
+    Hwnd menuRowWindow_ = 0;
+
+    // The row under MenuCursorPos, when the table holds it.
+    std::optional<int> pointedRow() const;
+    // The row the commands act on: the selected row when the menu was
+    // opened from the keyboard, else the row under MenuCursorPos.
+    std::optional<int> menuTargetRow() const;
+    void sendRowCommand(Hwnd w, std::uint32_t command);
+    void oneWindowCommand(std::uint32_t command);
+    void moveOrSize(std::uint32_t command);
+    void endCommand();
 };
 
 }  // namespace wd

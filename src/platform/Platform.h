@@ -43,6 +43,9 @@ public:
     virtual void setActive(Hwnd w) = 0;
     // SendMessage WM_SYSCOMMAND: returns once the target carried it out.
     virtual void sysCommand(Hwnd w, std::uint32_t command) = 0;
+    // PostMessage WM_SYSCOMMAND: returns at once. For the move and size
+    // loops, which last as long as the user drags.
+    virtual void postSysCommand(Hwnd w, std::uint32_t command) = 0;
     virtual void sendClose(Hwnd w) = 0;  // WM_CLOSE
     virtual void postNull(Hwnd w) = 0;   // WM_NULL
     // Placed without waiting for the window's thread (it lands once that

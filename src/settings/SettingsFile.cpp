@@ -23,16 +23,6 @@ bool inList(const ui::ItemChoice& list, int index) {
     return index >= 0 && index < static_cast<int>(list.items.size());
 }
 
-// The checks of the favourite choice, read as the per-window menu reads
-// them when it opens. Radio items set in slot order: the last slot stored
-// as current wins.
-void loadFavouriteChecks(TaskMain& m) {
-    const settings::IniFile ini(m.p.files);
-    for (std::size_t n = 0; n < kFavouriteSlots; ++n)
-        if (ui::MenuItem* item = m.groups.FavouriteChoice(n))
-            item->setChecked(ini.readBool(favouriteSection(n), "Checked", true));
-}
-
 }  // namespace
 
 void SettingsFile::LoadSettings() {
@@ -78,7 +68,8 @@ void SettingsFile::LoadSettings() {
         upDown1->position = m.launcher.LaunchButtonCount;
         m.launcher.memo1->caption = std::to_string(upDown1->position);  // the up-down's text field shows it
     }
-    loadFavouriteChecks(m);
+    // The per-window menu's opening sets the favourites' captions and checks.
+    m.groups.PopupMenuListViewPopup();
 }
 
 void SettingsFile::SaveSettings() {

@@ -53,7 +53,7 @@ void TaskBarTab::EnumerateWindows() {
 void TaskBarTab::FillWindowList() {
     WindowTable& t = m.table;
     t.NextRow = 0;
-    // FavouriteArmed is cleared here once favourites exist.
+    m.groups.FavouriteArmed = false;
     listView1->items.clear();
     if (t.WindowHandles && !t.WindowHandles->empty()) {
         // The process list is taken once per fill: it is the same for every row.

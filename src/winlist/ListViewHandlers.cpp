@@ -86,7 +86,7 @@ void TaskBarTab::ListView1MouseDown(const ui::MouseEvent& e) {
         }
     }
     if (e.button == ui::MouseButton::Middle && e.doubleClick) ButtonCloseClick();
-    // A held middle button applies the current favourite once favourites exist.
+    if (e.middleHeld) m.groups.FavouriteMiddleClick();
 }
 
 void TaskBarTab::ListView1MouseMove(int x, int y) {
@@ -115,11 +115,14 @@ void TaskBarTab::ListView1KeyDown(unsigned key) {
     if (t.RowCount() > 0) {
         auto selected = std::find_if(items.begin(), items.end(), [](const ui::ListItem& i) { return i.selected; });
         const int r = static_cast<int>(selected - items.begin());
-        if (t.WindowHandles) t.SelectRowWindow(r);
-        // The per-window menu opens beside the row's label once it exists:
-        // list point (20, 17 * r), plus 16 right and 8 down.
-        Point at = host.clientToScreen(*listView1, Point{20, ui::ListView::RowHeight * r});
-        t.MenuCursorPos = Point{at.x + 16, at.y + 8};
+        if (t.WindowHandles && static_cast<std::size_t>(r) < t.WindowHandles->size()) {
+            t.SelectRowWindow(r);
+            m.groups.SetWindowItemStates();
+        }
+        // Beside the row's label: list point (20, 17 * r), plus 16 right
+        // and 8 down.
+        const Point at = host.clientToScreen(*listView1, Point{20, ui::ListView::RowHeight * r});
+        host.popup(*m.groups.popupMenuListView, Point{at.x + 16, at.y + 8});
     }
 }
 

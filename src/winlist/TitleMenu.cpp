@@ -2,6 +2,8 @@
 
 #include "app/TaskMain.h"
 #include "ui/Build.h"
+#include "winlist/CheckedRows.h"
+#include "winlist/SelectionRules.h"
 
 namespace wd {
 
@@ -33,6 +35,40 @@ void TitleMenu::build() {
     popupProperty = item("PopupProperty", "プロパティ(&R)");
     m.frame.labelTitle->hint = "ﾀﾞﾌﾞﾙｸﾘｯｸでﾒｲﾝﾊﾟﾈﾙ表示、右ｸﾘｯｸでﾒﾆｭｰ表示";
     m.frame.labelTitle->popupMenu = popupMenuBtnSmall;
+    popupMenuBtnSmall->onPopup = [this] { PopupMenuBtnSmallPopup(); };
+}
+
+void TitleMenu::PopupMenuBtnSmallPopup() {
+    WindowTable& t = m.table;
+    WindowSystem& win = m.p.win;
+    std::vector<bool> minimized;  // up to the first shown window
+    if (t.WindowHandles)
+        for (Hwnd w : *t.WindowHandles) {
+            t.CurrentWindow = w;
+            minimized.push_back(win.isIconic(w));
+            if (!minimized.back()) break;
+        }
+    AnyWindowShown = winlist::AnyWindowShownAfter(AnyWindowShown, minimized);
+
+    winlist::TitleMenuInputs in;
+    in.anyWindowShown = AnyWindowShown;
+    in.selectionActive = t.SelectionActive;
+    in.allMinimized = t.AllMinimized;
+    in.undoAvailable = t.UndoAvailable;
+    in.tableComplete = winlist::TableComplete(t);
+    if (AnyWindowShown || t.SelectionActive) in.minimizeRows = winlist::CheckedMinimizeRows(t, win);
+    if (t.SelectionActive) in.selectionRows = winlist::CheckedSelectionRows(t, win);
+    const winlist::TitleMenuItems out = winlist::TitleMenuItemsFor(in);
+
+    popupCascade->enabled = out.cascade;
+    popupHorizontal->enabled = out.horizontal;
+    popupVertical->enabled = out.vertical;
+    popupMinimize->enabled = out.minimize;
+    popupUndo->enabled = out.undoEnabled;
+    popupUndo->caption = out.undoCaption;
+    popupRestore->visible = out.restoreVisible;
+    popupMaximize->visible = out.maximizeVisible;
+    popupClose->visible = out.closeVisible;
 }
 
 void TitleMenu::EnableTaskManagerOnNt() {

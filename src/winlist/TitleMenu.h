@@ -24,9 +24,14 @@ public:
     ui::MenuItem* popupTaskmgr = nullptr;
     ui::MenuItem* popupProperty = nullptr;
 
+    // At least one listed window was not minimized at the last opening.
+    bool AnyWindowShown = false;
+
     void build();
     // The task manager item needs an NT system.
     void EnableTaskManagerOnNt();
+    // Each opening: which items are enabled and shown, from the table.
+    void PopupMenuBtnSmallPopup();
 
 };
 

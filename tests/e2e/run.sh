@@ -45,6 +45,7 @@ source "$HERE/session.sh"
 source "$HERE/arrange.sh"
 source "$HERE/relist.sh"
 source "$HERE/hung.sh"
+source "$HERE/permenu.sh"
 source "$HERE/gallery.sh"
 
 echo "e2e: $passed passed, $failed failed"

@@ -56,5 +56,6 @@ int user(const Args&);
 int endSession(const Args&);
 int hang(const Args&);
 int hung(const Args&);
+int menu(const Args&);
 
 }  // namespace probe

@@ -1,0 +1,28 @@
+#include "groups/FavouriteSlots.h"
+
+#include "ui/Build.h"
+
+namespace wd::groups {
+
+FavouritePlace DefaultFavourite(Point screen) { return {10, 10, screen.x * 75 / 100, screen.y * 70 / 100}; }
+
+std::string FavouriteSection(std::size_t slot) { return ui::Numbered("ListViewE", slot); }
+
+std::string FavouriteCaption(std::size_t slot, const FavouritePlace& p) {
+    static const char* const kAccelerators[kFavouriteSlots] = {"(&V)", "(&W)", "(&X)", "(&Y)", "(&Z)"};
+    return "位置：" + std::to_string(p.left) + "×" + std::to_string(p.top) + "　大きさ：" + std::to_string(p.width) +
+           "×" + std::to_string(p.height) + (slot < kFavouriteSlots ? kAccelerators[slot] : "");
+}
+
+FavouritePlace ReadFavourite(const settings::IniFile& ini, std::size_t slot, Point screen) {
+    const FavouritePlace def = DefaultFavourite(screen);
+    const std::string section = FavouriteSection(slot);
+    return {ini.readInt(section, "Left", def.left), ini.readInt(section, "Top", def.top),
+            ini.readInt(section, "Width", def.width), ini.readInt(section, "Height", def.height)};
+}
+
+bool ReadFavouriteChecked(const settings::IniFile& ini, std::size_t slot) {
+    return ini.readBool(FavouriteSection(slot), "Checked", true);
+}
+
+}  // namespace wd::groups

@@ -1,0 +1,31 @@
+#pragma once
+// The five favourite placements as the settings file keeps them: section
+// "ListViewE<n>" with Left, Top, Width, Height and Checked.
+#include <cstddef>
+#include <string>
+
+#include "platform/Types.h"
+#include "settings/IniFile.h"
+
+namespace wd::groups {
+
+constexpr std::size_t kFavouriteSlots = 5;
+
+struct FavouritePlace {
+    int left = 0, top = 0, width = 0, height = 0;
+    bool operator==(const FavouritePlace&) const = default;
+};
+
+// Where a slot without stored keys puts a window, on a screen of that size.
+FavouritePlace DefaultFavourite(Point screen);
+
+// The slot's section in the settings file (also its registration item).
+std::string FavouriteSection(std::size_t slot);
+
+// "位置：50×60　大きさ：400×300(&W)"; slots 0 to 4 take V to Z.
+std::string FavouriteCaption(std::size_t slot, const FavouritePlace& place);
+
+FavouritePlace ReadFavourite(const settings::IniFile& ini, std::size_t slot, Point screen);
+bool ReadFavouriteChecked(const settings::IniFile& ini, std::size_t slot);
+
+}  // namespace wd::groups

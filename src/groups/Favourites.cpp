@@ -1,0 +1,112 @@
+// The five favourite placements: their captions from the settings file,
+// registering the row's window into a slot, putting a window at a slot,
+// and the middle click that puts it there again.
+#include "app/TaskMain.h"
+#include "arrange/Placement.h"
+#include "groups/PerWindowMenu.h"
+#include "settings/IniFile.h"
+#include "ui/Build.h"
+
+namespace wd {
+
+ui::MenuItem* PerWindowMenu::FavouriteChoice(std::size_t slot) const {
+    return m.form.findAs<ui::MenuItem>(ui::Numbered("ListViewF", slot));
+}
+
+ui::MenuItem* PerWindowMenu::FavouriteRegistration(std::size_t slot) const {
+    return m.form.findAs<ui::MenuItem>(groups::FavouriteSection(slot));
+}
+
+void PerWindowMenu::SetFavouriteCaptions() {
+    const settings::IniFile ini(p.files);
+    const Point screen = p.win.screenSize();
+    for (std::size_t n = 0; n < kFavouriteSlots; ++n) {
+        const std::string caption = groups::FavouriteCaption(n, groups::ReadFavourite(ini, n, screen));
+        ui::MenuItem* registration = FavouriteRegistration(n);
+        ui::MenuItem* choice = FavouriteChoice(n);
+        if (!registration || !choice) continue;
+        registration->caption = choice->caption = caption;
+        // Radio items set in slot order: the last slot stored as current wins.
+        choice->setChecked(groups::ReadFavouriteChecked(ini, n));
+    }
+}
+
+void PerWindowMenu::RegisterFavourite(std::size_t slot) {
+    WindowTable& t = m.table;
+    if (std::optional<int> row = menuTargetRow()) {
+        // The listed window itself: its owned windows come and go.
+        const Hwnd w = (*t.WindowHandles)[static_cast<std::size_t>(*row)];
+        if (p.win.isWindow(w) && !p.win.isIconic(w)) {
+            const Rect r = p.win.windowRect(w);
+            settings::IniFile ini(p.files);
+            const std::string section = groups::FavouriteSection(slot);
+            ini.writeInt(section, "Left", r.left);
+            ini.writeInt(section, "Top", r.top);
+            ini.writeInt(section, "Width", r.width());
+            ini.writeInt(section, "Height", r.height());
+            ini.save();
+        }
+    }
+    t.MenuForSelectedRow = false;
+}
+
+void PerWindowMenu::ApplyFavourite(std::size_t slot) {
+    WindowTable& t = m.table;
+    const std::optional<int> row = menuTargetRow();
+    groups::FavouritePlace place;
+    {
+        const settings::IniFile ini(p.files);
+        place = groups::ReadFavourite(ini, slot, p.win.screenSize());
+    }
+    if (FavouriteArmed && row) {
+        t.SelectRowWindow(*row);
+        if (p.win.isWindow(t.CurrentWindow)) {
+            const Hwnd w = t.CurrentWindow;
+            const Hwnd owner = p.win.owner(w);
+            switch (arrange::RestoreBeforePlacing(p.win.isIconic(w), p.win.isIconic(owner), owner != 0, p.win.style(w),
+                                                  p.win.className(w).substr(0, 256))) {
+            case arrange::RestoreStep::None:
+                break;
+            case arrange::RestoreStep::RestoreOwner:
+                p.win.sysCommand(owner, sc::Restore);
+                break;
+            case arrange::RestoreStep::RestoreAndResolve:
+                p.win.sysCommand(w, sc::Restore);
+                t.ResolveOwnedWindow();  // the application's main window
+                break;
+            case arrange::RestoreStep::OpenIcon:
+                p.win.openIcon(w);
+                break;
+            }
+            // Moved while maximized, a window would keep that state and
+            // jump back at its next restore.
+            if (p.win.isZoomed(t.CurrentWindow)) p.win.sysCommand(t.CurrentWindow, sc::Restore);
+            const Hwnd target = t.CurrentWindow;
+            const arrange::MoveArgs to =
+                arrange::FitWindow(rectXYWH(place.left, place.top, place.width, place.height),
+                                   p.win.windowRect(target), p.win.style(target));
+            p.win.moveWindow(target, to.x, to.y, to.width, to.height);
+            p.win.setForeground(target);
+        }
+    }
+    t.MenuForSelectedRow = false;
+}
+
+void PerWindowMenu::ListViewFClick(std::size_t slot) {
+    FavouriteArmed = true;
+    ApplyFavourite(slot);
+    if (ui::MenuItem* choice = FavouriteChoice(slot)) choice->setChecked(true);
+    m.settings.SaveSettings();
+}
+
+void PerWindowMenu::FavouriteMiddleClick() {
+    if (!FavouriteArmed) return;
+    // Only the window the menu last opened on: when its row under the
+    // menu's point holds another window now, nothing moves.
+    const std::optional<int> row = pointedRow();
+    if (!row || (*m.table.WindowHandles)[static_cast<std::size_t>(*row)] != menuRowWindow_) return;
+    for (std::size_t n = 0; n < kFavouriteSlots; ++n)
+        if (ui::MenuItem* choice = FavouriteChoice(n); choice && choice->checked) ApplyFavourite(n);
+}
+
+}  // namespace wd

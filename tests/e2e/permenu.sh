@@ -1,0 +1,266 @@
+# The per-window menu of the window list, the favourites and the title
+# menu, on real notepads. The menus are read from inside WinDeck's thread
+# by the probe's hook (wdprobe menu), since another process cannot read
+# them under Wine. Sourced by run.sh; starts and ends its own WinDeck in a
+# folder of its own (no settings file), and closes the notepads it opens.
+
+PM_DIR="$SCRATCH/permenu"
+mkdir -p "$PM_DIR"
+cp "$WD_BUILD/windeck.exe" "$PM_DIR/"
+PM_INI="$PM_DIR/windeck.ini"
+
+# --- Two notepads: one normal at (50, 60) 400 x 300, one to be minimized -------
+
+declare -A PM_HWND PM_TITLE
+for n in a b; do
+    printf 'menu %s\r\n' "$n" >"$PM_DIR/wd-menu-$n.txt"
+    wine notepad "Z:${PM_DIR//\//\\}\\wd-menu-$n.txt" >/dev/null 2>&1 &
+    wd_track $!
+done
+for n in a b; do
+    for _ in $(seq 100); do
+        PM_HWND[$n]=$(wd_probe list | awk -v t="\"wd-menu-$n.txt" '$2 == "Notepad" && index($0, t) && / vis=1 / { print $1; exit }')
+        [ -n "${PM_HWND[$n]}" ] && break
+        sleep 0.2
+    done
+    PM_TITLE[$n]=$(wd_probe info "${PM_HWND[$n]}" | value title)
+done
+wd_probe move "${PM_HWND[a]}" 50 60 400 300
+wd_probe move "${PM_HWND[b]}" 560 380 300 200
+
+pm_rect() { wd_probe info "$1" | value rect; }
+pm_style() { wd_probe info "$1" | value style; }
+pm_has() { (( ($(pm_style "$1") & $2) != 0 )); }  # window, style bits
+pm_minimized() { pm_has "$1" 0x20000000; }
+pm_zoomed() { pm_has "$1" 0x01000000; }
+
+(cd "$PM_DIR" && exec wine windeck.exe) >"$SCRATCH/permenu.log" 2>&1 &
+PM_PID=$!
+wd_track $PM_PID
+PM_FORM=$(wd_wait_window TTaskMain 20000)
+double_click_at 150 109  # unfolds and lists
+PM_LIST=$(wd_probe children "$PM_FORM" | awk '$2 == "SysListView32" && $6 - $4 == 178 { print $1 }' | head -1)
+wait_until 30 '[ "$(wd_probe list-items "$PM_LIST" | value count)" -gt 0 ]'
+read -r PM_LX PM_LY <<<"$(wd_probe origin "$PM_LIST")"
+
+pm_rows() { wd_probe list-items "$PM_LIST" | tail -n +2; }
+pm_row() { pm_rows | grep -F "\"$1\"" | awk '{ print $1 }' | head -1; }  # by title
+pm_row_y() { echo $((PM_LY + 17 * $(pm_row "$1") + 8)); }
+
+# The open menu, one item a line ("on"/"off" [checked] caption, "sep";
+# submenus indented), kept in $PM_MENU; fails while none is open.
+PM_MENU=
+pm_read_menu() { PM_MENU=$(wd_probe menu "$PM_FORM" 3000) && [ -n "$PM_MENU" ]; }
+pm_wait_menu() {
+    local i
+    for i in $(seq 15); do pm_read_menu && return 0; sleep 0.2; done
+    echo "  no menu open"
+    return 1
+}
+pm_wait_no_menu() { wait_until 20 '[ "$(wd_probe menu "$PM_FORM" 3000)" = "no menu" ]'; }
+# A top-level item's line, by caption.
+pm_item() { grep -F -- " $1" <<<"$PM_MENU" | grep -v '^ ' | head -1; }
+pm_state() { pm_item "$1" | sed -E 's/^(on|off)( checked)? .*/\1\2/'; }
+pm_states() {  # caption... : their states, space-separated ("-" when absent)
+    local c s out=()
+    for c in "$@"; do
+        s=$(pm_state "$c")
+        out+=("${s:--}")
+    done
+    echo "${out[*]}"
+}
+
+# The per-window menu on a row: the pointer passes over its title, then
+# the right button.
+pm_open_on() {  # title
+    local y
+    y=$(pm_row_y "$1")
+    xdotool mousemove $((PM_LX + 60)) $((y - 3))
+    sleep 0.2
+    xdotool mousemove $((PM_LX + 62)) "$y"
+    sleep 0.2
+    xdotool click 3
+    pm_wait_menu
+}
+pm_close_menus() { xdotool key Escape Escape Escape; pm_wait_no_menu >/dev/null; }
+
+PM_ONE=("元のｻｲｽﾞに戻す(&R)" "移動(&M)" "ｻｲｽﾞ変更(&S)" "最小化(&N)" "最大化(&X)" "閉じる(&C)" "お気に入り(&F)")
+
+pm_ready() {
+    [ -n "${PM_HWND[a]}" ] && [ -n "${PM_HWND[b]}" ] && [ -n "$PM_FORM" ] && [ -n "$PM_LIST" ] || {
+        echo "  notepads '${PM_HWND[a]}' '${PM_HWND[b]}', WinDeck '$PM_FORM', list '$PM_LIST'"
+        return 1
+    }
+    [ -n "$(pm_row "${PM_TITLE[a]}")" ] && [ -n "$(pm_row "${PM_TITLE[b]}")" ] || { echo "  not listed"; return 1; }
+    same "$(pm_rect "${PM_HWND[a]}")" "50 60 450 360" "first notepad"
+}
+check "permenu: two notepads are listed, one at (50, 60) 400 x 300" pm_ready
+
+# --- Opening only after the pointer passed over a row; the items by window --
+
+pm_opens_after_hover() {
+    local rows
+    rows=$(pm_rows | wc -l)
+    xdotool mousemove $((PM_LX + 60)) $((PM_LY + 17 * rows + 20))  # below the last row
+    sleep 0.3
+    xdotool click 3
+    sleep 0.5
+    same "$(wd_probe menu "$PM_FORM" 3000)" "no menu" "below the rows" || { pm_close_menus; return 1; }
+    pm_open_on "${PM_TITLE[a]}" || return 1
+    shot 50-window-menu
+    echo "$PM_MENU" | grep -v '^  ' | sed 's/^/  item: /'
+    same "$(pm_states "${PM_ONE[@]}")" "off on on on on on on" "restore move size minimize maximize close favourites" &&
+        same "$(pm_state "選択して(&O)")" "" "the checked windows' submenu without a check" &&
+        same "$(pm_states "ﾏｲｸﾞﾙｰﾌﾟ登録(&P)" "ｸﾞﾙｰﾌﾟ登録(&G)" "お気に入り登録(&E)")" "off off on" "groups, registration"
+    local rc=$?
+    pm_close_menus
+    return $rc
+}
+check "permenu: a right click opens the menu only after a hover; a normal notepad gets all but 元のｻｲｽﾞに戻す" pm_opens_after_hover
+
+pm_minimized_items() {
+    wd_probe post "${PM_HWND[b]}" 0x112 0xF020
+    wait_until 30 'pm_minimized "${PM_HWND[b]}"' || { echo "  not minimized"; return 1; }
+    pm_open_on "${PM_TITLE[b]}" || return 1
+    shot 51-window-menu-minimized
+    same "$(pm_states "${PM_ONE[@]}")" "on off off off on on on" "restore move size minimize maximize close favourites"
+    local rc=$?
+    pm_close_menus
+    return $rc
+}
+check "permenu: for a minimized notepad 元のｻｲｽﾞに戻す and 最大化 are offered, not 移動, ｻｲｽﾞ変更 or 最小化" pm_minimized_items
+
+pm_maximize_restore() {
+    pm_open_on "${PM_TITLE[a]}" && xdotool key x || return 1
+    wait_until 30 'pm_zoomed "${PM_HWND[a]}"' || { echo "  not maximized: $(pm_rect "${PM_HWND[a]}")"; return 1; }
+    pm_open_on "${PM_TITLE[a]}" || return 1
+    same "$(pm_states "${PM_ONE[@]}")" "on off off on off on on" "items of the maximized notepad" || { pm_close_menus; return 1; }
+    xdotool key r
+    wait_until 30 '! pm_zoomed "${PM_HWND[a]}"' || { echo "  still maximized"; return 1; }
+    same "$(pm_rect "${PM_HWND[a]}")" "50 60 450 360" "restored rectangle"
+}
+check "permenu: 最大化 maximizes that notepad and 元のｻｲｽﾞに戻す brings it back" pm_maximize_restore
+
+# The move loop runs in the notepad; WinDeck must go on taking its messages
+# (the hook answers only when its thread takes one).
+pm_move_answers() {
+    pm_open_on "${PM_TITLE[a]}" && xdotool key m || return 1
+    sleep 0.5
+    local t0 ms answer
+    t0=$(date +%s%N)
+    answer=$(wd_probe menu "$PM_FORM" 2000)
+    ms=$((($(date +%s%N) - t0) / 1000000))
+    echo "  WinDeck answered '$answer' after $ms ms while the notepad's move loop runs"
+    # The loop follows the pointer and ends at a click.
+    xdotool mousemove_relative 40 30
+    sleep 0.3
+    shot 55-moving
+    xdotool click 1
+    wait_until 20 '[ "$(pm_rect "${PM_HWND[a]}")" = "90 90 490 390" ]'
+    local moved
+    moved=$(pm_rect "${PM_HWND[a]}")
+    wd_probe move "${PM_HWND[a]}" 50 60 400 300
+    same "$answer" "no menu" "WinDeck's answer during the move" && same "$moved" "90 90 490 390" "moved by the pointer"
+}
+check "permenu: 移動 starts the notepad's move loop and WinDeck goes on answering" pm_move_answers
+
+# --- Favourites -----------------------------------------------------------------
+
+pm_section() { [ -f "$PM_INI" ] && tr -d '\r' <"$PM_INI" | awk -v s="[$1]" '$0 == s { f = 1; next } /^\[/ { f = 0 } f && NF' | tr '\n' ' '; }
+PM_SLOT1="位置：50×60　大きさ：400×300(&W)"
+
+pm_register() {
+    pm_open_on "${PM_TITLE[a]}" || return 1
+    xdotool key e
+    sleep 0.4
+    xdotool key w
+    wait_until 20 '[ -n "$(pm_section ListViewE1)" ]'
+    same "$(pm_section ListViewE1)" "Left=50 Top=60 Width=400 Height=300 " "[ListViewE1] right after" || return 1
+    pm_open_on "${PM_TITLE[a]}" || return 1
+    xdotool key f  # the choice submenu opens
+    sleep 0.5
+    shot 52-favourites
+    grep -A5 -F " お気に入り(&F)" <<<"$PM_MENU" | sed 's/^/  /'
+    local choice register
+    choice=$(grep -A5 -F " お気に入り(&F)" <<<"$PM_MENU" | grep -cF -- "$PM_SLOT1")
+    register=$(grep -A5 -F " お気に入り登録(&E)" <<<"$PM_MENU" | grep -cF -- "$PM_SLOT1")
+    pm_close_menus
+    same "$choice $register" "1 1" "$PM_SLOT1 in お気に入り and お気に入り登録"
+}
+check "permenu: registering slot 1 from the notepad at (50, 60) 400 x 300 writes [ListViewE1] at once and shows it in both submenus" pm_register
+
+pm_apply() {
+    pm_minimized "${PM_HWND[b]}" || { echo "  the second notepad is not minimized"; return 1; }
+    pm_open_on "${PM_TITLE[b]}" || return 1
+    xdotool key f
+    sleep 0.4
+    xdotool key w
+    wait_until 30 '[ "$(pm_rect "${PM_HWND[b]}")" = "50 60 450 360" ]'
+    same "$(pm_rect "${PM_HWND[b]}")" "50 60 450 360" "second notepad" &&
+        ! pm_minimized "${PM_HWND[b]}" && ! pm_zoomed "${PM_HWND[b]}" &&
+        same "$(wd_probe foreground | awk '{ print $1 }')" "${PM_HWND[b]}" "the active window" || return 1
+    local n checks=
+    for n in 0 1 2 3 4; do checks+="$(pm_section "ListViewE$n" | grep -o 'Checked=[01]') "; done
+    same "$checks" "Checked=0 Checked=1 Checked=0 Checked=0 Checked=0 " "the slots' Checked keys"
+}
+check "permenu: choosing slot 1 for the minimized notepad restores it at (50, 60) 400 x 300, in front, and stores slot 1 as current" pm_apply
+wd_probe move "${PM_HWND[b]}" 560 380 300 200
+
+# --- The title menu follows the selection -------------------------------------
+
+pm_title_menu() {
+    xdotool mousemove 150 109
+    sleep 0.2
+    xdotool click 3
+    pm_wait_menu
+}
+PM_TITLE_ITEMS=("重ねて表示(&S)" "選択して元のｻｲｽﾞに戻す(&R)" "選択して最大化(&X)" "選択して閉じる(&C)" "元に戻す(&U)" "Undo(&U)")
+# Posted to the list: a notepad activated meanwhile may be drawn over it.
+pm_click_check() { wd_probe click-at "$PM_LIST" 7 $((17 * $(pm_row "$1") + 8)); }
+pm_selection_mode() { [ -n "$(child "$PM_FORM" Button "選択して閉じる")" ]; }
+
+pm_title_follows() {
+    pm_title_menu || return 1
+    shot 53-title-menu-all
+    same "$(pm_states "${PM_TITLE_ITEMS[@]}")" "on - - - off -" "all windows" || { pm_close_menus; return 1; }
+    pm_close_menus
+    pm_click_check "${PM_TITLE[a]}"
+    wait_until 20 pm_selection_mode || { echo "  no selection mode"; return 1; }
+    pm_title_menu || return 1
+    shot 54-title-menu-selection
+    echo "$PM_MENU" | sed 's/^/  item: /'
+    same "$(pm_states "選択して重ねて表示(&S)" "選択して元のｻｲｽﾞに戻す(&R)" "選択して最大化(&X)" "選択して閉じる(&C)" "Undo(&U)")" \
+        "on - on on off" "one normal notepad checked" || { pm_close_menus; return 1; }
+    pm_close_menus
+    # Maximized, it is out of its snapshot and can be restored, not maximized.
+    wd_probe post "${PM_HWND[a]}" 0x112 0xF030
+    wait_until 30 'pm_zoomed "${PM_HWND[a]}"' || { echo "  not maximized: $(pm_rect "${PM_HWND[a]}")"; return 1; }
+    pm_title_menu || return 1
+    same "$(pm_states "選択して元のｻｲｽﾞに戻す(&R)" "選択して最大化(&X)" "選択して閉じる(&C)" "Undo(&U)")" \
+        "on - on on" "the checked notepad maximized" || { pm_close_menus; return 1; }
+    pm_close_menus
+    wd_probe post "${PM_HWND[a]}" 0x112 0xF120
+    wait_until 30 '! pm_zoomed "${PM_HWND[a]}"'
+    pm_click_check "${PM_TITLE[a]}"
+    wait_until 20 '! pm_selection_mode' || { echo "  the row is still checked"; return 1; }
+    pm_title_menu || return 1
+    same "$(pm_states "${PM_TITLE_ITEMS[@]}")" "on - - - off -" "all windows again"
+    local rc=$?
+    pm_close_menus
+    return $rc
+}
+check "permenu: the title menu's items follow the selection and the checked notepad's state" pm_title_follows
+
+# --- As it was: the notepads and WinDeck go ------------------------------------
+
+pm_cleanup() {
+    local n
+    for n in a b; do wd_probe close "${PM_HWND[$n]}"; done
+    for n in a b; do wd_probe wait-gone "${PM_HWND[$n]}" 5000 || { echo "  notepad $n stays"; return 1; }; done
+    click_at $(button_centre "$PM_FORM" x)
+    wd_probe answer yes 5000 >/dev/null || return 1
+    for _ in $(seq 100); do kill -0 "$PM_PID" 2>/dev/null || break; sleep 0.1; done
+    ! kill -0 "$PM_PID" 2>/dev/null || return 1
+    click_at 300 300  # the desktop's notepad is active again, as before
+}
+check "permenu: the notepads close, WinDeck ends" pm_cleanup
