@@ -39,6 +39,14 @@ struct Changed : SimApp {
         const auto& handles = *m.table.WindowHandles;
         return static_cast<int>(std::find(handles.begin(), handles.end(), h) - handles.begin());
     }
+    // The per-window menu opened on a row's label, then one of its items.
+    void menuOn(Hwnd h, ui::MenuItem* PerWindowMenu::*item) {
+        const Point at = host.clientToScreen(*m.taskBar.listView1, Point{40, ui::ListView::RowHeight * row(h) + 8});
+        desk.cursor = at;
+        host.popup(*m.groups.popupMenuListView, at);
+        ui::MenuItem* chosen = m.groups.*item;
+        if (chosen->onClick) chosen->onClick();
+    }
     // A press (or double click) on a row's label, in list coordinates.
     void press(Hwnd h, bool twice) {
         ui::MouseEvent e;
@@ -71,6 +79,13 @@ TEST(ChangingDesktop, EveryCommandEndsQuietlyAndLeavesOthersAlone) {
         {"double click on the vanished row", [](Changed& s) { s.press(s.vanished, true); }},
         {"double click on the renamed row", [](Changed& s) { s.press(s.renamed, true); }},
         {"double click on the hung row", [](Changed& s) { s.press(s.hung, true); }},
+        {"window menu: minimize the hung one", [](Changed& s) { s.menuOn(s.hung, &PerWindowMenu::listViewMinimize); }},
+        {"window menu: maximize the hung one", [](Changed& s) { s.menuOn(s.hung, &PerWindowMenu::listViewMaximize); }},
+        {"window menu: move the hung one", [](Changed& s) { s.menuOn(s.hung, &PerWindowMenu::listViewGoTo); }},
+        {"window menu: close the hung one", [](Changed& s) { s.menuOn(s.hung, &PerWindowMenu::listViewClose); }},
+        {"window menu: restore the vanished one", [](Changed& s) { s.menuOn(s.vanished, &PerWindowMenu::listViewRestore); }},
+        {"window menu: size the renamed one", [](Changed& s) { s.menuOn(s.renamed, &PerWindowMenu::listViewSize); }},
+        {"window menu: close the reowned one", [](Changed& s) { s.menuOn(s.reowned, &PerWindowMenu::listViewClose); }},
         {"the title strip's middle double click", [](Changed& s) {
              ui::MouseEvent e;
              e.button = ui::MouseButton::Middle;

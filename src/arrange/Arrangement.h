@@ -50,11 +50,12 @@ public:
     // Runs a method of the shell's automation object when the level allows.
     bool RunShellAutomation(const std::string& method);
 
+    // Brings CurrentWindow out of the minimized state before it is moved.
+    void RestoreBeforePlacing();
+
 private:
     Platform& p;
     ui::Host& host;
-    // Brings CurrentWindow out of the minimized state before it is moved.
-    void restoreBeforePlacing();
     // Moves CurrentWindow to a place; a fixed-size window keeps its size.
     void placeCurrentWindow(const Rect& place);
     // The red notice over the buttons, for a second.

@@ -57,7 +57,7 @@ bool Arrangement::RunShellAutomation(const std::string& method) {
     return true;
 }
 
-void Arrangement::restoreBeforePlacing() {
+void Arrangement::RestoreBeforePlacing() {
     WindowTable& t = m.table;
     const Hwnd w = t.CurrentWindow;
     const Hwnd owner = p.win.owner(w);
@@ -79,7 +79,7 @@ void Arrangement::restoreBeforePlacing() {
 }
 
 void Arrangement::placeCurrentWindow(const Rect& place) {
-    restoreBeforePlacing();
+    RestoreBeforePlacing();
     const Hwnd w = m.table.CurrentWindow;
     // The visible frame fills the place, so that neighbours meet without
     // the gaps of invisible borders.
@@ -185,7 +185,7 @@ void Arrangement::ButtonUndoClick() {
             p.win.sysCommand(t.CurrentWindow, sc::Minimize);
             continue;
         }
-        restoreBeforePlacing();
+        RestoreBeforePlacing();
         // Windows that cannot be resized get their saved size too; the
         // snapshot is the window's own rectangle, borders and all.
         p.win.moveWindow(t.CurrentWindow, left, top, width, height);

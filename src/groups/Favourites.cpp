@@ -60,24 +60,9 @@ void PerWindowMenu::ApplyFavourite(std::size_t slot) {
     }
     if (FavouriteArmed && row) {
         t.SelectRowWindow(*row);
-        if (p.win.isWindow(t.CurrentWindow)) {
-            const Hwnd w = t.CurrentWindow;
-            const Hwnd owner = p.win.owner(w);
-            switch (arrange::RestoreBeforePlacing(p.win.isIconic(w), p.win.isIconic(owner), owner != 0, p.win.style(w),
-                                                  p.win.className(w).substr(0, 256))) {
-            case arrange::RestoreStep::None:
-                break;
-            case arrange::RestoreStep::RestoreOwner:
-                p.win.sysCommand(owner, sc::Restore);
-                break;
-            case arrange::RestoreStep::RestoreAndResolve:
-                p.win.sysCommand(w, sc::Restore);
-                t.ResolveOwnedWindow();  // the application's main window
-                break;
-            case arrange::RestoreStep::OpenIcon:
-                p.win.openIcon(w);
-                break;
-            }
+        // A hung window is left alone, as the arrangement commands leave it.
+        if (p.win.isWindow(t.CurrentWindow) && !p.win.isHung(t.CurrentWindow)) {
+            m.arrangement.RestoreBeforePlacing();
             // Moved while maximized, a window would keep that state and
             // jump back at its next restore.
             if (p.win.isZoomed(t.CurrentWindow)) p.win.sysCommand(t.CurrentWindow, sc::Restore);

@@ -172,6 +172,11 @@ void PerWindowMenu::ApplyRowCommand() {
     if (std::optional<int> row = menuTargetRow()) {
         t.SelectRowWindow(*row);
         const Hwnd w = t.CurrentWindow;
+        // A hung window is left alone, as quietly as a command that timed out.
+        if (p.win.isHung(w)) {
+            popupMenuListView->autoPopup = false;
+            return;
+        }
         if (const Hwnd owner = p.win.owner(w)) {
             for (const arrange::SysStep& step : arrange::OwnedShowSteps(command, (p.win.style(w) & ws::Maximize) != 0))
                 sendRowCommand(step.target == arrange::Target::Owner ? owner : w, step.command);
@@ -206,7 +211,7 @@ void PerWindowMenu::moveOrSize(std::uint32_t command) {
     WindowTable& t = m.table;
     if (std::optional<int> row = menuTargetRow()) {
         t.SelectRowWindow(*row);
-        if (!p.win.isIconic(t.CurrentWindow)) {
+        if (!p.win.isIconic(t.CurrentWindow) && !p.win.isHung(t.CurrentWindow)) {
             p.win.setForeground(t.CurrentWindow);
             t.PendingSysCommand = command;
             ApplyRowCommand();
