@@ -31,20 +31,40 @@ void SimHost::refresh() {
     if (!mainForm) return;
     if (auto* title = mainForm->find("LabelTitle")) titlesSeen.push_back(title->caption);
     if (SimWindow* w = desktop_.window(mainForm->handle)) {
-        w->rect = w->restoreRect = mainForm->bounds;
+        w->rect = w->restoreRect = windowRect(*mainForm);
         w->visible = mainForm->shown;
     }
 }
 
+Rect SimHost::windowRect(const ui::Form& form) const {
+    const Rect& b = form.bounds;
+    return rectXYWH(b.left, b.top, ui::Scaled(b.width(), form.dpi), ui::Scaled(b.height(), form.dpi));
+}
+
+void SimHost::moveToDpi(ui::Form& form, int newDpi) {
+    const int was = form.dpi;
+    for (const auto& c : form.controls())
+        if (auto* list = dynamic_cast<ui::ListView*>(c.get())) {
+            const int top = list->scrollY / ui::Scaled(ui::ListView::DesignRowHeight, was);
+            list->scrollY = top * ui::Scaled(ui::ListView::DesignRowHeight, newDpi);
+        }
+    form.dpi = newDpi;
+    refresh();
+}
+
 Point SimHost::origin(const ui::Control& control) const {
+    const int at = ui::DpiOf(control);
     Point o;
     for (const ui::Control* c = &control; c; c = c->parent) {
-        if (c->kind == ui::Kind::TabSheet) {
-            o.y += 22;  // below the tabs
-            continue;
+        if (c->kind == ui::Kind::Form) {  // its place is in screen pixels
+            o.x += c->bounds.left;
+            o.y += c->bounds.top;
+        } else if (c->kind == ui::Kind::TabSheet) {
+            o.y += ui::Scaled(22, at);  // below the tabs
+        } else {
+            o.x += ui::Scaled(c->bounds.left, at);
+            o.y += ui::Scaled(c->bounds.top, at);
         }
-        o.x += c->bounds.left;
-        o.y += c->bounds.top;
     }
     return o;
 }
@@ -80,7 +100,8 @@ void SimHost::attach(ui::Form& form) {
     w.title = form.caption;
     w.pid = desktop_.ownPid;
     w.style = 0;
-    w.rect = form.bounds;
+    form.dpi = dpi;
+    w.rect = windowRect(form);
     form.handle = desktop_.addWindow(w);
     forms_.push_back(&form);
     if (!mainForm) mainForm = &form;

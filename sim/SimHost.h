@@ -31,6 +31,15 @@ public:
     int drags = 0;
     ui::Form* mainForm = nullptr;
     bool loopEnded = false;
+    // The monitor's pixels per inch that forms get when attached; the host
+    // scales their design pixels to it as the real renderer does.
+    int dpi = ui::DesignDpi;
+
+    // The form moved to a monitor of another DPI: it takes the new DPI, and
+    // its lists keep their top row (their scroll origin is in real pixels).
+    void moveToDpi(ui::Form& form, int newDpi);
+    // A form's window rectangle on the screen, as the real host makes it.
+    Rect windowRect(const ui::Form& form) const;
 
     // Runs a handler behind the error boundary, as a real event would.
     template <class F>

@@ -41,7 +41,7 @@ struct Changed : SimApp {
     }
     // The per-window menu opened on a row's label, then one of its items.
     void menuOn(Hwnd h, ui::MenuItem* PerWindowMenu::*item) {
-        const Point at = host.clientToScreen(*m.taskBar.listView1, Point{40, ui::ListView::RowHeight * row(h) + 8});
+        const Point at = host.clientToScreen(*m.taskBar.listView1, Point{40, m.taskBar.listView1->rowHeight() * row(h) + 8});
         desk.cursor = at;
         host.popup(*m.groups.popupMenuListView, at);
         ui::MenuItem* chosen = m.groups.*item;
@@ -53,7 +53,7 @@ struct Changed : SimApp {
         e.leftHeld = true;
         e.doubleClick = twice;
         e.x = 40;
-        e.y = ui::ListView::RowHeight * row(h) + 5;
+        e.y = m.taskBar.listView1->rowHeight() * row(h) + 5;
         m.taskBar.listView1->onMouseDown(e);
     }
 };

@@ -112,11 +112,13 @@ wd_configure_prefix() {
     wineserver -w
 }
 
-# Makes a 32-bit prefix in $1 (sets WINEPREFIX). A finished prefix is kept
-# in the cache and copied, which saves the first boot; it works from nothing.
+# Makes a 32-bit prefix in $1 (sets WINEPREFIX), at the display DPI $2 when
+# given (the system's default, 96, when not). A finished prefix is kept in
+# the cache, one per DPI, and copied, which saves the first boot; it works
+# from nothing.
 wd_make_prefix() {
-    local dir=$1 template key fresh
-    key="$(wine --version 2>/dev/null | tr -c 'A-Za-z0-9.\n' _)-setup$WD_PREFIX_SETUP"
+    local dir=$1 dpi=${2:-} template key fresh
+    key="$(wine --version 2>/dev/null | tr -c 'A-Za-z0-9.\n' _)-setup$WD_PREFIX_SETUP${dpi:+-dpi$dpi}"
     template="$WD_CACHE/prefix-$key"
     export WINEARCH=win32 WINEDEBUG=-all
     if [ ! -f "$template/.complete" ]; then
@@ -131,6 +133,11 @@ wd_make_prefix() {
             wineboot -i >/dev/null 2>&1
             wineserver -w
             wd_configure_prefix
+            # Programs started later see this DPI (as at 150 % for 144).
+            if [ -n "$dpi" ]; then
+                wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null
+                wineserver -w
+            fi
         ) || { rm -rf "$fresh"; return 1; }
         touch "$fresh/.complete"
         [ -f "$template/.complete" ] || { rm -rf "$template"; mv -T "$fresh" "$template" 2>/dev/null; }

@@ -75,7 +75,7 @@ void AreaWidget::paint(HDC dc, const RECT& client) {
     if (kind == ui::Kind::Panel) {
         DrawTextW(dc, text.c_str(), -1, &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     } else {
-        r.left += 2;
+        r.left += view.px(2);
         // A one-line caption sits in the middle of the label's height.
         const bool oneLine = text.find(L'\n') == std::wstring::npos;
         DrawTextW(dc, text.c_str(), -1, &r, DT_LEFT | DT_EXPANDTABS | (oneLine ? DT_SINGLELINE | DT_VCENTER : 0));
@@ -85,8 +85,10 @@ void AreaWidget::paint(HDC dc, const RECT& client) {
 
 void AreaWidget::paintImage(HDC dc, const RECT& client) {
     const int w = client.right - client.left, h = client.bottom - client.top;
-    if (control.image != imageName_) {
+    // An icon is made at the size it shows (which follows the DPI).
+    if (control.image != imageName_ || (icon_ && (w != imageSize_.cx || h != imageSize_.cy))) {
         imageName_ = control.image;
+        imageSize_ = SIZE{w, h};
         const std::wstring name = widen(imageName_);
         HINSTANCE module = GetModuleHandleW(nullptr);
         icon_.reset(static_cast<HICON>(LoadImageW(module, name.c_str(), IMAGE_ICON, w, h, 0)));
@@ -95,9 +97,15 @@ void AreaWidget::paintImage(HDC dc, const RECT& client) {
     if (icon_) {
         DrawIconEx(dc, client.left, client.top, icon_.get(), w, h, 0, nullptr, DI_NORMAL);
     } else if (bitmap_) {
+        // A bitmap is drawn at its design size, scaled with the form.
+        BITMAP info{};
+        GetObjectW(bitmap_.get(), sizeof info, &info);
         HDC memory = CreateCompatibleDC(dc);
         HGDIOBJ old = SelectObject(memory, bitmap_.get());
-        BitBlt(dc, client.left, client.top, w, h, memory, 0, 0, SRCCOPY);
+        const int bw = std::min<int>(w, view.px(info.bmWidth)), bh = std::min<int>(h, view.px(info.bmHeight));
+        SetStretchBltMode(dc, COLORONCOLOR);
+        StretchBlt(dc, client.left, client.top, bw, bh, memory, 0, 0, ui::Unscaled(bw, view.form.dpi),
+                   ui::Unscaled(bh, view.form.dpi), SRCCOPY);
         SelectObject(memory, old);
         DeleteDC(memory);
     }
@@ -115,7 +123,7 @@ void AreaWidget::paintFrame(HDC dc, const RECT& client) {
         SetBkMode(dc, OPAQUE);
         SetBkColor(dc, background());
         SetTextColor(dc, control.enabled ? colorRef(control.fontColor) : GetSysColor(COLOR_GRAYTEXT));
-        RECT t{client.left + 8, client.top, client.right - 4, client.top + tm.tmHeight};
+        RECT t{client.left + view.px(8), client.top, client.right - view.px(4), client.top + tm.tmHeight};
         DrawTextW(dc, text.c_str(), -1, &t, DT_LEFT | DT_SINGLELINE | DT_NOCLIP);
     }
     SelectObject(dc, old);
@@ -130,7 +138,7 @@ void ScrollBoxWidget::create(HWND parent) {
 void ScrollBoxWidget::pushOwn() {
     int extent = 0;
     for (const auto& c : view.form.controls())
-        if (c->parent == &control && c->visible) extent = std::max(extent, c->bounds.bottom);
+        if (c->parent == &control && c->visible) extent = std::max(extent, view.px(c->bounds.bottom));
     RECT client;
     GetClientRect(hwnd(), &client);
     extent_ = extent;
@@ -157,7 +165,7 @@ void ScrollBoxWidget::scrollTo(int offset) {
 }
 
 bool ScrollBoxWidget::message(UINT msg, WPARAM w, LPARAM l, LRESULT& result) {
-    const int line = 17;
+    const int line = view.px(17);
     RECT client;
     if (msg == WM_VSCROLL && l == 0) {
         GetClientRect(hwnd(), &client);

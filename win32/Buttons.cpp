@@ -48,7 +48,7 @@ bool ButtonWidget::drawItem(DRAWITEMSTRUCT& d) {
     SetBkMode(d.hDC, TRANSPARENT);
     SetTextColor(d.hDC, disabled ? GetSysColor(COLOR_GRAYTEXT) : colorRef(control.fontColor));
     RECT t = r;
-    InflateRect(&t, -2, -2);
+    InflateRect(&t, -view.px(2), -view.px(2));
     if (pushed) OffsetRect(&t, 1, 1);
     // A caption with line breaks keeps them; one line sits in the middle.
     const bool oneLine = text.find(L'\n') == std::wstring::npos;
@@ -63,7 +63,7 @@ bool ButtonWidget::drawItem(DRAWITEMSTRUCT& d) {
     SelectObject(d.hDC, old);
     if (d.itemState & ODS_FOCUS) {
         RECT f = r;
-        InflateRect(&f, -3, -3);
+        InflateRect(&f, -view.px(3), -view.px(3));
         DrawFocusRect(d.hDC, &f);
     }
     return true;

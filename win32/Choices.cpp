@@ -11,7 +11,7 @@ namespace wd::win32 {
 
 namespace {
 
-constexpr int kItemHeight = 16;
+constexpr int kItemHeight = 16;  // design pixels
 
 // The choice a control of `count` items can show: none for an index out of range.
 int shownIndex(int index, std::size_t count) {
@@ -49,15 +49,18 @@ void chosen(Widget& w, ui::ItemChoice& choice, int index) {
 void ChoiceWidget::create(HWND parent) {
     DWORD style = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
     if (kind == ui::Kind::ColorBox) style |= CBS_OWNERDRAWFIXED | CBS_HASSTRINGS;
-    if (!createWindow(L"COMBOBOX", style, 0, parent)) return;
-    if (kind == ui::Kind::ColorBox) SendMessageW(hwnd(), CB_SETITEMHEIGHT, 0, kItemHeight);
+    createWindow(L"COMBOBOX", style, 0, parent);
 }
 
-int ChoiceWidget::dropHeight() const { return 8 * kItemHeight + 4; }
+int ChoiceWidget::dropHeight() const { return view.px(8 * kItemHeight + 4); }
 
 void ChoiceWidget::pushOwn() {
     auto* choice = dynamic_cast<ui::ItemChoice*>(&control);
     if (!choice) return;
+    if (kind == ui::Kind::ColorBox && itemHeight_ != view.px(kItemHeight)) {
+        itemHeight_ = view.px(kItemHeight);
+        SendMessageW(hwnd(), CB_SETITEMHEIGHT, 0, itemHeight_);
+    }
     if (choice->items != items_) {
         SendMessageW(hwnd(), CB_RESETCONTENT, 0, 0);
         for (const std::string& item : choice->items)
@@ -67,10 +70,9 @@ void ChoiceWidget::pushOwn() {
     const int want = shownIndex(choice->itemIndex, items_.size());
     if (SendMessageW(hwnd(), CB_GETCURSEL, 0, 0) != want)
         SendMessageW(hwnd(), CB_SETCURSEL, static_cast<WPARAM>(want), 0);
-    if (choice->droppedWidth != droppedWidth_) {
-        if (choice->droppedWidth > 0)
-            SendMessageW(hwnd(), CB_SETDROPPEDWIDTH, static_cast<WPARAM>(choice->droppedWidth), 0);
-        droppedWidth_ = choice->droppedWidth;
+    if (const int width = view.px(choice->droppedWidth); width != droppedWidth_) {
+        if (width > 0) SendMessageW(hwnd(), CB_SETDROPPEDWIDTH, static_cast<WPARAM>(width), 0);
+        droppedWidth_ = width;
     }
     if (!pushed_.valid || colors_ != choice->itemColors) {
         colors_ = choice->itemColors;
@@ -92,15 +94,16 @@ bool ChoiceWidget::drawItem(DRAWITEMSTRUCT& d) {
     FillRect(d.hDC, &d.rcItem, GetSysColorBrush(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
     if (d.itemID != static_cast<UINT>(-1) && d.itemID < choice->items.size()) {
         const std::size_t i = d.itemID;
-        RECT sample{d.rcItem.left + 2, d.rcItem.top + 2, d.rcItem.left + 2 + 2 * (kItemHeight - 4),
-                    d.rcItem.bottom - 2};
+        const int edge = view.px(2);
+        RECT sample{d.rcItem.left + edge, d.rcItem.top + edge, d.rcItem.left + edge + view.px(2 * (kItemHeight - 4)),
+                    d.rcItem.bottom - edge};
         if (i < choice->itemColors.size()) {
             Brush fill(CreateSolidBrush(colorRef(choice->itemColors[i])));
             FillRect(d.hDC, &sample, fill.get());
         }
         FrameRect(d.hDC, &sample, GetSysColorBrush(COLOR_WINDOWTEXT));
         RECT t = d.rcItem;
-        t.left = sample.right + 4;
+        t.left = sample.right + view.px(4);
         SetBkMode(d.hDC, TRANSPARENT);
         SetTextColor(d.hDC, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
         DrawTextW(d.hDC, widen(choice->items[i]).c_str(), -1, &t, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
@@ -130,12 +133,13 @@ void RadioGroupWidget::layout() {
     SelectObject(dc, old);
     ReleaseDC(hwnd(), dc);
     // One column, the items spread evenly below the caption.
-    const int top = tm.tmHeight + 2;
+    const int top = tm.tmHeight + view.px(2);
     const int n = static_cast<int>(radios_.size());
-    const int each = std::max<int>(tm.tmHeight + 2, (client.bottom - top - 4) / n);
+    const int each = std::max<int>(tm.tmHeight + view.px(2), (client.bottom - top - view.px(4)) / n);
     for (int i = 0; i < n; ++i)
-        SetWindowPos(radios_[static_cast<std::size_t>(i)].get(), nullptr, 8, top + i * each, std::max<LONG>(0, client.right - 12),
-                     std::min(each, static_cast<int>(tm.tmHeight + 6)), SWP_NOZORDER | SWP_NOACTIVATE);
+        SetWindowPos(radios_[static_cast<std::size_t>(i)].get(), nullptr, view.px(8), top + i * each,
+                     std::max<LONG>(0, client.right - view.px(12)),
+                     std::min(each, static_cast<int>(tm.tmHeight + view.px(6))), SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void RadioGroupWidget::pushOwn() {
@@ -151,11 +155,17 @@ void RadioGroupWidget::pushOwn() {
                                          GetModuleHandleW(nullptr), nullptr);
             radios_.emplace_back(radio);  // a place per item, made or not
             if (!radio) continue;
-            SendMessageW(radio, WM_SETFONT, reinterpret_cast<WPARAM>(view.font(control.bold, control.underline)), FALSE);
             renderer().mapWindow(radio, this);
         }
         items_ = choice->items;
-        layout();
+        radioFont_ = nullptr;
+    }
+    // The form's font, again at a new DPI; the buttons' places follow it.
+    if (HFONT font = view.font(control.bold, control.underline); font != radioFont_) {
+        for (Window& radio : radios_)
+            if (radio) SendMessageW(radio.get(), WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+        radioFont_ = font;
+        laidOut_ = RECT{};
     }
     RECT client;
     GetClientRect(hwnd(), &client);

@@ -1,7 +1,9 @@
 #include "FormView.h"
 
+#include <algorithm>
 #include <set>
 
+#include "Dpi.h"
 #include "Renderer.h"
 #include "Wide.h"
 #include "Widgets.h"
@@ -16,18 +18,24 @@ HWND FormView::hwnd() const { return top_ ? top_->hwnd() : nullptr; }
 
 void FormView::makeFonts() {
     LOGFONTW lf{};
-    lf.lfHeight = form.fontHeight > 0 ? -form.fontHeight : -12;
+    // The font scales with the form but rounds down, so that a text that
+    // fits its control at 96 DPI still fits at every other (the controls'
+    // edges round to the nearest pixel; a font rounded up outgrows them).
+    lf.lfHeight = -std::max(1, (form.fontHeight > 0 ? form.fontHeight : 12) * form.dpi / ui::DesignDpi);
     lf.lfCharSet = DEFAULT_CHARSET;
     const std::wstring face = widen(form.fontName.empty() ? std::string("MS Shell Dlg 2") : form.fontName);
     lstrcpynW(lf.lfFaceName, face.c_str(), LF_FACESIZE);
     for (int i = 0; i < 4; ++i) {
         lf.lfWeight = (i & 1) ? FW_BOLD : FW_NORMAL;
         lf.lfUnderline = (i & 2) ? TRUE : FALSE;
+        retired_[i] = std::move(fonts_[i]);
         fonts_[i].reset(CreateFontIndirectW(&lf));
     }
 }
 
 void FormView::create(HWND owner) {
+    // Made at the system's DPI; the monitor it lands on may have another.
+    form.dpi = systemDpi();
     makeFonts();
     top_ = std::make_unique<FormWidget>(*this);
     top_->create(owner);
@@ -35,7 +43,21 @@ void FormView::create(HWND owner) {
     // The hints' tooltip belongs to the main form; it is there before the
     // first push gives the controls their hints.
     if (main) renderer.hints().setOwner(hwnd());
+    if (hwnd() && windowDpi(hwnd()) != form.dpi) dpiChanged(windowDpi(hwnd()), nullptr);
+    else if (main) renderer.hints().setDpi(form.dpi);
     sync(false);
+    for (Font& f : retired_) f.reset();
+}
+
+void FormView::dpiChanged(int dpi, const RECT* place) {
+    if (dpi <= 0) return;
+    form.dpi = dpi;
+    if (place) form.bounds = rectXYWH(place->left, place->top, form.bounds.width(), form.bounds.height());
+    makeFonts();
+    if (main) renderer.hints().setDpi(dpi);
+    if (!top_ || !top_->hwnd()) return;  // being made: its first push follows
+    sync(showAllowed_);
+    for (Font& f : retired_) f.reset();
 }
 
 void FormView::sync(bool allowShow) {

@@ -42,6 +42,17 @@ public:
     }
     bool showAllowed() const { return showAllowed_; }
 
+    // The one step from the model's design pixels to real pixels at the
+    // form's DPI; every widget places and sizes itself through it.
+    int px(int design) const { return ui::Scaled(design, form.dpi); }
+    RECT px(const Rect& design) const {
+        return RECT{px(design.left), px(design.top), px(design.right), px(design.bottom)};
+    }
+    // The window is on a monitor of another DPI now (also right after it
+    // was made): the form takes it, goes to `place` when given (the
+    // system's suggestion, in screen pixels) and shows itself anew.
+    void dpiChanged(int dpi, const RECT* place);
+
     void timerTick(UINT_PTR id);
     // The control Tab moves to from the one holding `focus`, in the
     // model's order (the order the controls were made in).
@@ -57,6 +68,7 @@ private:
     std::vector<std::unique_ptr<Widget>> widgets_;  // model order: parents first
     std::map<const ui::Control*, Widget*> byControl_;
     Font fonts_[4];  // plain, bold, underlined, bold and underlined
+    Font retired_[4];  // the last DPI's, until every control has the new ones
     bool showAllowed_ = false;
     bool wasShown_ = false;  // for the form's onShow
     struct TimerState {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <set>
 
+#include "Dpi.h"
 #include "FormView.h"
 #include "Renderer.h"
 #include "Wide.h"
@@ -43,11 +44,11 @@ const wchar_t* registerFormClass(const std::wstring& name) {
     return it->c_str();
 }
 
-Icon loadIcon(const std::string& resource, int metricX, int metricY) {
+Icon loadIcon(const std::string& resource, int metricX, int metricY, int dpi) {
     if (resource.empty()) return Icon();
     const std::wstring r = widen(resource);
     return Icon(static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), r.c_str(), IMAGE_ICON,
-                                              GetSystemMetrics(metricX), GetSystemMetrics(metricY), 0)));
+                                              metricForDpi(metricX, dpi), metricForDpi(metricY, dpi), 0)));
 }
 
 }  // namespace
@@ -65,11 +66,17 @@ void FormWidget::create(HWND owner) {
                              r.left, r.top, r.right - r.left, r.bottom - r.top, owner, nullptr,
                              GetModuleHandleW(nullptr), this);
     if (!h) return;
-    bigIcon_ = loadIcon(view.form.iconResource, SM_CXICON, SM_CYICON);
-    smallIcon_ = loadIcon(view.form.iconResource, SM_CXSMICON, SM_CYSMICON);
+    loadIcons(windowDpi(h));
+    if (renderer().underWine()) SetTimer(h, kRestackTimer, 250, nullptr);
+}
+
+// The form's icons at the size its monitor asks for.
+void FormWidget::loadIcons(int dpi) {
+    HWND h = hwnd();
+    bigIcon_ = loadIcon(view.form.iconResource, SM_CXICON, SM_CYICON, dpi);
+    smallIcon_ = loadIcon(view.form.iconResource, SM_CXSMICON, SM_CYSMICON, dpi);
     if (bigIcon_) SendMessageW(h, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon_.get()));
     if (smallIcon_) SendMessageW(h, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_.get()));
-    if (renderer().underWine()) SetTimer(h, kRestackTimer, 250, nullptr);
 }
 
 // Wine does not keep the stacking of windows of different programs in
@@ -91,12 +98,13 @@ void FormWidget::restack() {
 }
 
 // The main form's bounds are its window; another form's bounds give the
-// place of its window and the size of its inside.
+// place of its window and the size of its inside. The place is in screen
+// pixels, the size in design pixels.
 RECT FormWidget::windowRectFor(const Rect& bounds) const {
-    RECT r = toRECT(bounds);
+    RECT r{bounds.left, bounds.top, bounds.left + view.px(bounds.width()), bounds.top + view.px(bounds.height())};
     if (view.main) return r;
     const bool dialog = view.form.dialogBorder;
-    AdjustWindowRectEx(&r, formStyle(false, dialog), FALSE, formExStyle(false, dialog));
+    adjustForDpi(r, formStyle(false, dialog), formExStyle(false, dialog), view.form.dpi);
     OffsetRect(&r, bounds.left - r.left, bounds.top - r.top);
     return r;
 }
@@ -124,12 +132,13 @@ void FormWidget::pushGeometry() {
         form_.layered = f.layered;
         form_.alpha = f.alpha;
     }
-    if (!form_.valid || f.region != form_.region) {
+    if (!form_.valid || f.region != form_.region || f.dpi != form_.regionDpi) {
         // The system owns a region once the window has it.
-        HRGN region = f.region == Rect{} ? nullptr
-                                         : CreateRectRgn(f.region.left, f.region.top, f.region.right, f.region.bottom);
+        const RECT g = view.px(f.region);
+        HRGN region = f.region == Rect{} ? nullptr : CreateRectRgn(g.left, g.top, g.right, g.bottom);
         SetWindowRgn(h, region, TRUE);
         form_.region = f.region;
+        form_.regionDpi = f.dpi;
     }
     if (!form_.valid || f.topmost != form_.topmost) {
         SetWindowPos(h, f.topmost ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
@@ -165,9 +174,12 @@ void FormWidget::readBack(const WINDOWPOS& pos) {
         b.top = window.top;
     }
     if (!(pos.flags & SWP_NOSIZE)) {
+        // Sized by other hands: the model takes the new size in design
+        // pixels; the size we gave the window stays as it was, unrounded.
         const RECT& size = view.main ? window : client;
-        b.right = b.left + (size.right - size.left);
-        b.bottom = b.top + (size.bottom - size.top);
+        const int w = size.right - size.left, h = size.bottom - size.top;
+        b.right = b.left + (w == view.px(f.bounds.width()) ? f.bounds.width() : ui::Unscaled(w, f.dpi));
+        b.bottom = b.top + (h == view.px(f.bounds.height()) ? f.bounds.height() : ui::Unscaled(h, f.dpi));
     }
     f.bounds = b;
     form_.rect = windowRectFor(b);
@@ -181,11 +193,14 @@ void FormWidget::paint(HDC dc, const RECT& client) {
     std::vector<ui::Form::Line> lines;
     auto handler = f.onPaint;
     ui::dispatch(renderer(), [&] { handler(lines); });
+    // Lines of design pixels: wide enough at a higher DPI that neighbours
+    // still meet.
+    const int width = std::max(1, (f.dpi + ui::DesignDpi - 1) / ui::DesignDpi);
     for (const ui::Form::Line& line : lines) {
-        Pen pen(CreatePen(PS_SOLID, 1, colorRef(line.color)));
+        Pen pen(CreatePen(PS_SOLID, width, colorRef(line.color)));
         HGDIOBJ old = SelectObject(dc, pen.get());
-        MoveToEx(dc, line.from.x, line.from.y, nullptr);
-        LineTo(dc, line.to.x, line.to.y);
+        MoveToEx(dc, view.px(line.from.x), view.px(line.from.y), nullptr);
+        LineTo(dc, view.px(line.to.x), view.px(line.to.y));
         SelectObject(dc, old);
     }
 }
@@ -253,6 +268,13 @@ bool FormWidget::message(UINT msg, WPARAM w, LPARAM l, LRESULT& result) {
     if (msg == WM_NEXTDLGCTL) {  // from the dialog keys: our forms are no dialogs
         HWND next = l ? reinterpret_cast<HWND>(w) : view.nextTabStop(GetFocus(), w != 0);
         if (next) SetFocus(next);
+        return true;
+    }
+    if (msg == WM_DPICHANGED) {
+        // Moved to a monitor of another DPI: the system suggests the place.
+        const RECT* place = reinterpret_cast<const RECT*>(l);
+        loadIcons(HIWORD(w));
+        view.dpiChanged(HIWORD(w), place);
         return true;
     }
     if (msg == WM_WINDOWPOSCHANGED) {

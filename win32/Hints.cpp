@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include "Dpi.h"
 #include "Wide.h"
 
 namespace wd::win32 {
@@ -30,7 +31,7 @@ bool Hints::ensure() {
                                GetModuleHandleW(nullptr), nullptr));
     if (!tip_) return false;
     // Multi-line hints (one line per item) need a width limit.
-    SendMessageW(tip_.get(), TTM_SETMAXTIPWIDTH, 0, 600);
+    SendMessageW(tip_.get(), TTM_SETMAXTIPWIDTH, 0, MulDiv(600, dpi(), 96));
     if (style_) style(*style_);
     return true;
 }
@@ -70,10 +71,9 @@ void Hints::style(const ui::HintStyle& style) {
     Module theme(LoadLibraryW(L"uxtheme.dll"));
     if (auto setTheme = lookup<SetWindowThemeFn>(theme.get(), "SetWindowTheme")) setTheme(tip, L"", L"");
 
+    SendMessageW(tip, TTM_SETMAXTIPWIDTH, 0, MulDiv(600, dpi(), 96));
     LOGFONTW lf{};
-    HDC dc = GetDC(nullptr);
-    lf.lfHeight = -MulDiv(style.size, GetDeviceCaps(dc, LOGPIXELSY), 72);
-    ReleaseDC(nullptr, dc);
+    lf.lfHeight = -MulDiv(style.size, dpi(), 72);
     lf.lfWeight = style.bold ? FW_BOLD : FW_NORMAL;
     lf.lfItalic = style.italic ? TRUE : FALSE;
     lf.lfCharSet = static_cast<BYTE>(style.charset);
@@ -83,6 +83,14 @@ void Hints::style(const ui::HintStyle& style) {
     SendMessageW(tip, TTM_SETTIPTEXTCOLOR, colorRef(style.fontColor), 0);
     SendMessageW(tip, TTM_SETTIPBKCOLOR, colorRef(style.background), 0);
     SendMessageW(tip, TTM_ACTIVATE, style.enabled ? TRUE : FALSE, 0);
+}
+
+int Hints::dpi() const { return dpi_ > 0 ? dpi_ : systemDpi(); }
+
+void Hints::setDpi(int dpi) {
+    if (dpi == dpi_) return;
+    dpi_ = dpi;
+    if (tip_ && style_) style(*style_);
 }
 
 void Hints::destroy() {

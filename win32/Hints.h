@@ -20,16 +20,20 @@ public:
     void set(HWND tool, const std::string& text);
     void forget(HWND tool);
     void applyStyle(const ui::HintStyle& style);
+    // The owner's DPI: the hint font's points and the width limit follow it.
+    void setDpi(int dpi);
     void destroy();
 
 private:
     bool ensure();
+    int dpi() const;
     void style(const ui::HintStyle& style);
     HWND owner_ = nullptr;
     Window tip_;
     Font font_;
     std::set<HWND> tools_;
     std::optional<ui::HintStyle> style_;  // kept for a tooltip made later
+    int dpi_ = 0;  // 0: the system's
 };
 
 }  // namespace wd::win32

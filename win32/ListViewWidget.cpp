@@ -14,10 +14,6 @@ namespace wd::win32 {
 
 namespace {
 
-constexpr int kRow = ui::ListView::RowHeight;
-constexpr int kCheckBand = 15;  // x <= 15: the check box
-constexpr int kLabelX = 20;
-
 // The state the control shows an item in.
 UINT stateOf(const ui::ListItem& item, bool checkBoxes) {
     UINT state = (item.selected ? LVIS_SELECTED : 0) | (item.focused ? LVIS_FOCUSED : 0);
@@ -40,7 +36,26 @@ void ListViewWidget::create(HWND parent) {
     column.mask = LVCF_WIDTH;
     column.cx = 100;
     SendMessageW(hwnd(), LVM_INSERTCOLUMNW, 0, reinterpret_cast<LPARAM>(&column));
-    rowImages_.reset(ImageList_Create(16, 16, ILC_COLOR32 | ILC_MASK, 1, 1));
+}
+
+const ui::ListView* ListViewWidget::list() const { return dynamic_cast<const ui::ListView*>(live()); }
+
+// The rows are exactly as high as the model's rule at the form's DPI: the
+// list makes a row as high as its tallest picture (plus one), so both of
+// its picture lists are ours and one pixel lower than a row; the pictures
+// themselves we draw. The system's icons and check boxes would give rows
+// of the system's DPI, not of the monitor's.
+void ListViewWidget::fitRows(const ui::ListView& model) {
+    const int height = model.rowHeight();
+    if (height == rowHeight_) return;
+    rowHeight_ = height;
+    const int cx = view.px(16), cy = std::max(1, height - 1);
+    rowImages_.reset(ImageList_Create(cx, cy, ILC_COLOR32 | ILC_MASK, 1, 1));
+    stateImages_.reset(ImageList_Create(cx, cy, ILC_COLOR32 | ILC_MASK, 2, 1));
+    // Unchecked and checked: blank, as we draw the boxes.
+    ImageList_SetImageCount(stateImages_.get(), 2);
+    ListView_SetImageList(hwnd(), rowImages_.get(), LVSIL_SMALL);
+    if (checkBoxes_) ListView_SetImageList(hwnd(), stateImages_.get(), LVSIL_STATE);
 }
 
 void ListViewWidget::fitColumn() {
@@ -60,11 +75,15 @@ void ListViewWidget::pushOwn() {
         checkBoxes_ = list->checkBoxes;
         items_.clear();  // the state images change: set every row again
         ListView_DeleteAllItems(h);
+        rowHeight_ = 0;  // the check boxes brought the list's own pictures
     }
     if (!styled_ || list->systemSmallImages != systemImages_) {
-        images_ = list->systemSmallImages ? systemSmallImages() : rowImages_.get();
-        ListView_SetImageList(h, images_, LVSIL_SMALL);
+        images_ = list->systemSmallImages ? systemSmallImages() : nullptr;
         systemImages_ = list->systemSmallImages;
+    }
+    if (list->rowHeight() != rowHeight_) {
+        fitRows(*list);
+        readScroll();  // the same top row, at the new height
     }
     if (!styled_ || background() != background_) {
         background_ = background();
@@ -74,7 +93,7 @@ void ListViewWidget::pushOwn() {
     styled_ = true;
     pushItems(*list);
     if (list->scrollY != scrollY_) {
-        const int now = ListView_GetTopIndex(h) * kRow;
+        const int now = ListView_GetTopIndex(h) * list->rowHeight();
         ListView_Scroll(h, 0, list->scrollY - now);
         readScroll();
         list->scrollY = scrollY_;
@@ -170,14 +189,21 @@ bool ListViewWidget::readItem(int row) {
 }
 
 void ListViewWidget::readScroll() {
-    if (!hwnd()) return;
-    scrollY_ = ListView_GetTopIndex(hwnd()) * kRow;
-    if (auto* list = dynamic_cast<ui::ListView*>(live())) list->scrollY = scrollY_;
+    auto* model = dynamic_cast<ui::ListView*>(live());
+    if (!hwnd() || !model) return;
+    scrollY_ = ListView_GetTopIndex(hwnd()) * model->rowHeight();
+    model->scrollY = scrollY_;
+}
+
+// Over the label, past the list's own picture band.
+int ListViewWidget::labelPoint() const {
+    const ui::ListView* model = list();
+    return (model ? model->labelLeft() : 20) + view.px(4);
 }
 
 int ListViewWidget::rowAt(int y) const {
     LVHITTESTINFO hit{};
-    hit.pt = POINT{kLabelX + 4, y};
+    hit.pt = POINT{labelPoint(), y};
     const int row = ListView_HitTest(hwnd(), &hit);
     return row >= 0 && static_cast<std::size_t>(row) < items_.size() ? row : -1;
 }
@@ -254,19 +280,26 @@ void ListViewWidget::drawRow(HDC dc, int index, RECT row) {
     if (index < 0 || static_cast<std::size_t>(index) >= items_.size()) return;
     const ui::ListItem& item = items_[static_cast<std::size_t>(index)];
     const UINT state = ListView_GetItemState(hwnd(), index, LVIS_SELECTED | LVIS_FOCUSED);
+    // Design pixels of a row 17 high, scaled with the form: the box at
+    // (1, 2) 13 wide, the icon of 16 at the row's end, the label from x = 20.
+    const ui::ListView* model = list();
+    const int labelLeft = model ? model->labelLeft() : view.px(20);
     if (checkBoxes_) {
-        RECT box{1, row.top + 2, 14, row.top + 15};
+        const int side = view.px(13), left = view.px(1), top = row.top + view.px(2);
+        RECT box{left, top, left + side, top + side};
         DrawFrameControl(dc, &box, DFC_BUTTON, DFCS_BUTTONCHECK | (ListView_GetCheckState(hwnd(), index) ? DFCS_CHECKED : 0));
     }
     if (systemImages_ && item.imageIndex >= 0 && images_) {
         // Without check boxes the icon takes their band; with them it goes
         // to the row's end, so that the label starts at x = 20 either way.
-        const int x = checkBoxes_ ? client.right - 18 : 2;
-        ImageList_Draw(images_, item.imageIndex, dc, x, row.top, ILD_TRANSPARENT);
+        const int size = view.px(16);
+        const int x = checkBoxes_ ? client.right - view.px(18) : view.px(2);
+        const int y = row.top + (row.bottom - row.top - size) / 2;
+        drawIcon(dc, item.imageIndex, x, y, size);
     }
     const std::wstring label = widen(item.label);
     HGDIOBJ old = SelectObject(dc, view.font(control.bold, control.underline));
-    RECT text{kLabelX, row.top, checkBoxes_ && systemImages_ ? client.right - 20 : client.right, row.bottom};
+    RECT text{labelLeft, row.top, checkBoxes_ && systemImages_ ? client.right - view.px(20) : client.right, row.bottom};
     RECT extent = text;
     DrawTextW(dc, label.c_str(), -1, &extent, DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX | DT_CALCRECT);
     extent.right = std::min(extent.right + 2, text.right);
@@ -284,13 +317,27 @@ void ListViewWidget::drawRow(HDC dc, int index, RECT row) {
     if ((state & LVIS_FOCUSED) && GetFocus() == hwnd()) DrawFocusRect(dc, &extent);
 }
 
+// An icon of the system's list at `size`: as it is when the list has that
+// size (the system's DPI), else stretched from it.
+void ListViewWidget::drawIcon(HDC dc, int index, int x, int y, int size) const {
+    int cx = 0, cy = 0;
+    ImageList_GetIconSize(images_, &cx, &cy);
+    if (cx == size && cy == size) {
+        ImageList_Draw(images_, index, dc, x, y, ILD_TRANSPARENT);
+        return;
+    }
+    Icon icon(ImageList_GetIcon(images_, index, ILD_TRANSPARENT));
+    if (icon) DrawIconEx(dc, x, y, icon.get(), size, size, 0, nullptr, DI_NORMAL);
+}
+
 // A left press: in the check-box band it toggles the row's check and
 // counts as a click of the list; elsewhere the list sees it over the label,
 // so that only the band toggles checks.
 bool ListViewWidget::press(UINT msg, WPARAM w, LPARAM l) {
     const int x = GET_X_LPARAM(l), y = GET_Y_LPARAM(l);
     const bool doubleClick = msg == WM_LBUTTONDBLCLK;
-    if (checkBoxes_ && x <= kCheckBand) {
+    const ui::ListView* model = list();
+    if (checkBoxes_ && model && x <= model->checkBand()) {
         SetFocus(hwnd());
         const int row = rowAt(y);
         if (row >= 0) {
@@ -304,7 +351,7 @@ bool ListViewWidget::press(UINT msg, WPARAM w, LPARAM l) {
     }
     inPress_ = true;
     clickPending_ = false;
-    callNative(msg, w, x < kLabelX + 4 ? MAKELPARAM(kLabelX + 4, y) : l);
+    callNative(msg, w, x < labelPoint() ? MAKELPARAM(labelPoint(), y) : l);
     inPress_ = false;
     pressed(ui::MouseButton::Left, doubleClick, w, x, y);
     if (clickPending_) {

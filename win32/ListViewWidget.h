@@ -1,7 +1,8 @@
 #pragma once
 // A list view: a system SysListView32 (report view, one column, no
 // header) whose rows we draw ourselves: the check box in the band
-// x <= 15, each row's label from (20, 17 * row) in the row's colour.
+// x <= 15, each row's label from (20, 17 * row) in the row's colour, in
+// design pixels scaled with the form's DPI.
 #include <vector>
 
 #include "Handles.h"
@@ -32,6 +33,10 @@ private:
     int rowAt(int y) const;
     void readScroll();
     void fitColumn();
+    void fitRows(const ui::ListView& model);
+    void drawIcon(HDC dc, int index, int x, int y, int size) const;
+    int labelPoint() const;
+    const ui::ListView* list() const;
 
     std::vector<ui::ListItem> items_;  // what the real list reports it holds
     bool styled_ = false;
@@ -40,8 +45,10 @@ private:
     int scrollY_ = 0;
     bool inPress_ = false, clickPending_ = false;
     bool ownToggle_ = false;  // a press toggles a check and raises the click itself
-    ImageList rowImages_;  // 16 pixels high, so that rows are 17
-    HIMAGELIST images_ = nullptr;
+    // The list's own picture lists, one pixel lower than a row.
+    ImageList rowImages_, stateImages_;
+    int rowHeight_ = 0;  // what they were made for
+    HIMAGELIST images_ = nullptr;  // the system's small icons, when shown
 };
 
 }  // namespace wd::win32

@@ -179,10 +179,11 @@ Point Renderer::origin(const ui::Control& control) {
         ClientToScreen(widget->hwnd(), &p);
         return Point{p.x, p.y};
     }
-    // No window of its own: its place inside its parent.
+    // No window of its own: its place inside its parent, at the form's DPI.
     if (control.parent) {
         const Point o = origin(*control.parent);
-        return Point{o.x + control.bounds.left, o.y + control.bounds.top};
+        const int dpi = ui::DpiOf(control);
+        return Point{o.x + ui::Scaled(control.bounds.left, dpi), o.y + ui::Scaled(control.bounds.top, dpi)};
     }
     return Point{control.bounds.left, control.bounds.top};
 }

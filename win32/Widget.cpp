@@ -90,7 +90,9 @@ void Widget::fire(const std::function<void()>& handler) { renderer().fire(handle
 
 RECT Widget::childRect(const ui::Control& child) const {
     const POINT o = childOrigin();
-    return RECT{child.bounds.left - o.x, child.bounds.top - o.y, child.bounds.right - o.x, child.bounds.bottom - o.y};
+    RECT r = view.px(child.bounds);
+    OffsetRect(&r, -o.x, -o.y);
+    return r;
 }
 
 COLORREF Widget::background() const {
@@ -115,7 +117,7 @@ bool Widget::effectiveVisible() const { return control.visible; }
 
 void Widget::pushGeometry() {
     Widget* parent = view.widgetOf(parentControl);
-    RECT r = parent ? parent->childRect(control) : toRECT(control.bounds);
+    RECT r = parent ? parent->childRect(control) : view.px(control.bounds);
     r.bottom += dropHeight();
     if (!pushed_.valid || !EqualRect(&r, &pushed_.rect)) {
         SetWindowPos(hwnd(), nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
@@ -147,10 +149,10 @@ void Widget::push() {
         renderer().hints().set(hwnd(), c.hint);
         pushed_.hint = c.hint;
     }
-    if (!pushed_.valid || c.bold != pushed_.bold || c.underline != pushed_.underline) {
-        SendMessageW(hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(view.font(c.bold, c.underline)), TRUE);
-        pushed_.bold = c.bold;
-        pushed_.underline = c.underline;
+    // A font of its own weight, or the form's at a new DPI.
+    if (HFONT font = view.font(c.bold, c.underline); !pushed_.valid || font != pushed_.font) {
+        SendMessageW(hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+        pushed_.font = font;
     }
     const Color bg = background();
     if (!pushed_.valid || bg != pushed_.color || c.fontColor != pushed_.fontColor) {

@@ -47,7 +47,7 @@ public:
     // Where this control's children live, and where their bounds start.
     virtual HWND childHost() const { return hwnd(); }
     virtual POINT childOrigin() const { return POINT{0, 0}; }
-    // A child's rectangle in childHost's client coordinates.
+    // A child's rectangle in childHost's client coordinates, real pixels.
     virtual RECT childRect(const ui::Control& child) const;
     // The colour the control paints its background with.
     COLORREF background() const;
@@ -103,7 +103,7 @@ protected:
         bool enabled = true;
         std::string caption, hint;
         Color color = 0, fontColor = 0;
-        bool bold = false, underline = false;
+        HFONT font = nullptr;
     } pushed_;
 
 private:

@@ -31,6 +31,7 @@ private:
     // The control's picture: an icon resource, or else a bitmap one.
     void paintImage(HDC dc, const RECT& client);
     std::string imageName_;
+    SIZE imageSize_{};
     Icon icon_;
     Bitmap bitmap_;
 };
@@ -64,6 +65,7 @@ protected:
 
 private:
     RECT windowRectFor(const Rect& bounds) const;
+    void loadIcons(int dpi);
     void readBack(const WINDOWPOS& pos);
     bool close();
     void restack();
@@ -75,6 +77,7 @@ private:
         bool topmost = false, layered = false, shown = false;
         int alpha = 255;
         Rect region;
+        int regionDpi = 0;
     } form_;
 };
 
@@ -138,6 +141,7 @@ private:
     std::vector<std::string> items_;  // as the box reports them
     std::vector<Color> colors_;
     int droppedWidth_ = -1;  // as asked: the box widens it to its own width
+    int itemHeight_ = -1;    // a colour box's items, real pixels
 };
 
 // A radio group: a frame of our own holding one radio button per item.
@@ -156,6 +160,7 @@ private:
     void layout();
     std::vector<Window> radios_;  // children of our window, one per item
     std::vector<std::string> items_;
+    HFONT radioFont_ = nullptr;
     RECT laidOut_{};
 };
 

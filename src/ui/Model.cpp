@@ -24,6 +24,16 @@ void Range::setPosition(int value) {
     if (onChange) onChange();
 }
 
+int DpiOf(const Control& control) {
+    for (const Control* c = &control; c; c = c->parent)
+        if (c->kind == Kind::Form) return static_cast<const Form*>(c)->dpi;
+    return DesignDpi;
+}
+
+int ListView::rowHeight() const { return Scaled(DesignRowHeight, DpiOf(*this)); }
+int ListView::checkBand() const { return Scaled(DesignCheckBand, DpiOf(*this)); }
+int ListView::labelLeft() const { return Scaled(DesignLabelLeft, DpiOf(*this)); }
+
 Control* Form::find(const std::string& controlName) const {
     auto it = byName_.find(controlName);
     return it == byName_.end() ? nullptr : it->second;

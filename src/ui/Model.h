@@ -12,6 +12,25 @@
 
 namespace wd::ui {
 
+// Design pixels. The form is laid out for 96 pixels per inch, as scaled forms
+// are designed: bounds, font heights and the list's pixel rules are given at
+// that density, and the host shows them at the DPI of the monitor the form is
+// on, each edge scaled and rounded as MulDiv rounds (half away from zero).
+// What comes back from the screen (mouse points, scroll origins, the form's
+// place) is in real pixels.
+constexpr int DesignDpi = 96;
+constexpr int Scaled(int design, int dpi) {
+    const long long n = static_cast<long long>(design) * dpi;
+    return static_cast<int>((n + (n < 0 ? -DesignDpi / 2 : DesignDpi / 2)) / DesignDpi);
+}
+// Real pixels back to design pixels: Unscaled(Scaled(v, dpi), dpi) == v
+// whenever dpi >= 96.
+constexpr int Unscaled(int pixels, int dpi) {
+    if (dpi <= 0) return pixels;
+    const long long n = static_cast<long long>(pixels) * DesignDpi;
+    return static_cast<int>((n + (n < 0 ? -dpi / 2 : dpi / 2)) / dpi);
+}
+
 enum class Kind {
     Form, Panel, Label, Button, BitBtn, CheckBox, ListView, PageControl, TabSheet,
     ProgressBar, ComboBox, ColorBox, TrackBar, UpDown, Edit, RadioGroup, GroupBox,
@@ -25,7 +44,7 @@ struct MouseEvent {
     bool doubleClick = false;
     // Buttons held during the event (the shift state).
     bool leftHeld = false, rightHeld = false, middleHeld = false;
-    int x = 0, y = 0;  // client coordinates
+    int x = 0, y = 0;  // client coordinates, real pixels
 };
 
 class PopupMenu;
@@ -42,7 +61,7 @@ public:
     Control* parent = nullptr;
     std::string caption;
     std::string hint;
-    Rect bounds;  // relative to the parent
+    Rect bounds;  // relative to the parent, design pixels
     bool enabled = true;
     bool visible = true;
     Color color = cl::BtnFace;
@@ -99,8 +118,18 @@ public:
     std::vector<ListItem> items;
     bool checkBoxes = false;
     bool systemSmallImages = false;  // the shell's shared small-icon list
-    int scrollY = 0;                 // vertical scroll origin, pixels
-    static constexpr int RowHeight = 17;
+    int scrollY = 0;                 // vertical scroll origin, real pixels
+    // The pixel rules of the rows, in design pixels: rows 17 apart, the check
+    // box in the band x <= 15, each row's label from x = 20.
+    static constexpr int DesignRowHeight = 17;
+    static constexpr int DesignCheckBand = 15;
+    static constexpr int DesignLabelLeft = 20;
+    // The same rules in real pixels of the list's client area at its form's
+    // DPI: what hit tests, label places, menu points and the scroll snap use,
+    // and the height the host gives the real list's rows.
+    int rowHeight() const;
+    int checkBand() const;
+    int labelLeft() const;
     std::function<void(unsigned key)> onKeyDown;
     std::function<void(unsigned key)> onKeyUp;
     std::function<std::string()> onInfoTip;
@@ -129,7 +158,7 @@ public:
     std::vector<std::string> items;
     std::vector<Color> itemColors;  // a colour box's sample of each item
     int itemIndex = -1;
-    int droppedWidth = 0;
+    int droppedWidth = 0;  // design pixels
     std::function<void()> onChange;
 };
 
@@ -165,6 +194,11 @@ class Form : public Control {
 public:
     explicit Form(std::string name) : Control(std::move(name), Kind::Form) {}
     Hwnd handle = 0;  // set by the host when the real window exists
+    // A form's bounds are its place on the screen in real pixels (what the
+    // settings file stores) and its size in design pixels. `dpi` is the
+    // pixels per inch of the monitor the form is on: the host sets it when
+    // the window is made and again when the form moves to another monitor.
+    int dpi = DesignDpi;
     bool topmost = false;
     bool shown = true;
     bool layered = false;
@@ -220,6 +254,9 @@ private:
     std::vector<std::unique_ptr<Control>> controls_;
     std::map<std::string, Control*> byName_;
 };
+
+// The DPI of the form a control belongs to (96 outside a form).
+int DpiOf(const Control& control);
 
 struct HintStyle {
     bool enabled = true;

@@ -95,7 +95,7 @@ void TaskBarTab::ListView1MouseMove(int x, int y) {
         listView1->hint = t.RowLabel(*row);
         SetListMenuAutoPopup(true);
     }
-    if (t.RowCount() > 0 && y > ui::ListView::RowHeight * t.RowCount()) SetListMenuAutoPopup(false);
+    if (t.RowCount() > 0 && y > listView1->rowHeight() * t.RowCount()) SetListMenuAutoPopup(false);
 }
 
 std::string TaskBarTab::ListView1InfoTip() {
@@ -120,9 +120,10 @@ void TaskBarTab::ListView1KeyDown(unsigned key) {
             m.groups.SetWindowItemStates();
         }
         // Beside the row's label: list point (20, 17 * r), plus 16 right
-        // and 8 down.
-        const Point at = host.clientToScreen(*listView1, Point{20, ui::ListView::RowHeight * r});
-        host.popup(*m.groups.popupMenuListView, Point{at.x + 16, at.y + 8});
+        // and 8 down, at 96 DPI.
+        const int dpi = ui::DpiOf(*listView1);
+        const Point at = host.clientToScreen(*listView1, Point{listView1->labelLeft(), listView1->rowHeight() * r});
+        host.popup(*m.groups.popupMenuListView, Point{at.x + ui::Scaled(16, dpi), at.y + ui::Scaled(8, dpi)});
     }
 }
 

@@ -5,7 +5,6 @@
 namespace wd {
 
 namespace {
-constexpr int kRow = ui::ListView::RowHeight;
 // GetClassNameA and GetWindowTextA into 260-character buffers.
 std::string cut259(std::string s) {
     if (s.size() > 259) s.resize(259);
@@ -58,19 +57,25 @@ void WindowTable::SnapshotGeometry() {
 }
 
 std::optional<int> WindowTable::RowAtPoint(int x, int y) const {
-    if (x <= 15) return std::nullopt;
+    // The list's rows at its DPI: 17 pixels apart and the check-box band
+    // x <= 15 at 96 DPI, scaled with the form.
+    const int row = rows_->rowHeight();
+    if (row <= 0 || x <= rows_->checkBand()) return std::nullopt;
     const int rows = RowCount();
     std::optional<int> hit;
     for (int k = 0; k < rows; ++k)
-        if (kRow * k < y && y < kRow * k + kRow) hit = k;
+        if (row * k < y && y < row * k + row) hit = k;
     if (!hit) return std::nullopt;
     const int s = rows_->scrollY;
-    if (s / kRow > 0) {
-        int row = *hit + (s + kRow - 1) / kRow;
-        if (row > rows - 1) row -= 1;
-        return row;
+    int at = *hit;
+    if (s / row > 0) {
+        at += (s + row - 1) / row;
+        if (at > rows - 1) at -= 1;
     }
-    return hit;
+    // Scrolled far down, a point below the last row still lands past it:
+    // that is no row at all, not an index out of the list.
+    if (at < 0 || at > rows - 1) return std::nullopt;
+    return at;
 }
 
 void WindowTable::Recount() {

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# End-to-end tests under Wine: the real windeck.exe (foundation.sh) and the
-# renderer on a form with a control of every kind (gallery.sh).
+# End-to-end tests under Wine: the real windeck.exe (foundation.sh), the
+# renderer on a form with a control of every kind (gallery.sh), and the
+# program at 144 DPI in a prefix of its own (dpi.sh).
 #
 # Expects (tools/test provides them): DISPLAY (an X server of its own),
 # WINEPREFIX (a prepared prefix, tools/lib.sh), WD_BUILD (the folder of
@@ -47,6 +48,7 @@ source "$HERE/relist.sh"
 source "$HERE/hung.sh"
 source "$HERE/permenu.sh"
 source "$HERE/gallery.sh"
+source "$HERE/dpi.sh"
 
 echo "e2e: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]
