@@ -2,7 +2,8 @@
 # menu, on real notepads. The menus are read from inside WinDeck's thread
 # by the probe's hook (wdprobe menu), since another process cannot read
 # them under Wine. Sourced by run.sh; starts and ends its own WinDeck in a
-# folder of its own (no settings file), and closes the notepads it opens.
+# folder of its own (a settings file puts the strip beside the notepads),
+# and closes the notepads it opens.
 
 PM_DIR="$SCRATCH/permenu"
 mkdir -p "$PM_DIR"
@@ -26,7 +27,7 @@ for n in a b; do
     PM_TITLE[$n]=$(wd_probe info "${PM_HWND[$n]}" | value title)
 done
 wd_probe move "${PM_HWND[a]}" 50 60 400 300
-wd_probe move "${PM_HWND[b]}" 560 380 300 200
+wd_probe move "${PM_HWND[b]}" 700 420 300 200
 
 pm_rect() { wd_probe info "$1" | value rect; }
 pm_style() { wd_probe info "$1" | value style; }
@@ -34,11 +35,14 @@ pm_has() { (( ($(pm_style "$1") & $2) != 0 )); }  # window, style bits
 pm_minimized() { pm_has "$1" 0x20000000; }
 pm_zoomed() { pm_has "$1" 0x01000000; }
 
+# The strip beside the notepads, not over them: a notepad activated after
+# WinDeck may be drawn over it under Wine, and would take the pointer.
+printf '[Setting]\r\nLeft=470\r\nTop=60\r\n' >"$PM_INI"
 (cd "$PM_DIR" && exec wine windeck.exe) >"$SCRATCH/permenu.log" 2>&1 &
 PM_PID=$!
 wd_track $PM_PID
 PM_FORM=$(wd_wait_window TTaskMain 20000)
-double_click_at 150 109  # unfolds and lists
+double_click_at 520 69  # unfolds and lists
 PM_LIST=$(wd_probe children "$PM_FORM" | awk '$2 == "SysListView32" && $6 - $4 == 178 { print $1 }' | head -1)
 wait_until 30 '[ "$(wd_probe list-items "$PM_LIST" | value count)" -gt 0 ]'
 read -r PM_LX PM_LY <<<"$(wd_probe origin "$PM_LIST")"
@@ -204,12 +208,12 @@ pm_apply() {
     same "$checks" "Checked=0 Checked=1 Checked=0 Checked=0 Checked=0 " "the slots' Checked keys"
 }
 check "permenu: choosing slot 1 for the minimized notepad restores it at (50, 60) 400 x 300, in front, and stores slot 1 as current" pm_apply
-wd_probe move "${PM_HWND[b]}" 560 380 300 200
+wd_probe move "${PM_HWND[b]}" 700 420 300 200
 
 # --- The title menu follows the selection -------------------------------------
 
 pm_title_menu() {
-    xdotool mousemove 150 109
+    xdotool mousemove 520 69
     sleep 0.2
     xdotool click 3
     pm_wait_menu
