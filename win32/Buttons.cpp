@@ -1,6 +1,7 @@
 // Push buttons, bitmap buttons and check boxes: the system's BUTTON class,
 // so that screen readers and automation find them with their captions.
 #include "FormView.h"
+#include "ProgramIcons.h"
 #include "Renderer.h"
 #include "Wide.h"
 #include "Widgets.h"
@@ -20,6 +21,11 @@ void ButtonWidget::pushOwn() {
     // Held against what the box shows now: another hand may have set it.
     if (box && (SendMessageW(hwnd(), BM_GETCHECK, 0, 0) == BST_CHECKED) != box->checked)
         SendMessageW(hwnd(), BM_SETCHECK, box->checked ? BST_CHECKED : BST_UNCHECKED, 0);
+    if (kind == ui::Kind::BitBtn && control.fileIcon != glyphOf_) {
+        glyphOf_ = control.fileIcon;
+        glyph_ = DrawProgramIcon(glyphOf_);
+        InvalidateRect(hwnd(), nullptr, FALSE);
+    }
 }
 
 void ButtonWidget::command(WORD code, HWND) {
@@ -50,6 +56,18 @@ bool ButtonWidget::drawItem(DRAWITEMSTRUCT& d) {
     RECT t = r;
     InflateRect(&t, -2, -2);
     if (pushed) OffsetRect(&t, 1, 1);
+    // The image sits in the middle, or left of a caption.
+    if (glyph_) {
+        BITMAP b{};
+        GetObjectW(glyph_.get(), sizeof b, &b);
+        const int y = t.top + ((t.bottom - t.top) - b.bmHeight) / 2;
+        if (text.empty()) {
+            DrawGlyph(d.hDC, glyph_.get(), t.left + ((t.right - t.left) - b.bmWidth) / 2, y);
+        } else {
+            DrawGlyph(d.hDC, glyph_.get(), t.left + 2, y);
+            t.left += b.bmWidth + 4;
+        }
+    }
     // A caption with line breaks keeps them; one line sits in the middle.
     const bool oneLine = text.find(L'\n') == std::wstring::npos;
     if (oneLine) {

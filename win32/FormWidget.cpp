@@ -98,6 +98,7 @@ RECT FormWidget::windowRectFor(const Rect& bounds) const {
     const bool dialog = view.form.dialogBorder;
     AdjustWindowRectEx(&r, formStyle(false, dialog), FALSE, formExStyle(false, dialog));
     OffsetRect(&r, bounds.left - r.left, bounds.top - r.top);
+    if (view.form.windowWidth > 0) r.right = r.left + view.form.windowWidth;
     return r;
 }
 

@@ -90,6 +90,10 @@ public:
 
 protected:
     void pushOwn() override;
+
+private:
+    ui::FileIcon glyphOf_;  // what the image was made from
+    Bitmap glyph_;          // a bitmap button's image made from a file's icon
 };
 
 class PageWidget final : public Widget {

@@ -24,6 +24,11 @@ void Range::setPosition(int value) {
     if (onChange) onChange();
 }
 
+void Range::setMax(int value) {
+    max = std::max(value, min);
+    setPosition(position);
+}
+
 Control* Form::find(const std::string& controlName) const {
     auto it = byName_.find(controlName);
     return it == byName_.end() ? nullptr : it->second;
