@@ -154,6 +154,11 @@ void Renderer::syncAll() {
 void Renderer::refresh() { syncAll(); }
 
 HWND Renderer::boxOwner() const {
+    // A box over a modal form belongs to it: it shows above it, and the
+    // form has the focus back when the box closes.
+    for (std::size_t i = views_.size(); i-- > 0;)
+        if (views_[i]->modal && !views_[i]->closing && views_[i]->hwnd() && IsWindowVisible(views_[i]->hwnd()))
+            return views_[i]->hwnd();
     if (main_ && main_->hwnd() && IsWindowVisible(main_->hwnd())) return main_->hwnd();
     return app_.get();
 }
