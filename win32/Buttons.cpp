@@ -1,5 +1,7 @@
 // Push buttons, bitmap buttons and check boxes: the system's BUTTON class,
 // so that screen readers and automation find them with their captions.
+#include <windowsx.h>
+
 #include "FormView.h"
 #include "ProgramIcons.h"
 #include "Renderer.h"
@@ -26,6 +28,16 @@ void ButtonWidget::pushOwn() {
         glyph_ = DrawProgramIcon(glyphOf_);
         InvalidateRect(hwnd(), nullptr, FALSE);
     }
+}
+
+// An owner-drawn button reports a quick second click as a double click and
+// is not pressed by it; a bitmap button is pressed by every click, as a
+// push button is. The model still hears the double click.
+bool ButtonWidget::message(UINT msg, WPARAM w, LPARAM l, LRESULT& result) {
+    if (kind != ui::Kind::BitBtn || msg != WM_LBUTTONDBLCLK) return false;
+    result = callNative(WM_LBUTTONDOWN, w, l);
+    pressed(ui::MouseButton::Left, true, w, GET_X_LPARAM(l), GET_Y_LPARAM(l));
+    return true;
 }
 
 void ButtonWidget::command(WORD code, HWND) {

@@ -90,6 +90,7 @@ public:
 
 protected:
     void pushOwn() override;
+    bool message(UINT msg, WPARAM w, LPARAM l, LRESULT& result) override;
 
 private:
     ui::FileIcon glyphOf_;  // what the image was made from
