@@ -44,6 +44,7 @@ source "$HERE/hardening.sh"
 source "$HERE/arrange.sh"
 source "$HERE/relist.sh"
 source "$HERE/gallery.sh"
+source "$HERE/launchbutton.sh"
 
 echo "e2e: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -34,6 +34,8 @@
 //   wdprobe user                      the logged-on user's name
 //   wdprobe click-at HWND X Y [left|right|middle] [double]
 //                                     posts a press and release at a client point
+//   wdprobe drop HWND FILE...         drops the files on the window (WM_DROPFILES)
+//   wdprobe set-text HWND TEXT        sets a field's text (WM_SETTEXT)
 //
 // Handles are written as 0x%08X. A text argument "@FILE" is read from a
 // UTF-8 file (for Japanese, whatever the locale of the command line).
@@ -172,7 +174,7 @@ int wmain(int argc, wchar_t** argv) {
         {L"close", close},       {L"move", move},         {L"foreground", foreground}, {L"post", post},
         {L"tab-rect", tabRect},  {L"origin", origin},     {L"region", region},       {L"focus", focus},
         {L"screen", screen},     {L"popup", popup},       {L"user", user},       {L"set-check", setCheck},
-        {L"show", show},
+        {L"show", show},         {L"drop", drop},         {L"set-text", setText},
     };
     if (argc < 2 || !commands.count(argv[1])) {
         std::string names;

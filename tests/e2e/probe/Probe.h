@@ -53,5 +53,7 @@ int tabRect(const Args&);
 int screen(const Args&);
 int popup(const Args&);
 int user(const Args&);
+int drop(const Args&);
+int setText(const Args&);
 
 }  // namespace probe
