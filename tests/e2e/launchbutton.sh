@@ -130,4 +130,33 @@ escape_cancels() {
 }
 check "launch button: Escape closes the dialog and changes nothing" escape_cancels
 
+open_box_gone() { [ -z "$(wd_probe list | grep ' #32770 "Open" .* vis=1 ')" ]; }
+icon_from_a_file() {
+    local shell32='C:\windows\system32\shell32.dll' preview slider x y before changed
+    open_dialog || return 1
+    shot 43-launch-icon-before
+    wd_probe set-text "$(field 2)" "$NOTEPAD_EXE" || return 1
+    # The preview button asks for the icon file in the system's file-open dialog.
+    preview=$(wd_probe children "$DIALOG" | awk '$2 == "Button" && $3 == "\"\""' | handle_of)
+    wd_probe post "$preview" 0x00F5 0 0  # BM_CLICK
+    wd_probe wait '#32770' 5000 >/dev/null || { echo "  no file-open dialog"; return 1; }
+    sleep 0.5
+    xdotool type --delay 20 "$shell32"
+    xdotool key Return
+    eventually open_box_gone || return 1
+    # The slider's right arrow: the next icon of the file.
+    read -r x y <<<"$(wd_probe children "$DIALOG" | awk '$2 == "ScrollBar"' | rect_of | awk '{ print $3 - 8, int(($2 + $4) / 2) }')"
+    click_at "$x" "$y"
+    wd_probe click "$DIALOG" OK >/dev/null
+    saw "updated メモ帳|$NOTEPAD_EXE|||0|$shell32|1|メモ帳" && eventually dialog_gone || return 1
+    sleep 0.3
+    shot 44-launch-icon-after
+    read -r x0 y0 x1 y1 <<<"$(echo "$LAUNCH_LINE" | rect_of)"
+    changed=$(region_diff 43-launch-icon-before 44-launch-icon-after "$x0" "$y0" $((x1 - x0)) $((y1 - y0)))
+    echo "  $changed pixels of the button changed"
+    (( changed > 30 ))
+}
+check "launch button: an icon file chosen in the file-open dialog and the slider's next icon show on the button" \
+    icon_from_a_file
+
 wd_probe close "$GALLERY" >/dev/null
