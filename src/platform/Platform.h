@@ -160,8 +160,10 @@ public:
     // system's text when it cannot.
     virtual void writeAtomic(const std::string& path, const std::string& bytes) = 0;
     // Whether the path names an existing file (not a folder), or folder.
-    virtual bool fileExists(const std::string& path) = 0;
-    virtual bool directoryExists(const std::string& path) = 0;
+    // A store that only holds contents has a file where it can read one,
+    // and no folders.
+    virtual bool fileExists(const std::string& path) { return read(path).has_value(); }
+    virtual bool directoryExists(const std::string& /*path*/) { return false; }
 };
 
 // The seam as handed to the core.
