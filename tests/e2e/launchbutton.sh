@@ -120,15 +120,21 @@ failed_start_says_why() {
 }
 check "launch button: a start that fails shows the system's error" failed_start_says_why
 
+typed_shows() { same "$(wd_probe children "$DIALOG" | grep -c ' Edit "[^"]*typed"')" 1 "fields with the typed text"; }
 escape_cancels() {
     local was
     was=$(events)
     open_dialog || return 1
     sleep 0.3
+    # Typed into the title field, then Escape from there.
+    read -r x y <<<"$(wd_probe children "$DIALOG" | grep -F "$(field 1) " | centre_of)"
+    click_at "$x" "$y"
+    xdotool type --delay 20 "typed"
+    eventually typed_shows || return 1
     xdotool key Escape
     eventually dialog_gone && same "$(events)" "$was" "events"
 }
-check "launch button: Escape closes the dialog and changes nothing" escape_cancels
+check "launch button: Escape in a field closes the dialog and changes nothing" escape_cancels
 
 open_box_gone() { [ -z "$(wd_probe list | grep ' #32770 "Open" .* vis=1 ')" ]; }
 icon_from_a_file() {
