@@ -350,7 +350,24 @@ StartResult SimDesktop::createProcess(const StartInfo& info) {
     COUNT();
     if (startError) return StartResult{false, startError, 0};
     started.push_back(info);
+    if (programs.count(info.application))
+        return StartResult{true, 0, startProgram(info.application, info.commandLine, info.showCommand)};
     return StartResult{true, 0, addProcess(SimProcess{0, info.application, info.application})};
+}
+
+ProcessId SimDesktop::startProgram(const std::string& path, const std::string& parameters, int showCommand) {
+    const SimProgram& program = programs.at(path);
+    const std::string exeName = path.substr(path.find_last_of('\\') + 1);
+    launches.push_back(path + " " + parameters);
+    SimWindow w;
+    w.className = program.className;
+    w.title = program.title.empty() ? exeName : program.title;
+    w.pid = addProcess(SimProcess{0, exeName, path});
+    w.rect = rectXYWH(100, 100, 640, 480);
+    const Hwnd h = addWindow(w);
+    showWindow(h, showCommand);
+    if (showCommand != sw::ShowMinimized) foregroundWindow = h;
+    return w.pid;
 }
 
 void SimDesktop::waitForInputIdle(ProcessId, std::uint32_t) { COUNT(); }
@@ -369,17 +386,52 @@ int SimDesktop::systemIconIndex(const std::string& path, IconKind kind) {
 void SimDesktop::shellExecute(Hwnd, const std::string& verb, const std::string& file,
                               const std::string& parameters, const std::string& folder, int showCommand) {
     COUNT();
+    execute(verb, file, parameters, folder, showCommand);
+}
+
+int SimDesktop::shellExecuteResult(Hwnd, const std::string& verb, const std::string& file,
+                                   const std::string& parameters, const std::string& folder, int showCommand) {
+    COUNT();
+    return execute(verb, file, parameters, folder, showCommand);
+}
+
+// The shell's "open": a program starts, a document starts the program of
+// its type, a folder opens; otherwise the shell's error number.
+int SimDesktop::execute(const std::string& verb, const std::string& file, const std::string& parameters,
+                        const std::string& folder, int showCommand) {
     shellLog.push_back("execute " + verb + " " + file + (parameters.empty() ? "" : " " + parameters) +
                        (folder.empty() ? "" : " in " + folder) + " show " + std::to_string(showCommand));
+    constexpr int kStarted = 42, kFileNotFound = 2, kNoAssociation = 31;
+    if (programs.count(file)) {
+        startProgram(file, parameters, showCommand);
+        return kStarted;
+    }
+    if (folders.count(file)) return kStarted;
+    if (!files.count(file)) return kFileNotFound;
+    const std::size_t dot = file.find_last_of('.');
+    const std::size_t slash = file.find_last_of('\\');
+    const auto type = dot == std::string::npos || (slash != std::string::npos && dot < slash)
+                          ? associations.end()
+                          : associations.find(file.substr(dot));
+    if (type == associations.end() || !programs.count(type->second)) return kNoAssociation;
+    startProgram(type->second, file, showCommand);
+    return kStarted;
 }
 
 std::optional<std::string> SimDesktop::findExecutable(const std::string& file) {
     COUNT();
+    if (programs.count(file)) return file;
+    if (const std::size_t dot = file.find_last_of('.'); files.count(file) && dot != std::string::npos)
+        if (auto type = associations.find(file.substr(dot)); type != associations.end()) return type->second;
     if (files.count(file)) return file;
     return std::nullopt;
 }
 
-int SimDesktop::iconCount(const std::string&) { COUNT(); return 1; }
+int SimDesktop::iconCount(const std::string& file) {
+    COUNT();
+    auto it = iconCounts.find(file);
+    return it == iconCounts.end() ? 1 : it->second;
+}
 
 std::string SimDesktop::specialFolderPath(int csidl) {
     COUNT();
@@ -472,6 +524,16 @@ void SimDesktop::writeAtomic(const std::string& path, const std::string& bytes) 
     COUNT();
     if (failWrites) throw AppError("Cannot create file \"" + path + "\". Access is denied.");
     files[path] = bytes;
+}
+
+bool SimDesktop::fileExists(const std::string& path) {
+    COUNT();
+    return files.count(path) > 0 || programs.count(path) > 0;
+}
+
+bool SimDesktop::directoryExists(const std::string& path) {
+    COUNT();
+    return folders.count(path) > 0;
 }
 
 }  // namespace wd::sim

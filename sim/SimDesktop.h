@@ -56,6 +56,12 @@ struct SimProcess {
     bool pathReadable = true;
 };
 
+// A program the desktop can start: each start opens one window of it.
+struct SimProgram {
+    std::string className = "Notepad";
+    std::string title;  // empty: the program's file name
+};
+
 class SimDesktop final : public WindowSystem, public Processes, public Shell, public System, public Files {
 public:
     SimDesktop();
@@ -98,10 +104,18 @@ public:
     std::map<std::string, std::string> environment;  // names match without regard to case
     std::map<std::string, FileVersion> versions;
     std::map<std::string, int> iconIndices;  // path -> index; others get 1, folders 4
+    std::map<std::string, int> iconCounts;   // icons in a file; others hold 1
+    // Programs by full path; starting one (shell or process) opens its window.
+    std::map<std::string, SimProgram> programs;
+    // Document types: extension with its dot (".txt") -> the program's path.
+    std::map<std::string, std::string> associations;
+    // What started programs were given, "<program> <parameters>", in order.
+    std::vector<std::string> launches;
 
     // --- Files ---
     std::string exe = "C:\\WinDeck\\windeck.exe";
     std::map<std::string, std::string> files;
+    std::set<std::string> folders;  // existing folders
     bool failWrites = false;
 
     // --- Named locks held on this desktop ---
@@ -163,6 +177,8 @@ public:
     int systemIconIndex(const std::string& path, IconKind kind) override;
     void shellExecute(Hwnd owner, const std::string& verb, const std::string& file,
                       const std::string& parameters, const std::string& folder, int showCommand) override;
+    int shellExecuteResult(Hwnd owner, const std::string& verb, const std::string& file,
+                           const std::string& parameters, const std::string& folder, int showCommand) override;
     std::optional<std::string> findExecutable(const std::string& file) override;
     int iconCount(const std::string& file) override;
     std::string specialFolderPath(int csidl) override;
@@ -184,6 +200,8 @@ public:
     std::string exePath() override;
     std::optional<std::string> read(const std::string& path) override;
     void writeAtomic(const std::string& path, const std::string& bytes) override;
+    bool fileExists(const std::string& path) override;
+    bool directoryExists(const std::string& path) override;
 
 private:
     std::vector<SimWindow> windows_;  // z-order, top first
@@ -201,6 +219,10 @@ private:
     // True (and logged) when the window is hung: the call leaves it alone.
     bool waitsOnHung(Hwnd w, const char* call);
     std::string expandEnvironment(const std::string& text) const;
+    int execute(const std::string& verb, const std::string& file, const std::string& parameters,
+                const std::string& folder, int showCommand);
+    // Opens the program's window in that show state; its process is new.
+    ProcessId startProgram(const std::string& path, const std::string& parameters, int showCommand);
 };
 
 }  // namespace wd::sim

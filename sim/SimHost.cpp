@@ -25,7 +25,86 @@ void SimHost::popup(ui::PopupMenu& menu, Point screen) {
     popups.push_back({menu.name, screen});
 }
 
-void SimHost::showModal(ui::Form& form) { modals.push_back(form.name); }
+void SimHost::showModal(ui::Form& form) {
+    modals.push_back(form.name);
+    form.modalResult = 0;
+    form.shown = true;
+    if (form.onShow) fire(form.onShow);
+    if (!modalUsers.empty()) {
+        auto user = std::move(modalUsers.front());
+        modalUsers.pop_front();
+        fire([&] { user(form); });
+    }
+    if (form.shown) closeBox(form);
+}
+
+namespace {
+
+ui::Form* formOf(ui::Control& control) {
+    for (ui::Control* c = &control; c; c = c->parent)
+        if (auto* form = dynamic_cast<ui::Form*>(c)) return form;
+    return nullptr;
+}
+
+}  // namespace
+
+void SimHost::click(ui::Control& control) {
+    if (!control.enabled || !control.visible) return;
+    const int result = control.modalResult;
+    ui::Form* form = formOf(control);
+    if (control.onClick) fire(control.onClick);
+    if (result != 0 && form && form->shown) {
+        form->modalResult = result;
+        form->shown = false;
+    }
+}
+
+void SimHost::mouseUp(ui::Control& control, ui::MouseButton button) {
+    if (!control.onMouseUp) return;
+    ui::MouseEvent e;
+    e.button = button;
+    fire([&] { control.onMouseUp(e); });
+}
+
+void SimHost::dropFiles(ui::Control& control, const std::vector<std::string>& files) {
+    if (!control.acceptFiles || !control.onDropFiles) return;
+    fire([&] { control.onDropFiles(files); });
+}
+
+void SimHost::choose(ui::ItemChoice& list, int index) {
+    if (index == list.itemIndex) return;
+    list.itemIndex = index;
+    if (list.onClick) fire(list.onClick);
+    if (list.onChange) fire(list.onChange);
+}
+
+void SimHost::pressEscape(ui::Form& form) {
+    for (const auto& c : form.controls())
+        if (c->isCancel && c->enabled && c->visible) {
+            click(*c);
+            return;
+        }
+}
+
+void SimHost::closeBox(ui::Form& form) {
+    if (form.onCloseRequest) {
+        fire(form.onCloseRequest);
+        return;
+    }
+    form.modalResult = 2;
+    form.shown = false;
+}
+
+std::string SimHost::openFileName(const ui::Form&) {
+    ++fileDialogs;
+    desktop_.processPendingMessages();  // the dialog pumps
+    if (fileNames.empty()) return {};
+    std::string name = std::move(fileNames.front());
+    fileNames.pop_front();
+    return name;
+}
+
+void SimHost::releaseForm(ui::Form& form) { released.push_back(form.name); }
 
 void SimHost::refresh() {
     if (!mainForm) return;

@@ -2,6 +2,7 @@
 // The ui host of the sim: records what the logic asked of it and answers
 // questions from a script.
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,14 @@ public:
     void moveToDpi(ui::Form& form, int newDpi);
     // A form's window rectangle on the screen, as the real host makes it.
     Rect windowRect(const ui::Form& form) const;
+    // The user of each modal form, in turn: what they do while it shows. A
+    // form still shown after its user is done is closed by its close box.
+    std::deque<std::function<void(ui::Form&)>> modalUsers;
+    std::vector<std::string> released;  // forms whose windows were freed
+    // Answers of the file-open dialog, in turn; empty (or none left):
+    // cancelled.
+    std::deque<std::string> fileNames;
+    int fileDialogs = 0;
 
     // Runs a handler behind the error boundary, as a real event would.
     template <class F>
@@ -47,6 +56,20 @@ public:
     // The system ends the session: every form hears it, as every top-level
     // window is told.
     void endSession();
+
+    // The user's input, as the renderer delivers it.
+    // A click: its handler, then a button's result closes its modal form.
+    void click(ui::Control& control);
+    void mouseUp(ui::Control& control, ui::MouseButton button);
+    // Files dropped on a control; only a drop target hears them.
+    void dropFiles(ui::Control& control, const std::vector<std::string>& files);
+    // A choice in a list: click, then change.
+    void choose(ui::ItemChoice& list, int index);
+    // Escape presses the form's cancel button.
+    void pressEscape(ui::Form& form);
+    // The close box of a form without a say of its own: a modal one is
+    // cancelled.
+    void closeBox(ui::Form& form);
 
     void message(const std::string& text) override;
     bool confirm(const std::string& text) override;
@@ -60,6 +83,8 @@ public:
     void createApplicationWindow(const std::string& title) override;
     void attach(ui::Form& form) override;
     void closeForm(ui::Form& form) override;
+    std::string openFileName(const ui::Form& owner) override;
+    void releaseForm(ui::Form& form) override;
 
 private:
     SimDesktop& desktop_;

@@ -75,10 +75,13 @@ void AreaWidget::paint(HDC dc, const RECT& client) {
     if (kind == ui::Kind::Panel) {
         DrawTextW(dc, text.c_str(), -1, &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     } else {
-        r.left += view.px(2);
+        const UINT align = control.alignment == ui::Align::Right    ? DT_RIGHT
+                           : control.alignment == ui::Align::Center ? DT_CENTER
+                                                                    : DT_LEFT;
+        if (align == DT_LEFT) r.left += view.px(2);
         // A one-line caption sits in the middle of the label's height.
         const bool oneLine = text.find(L'\n') == std::wstring::npos;
-        DrawTextW(dc, text.c_str(), -1, &r, DT_LEFT | DT_EXPANDTABS | (oneLine ? DT_SINGLELINE | DT_VCENTER : 0));
+        DrawTextW(dc, text.c_str(), -1, &r, align | DT_EXPANDTABS | (oneLine ? DT_SINGLELINE | DT_VCENTER : 0));
     }
     SelectObject(dc, old);
 }

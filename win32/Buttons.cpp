@@ -1,6 +1,9 @@
 // Push buttons, bitmap buttons and check boxes: the system's BUTTON class,
 // so that screen readers and automation find them with their captions.
+#include <windowsx.h>
+
 #include "FormView.h"
+#include "ProgramIcons.h"
 #include "Renderer.h"
 #include "Wide.h"
 #include "Widgets.h"
@@ -20,6 +23,21 @@ void ButtonWidget::pushOwn() {
     // Held against what the box shows now: another hand may have set it.
     if (box && (SendMessageW(hwnd(), BM_GETCHECK, 0, 0) == BST_CHECKED) != box->checked)
         SendMessageW(hwnd(), BM_SETCHECK, box->checked ? BST_CHECKED : BST_UNCHECKED, 0);
+    if (kind == ui::Kind::BitBtn && control.fileIcon != glyphOf_) {
+        glyphOf_ = control.fileIcon;
+        glyph_ = DrawProgramIcon(glyphOf_);
+        InvalidateRect(hwnd(), nullptr, FALSE);
+    }
+}
+
+// An owner-drawn button reports a quick second click as a double click and
+// is not pressed by it; a bitmap button is pressed by every click, as a
+// push button is. The model still hears the double click.
+bool ButtonWidget::message(UINT msg, WPARAM w, LPARAM l, LRESULT& result) {
+    if (kind != ui::Kind::BitBtn || msg != WM_LBUTTONDBLCLK) return false;
+    result = callNative(WM_LBUTTONDOWN, w, l);
+    pressed(ui::MouseButton::Left, true, w, GET_X_LPARAM(l), GET_Y_LPARAM(l));
+    return true;
 }
 
 void ButtonWidget::command(WORD code, HWND) {
@@ -50,6 +68,18 @@ bool ButtonWidget::drawItem(DRAWITEMSTRUCT& d) {
     RECT t = r;
     InflateRect(&t, -view.px(2), -view.px(2));
     if (pushed) OffsetRect(&t, 1, 1);
+    // The image sits in the middle, or left of a caption.
+    if (glyph_) {
+        BITMAP b{};
+        GetObjectW(glyph_.get(), sizeof b, &b);
+        const int y = t.top + ((t.bottom - t.top) - b.bmHeight) / 2;
+        if (text.empty()) {
+            DrawGlyph(d.hDC, glyph_.get(), t.left + ((t.right - t.left) - b.bmWidth) / 2, y);
+        } else {
+            DrawGlyph(d.hDC, glyph_.get(), t.left + 2, y);
+            t.left += b.bmWidth + 4;
+        }
+    }
     // A caption with line breaks keeps them; one line sits in the middle.
     const bool oneLine = text.find(L'\n') == std::wstring::npos;
     if (oneLine) {

@@ -97,6 +97,14 @@ HWND FormView::defaultButton() const {
     return nullptr;
 }
 
+HWND FormView::cancelButton() const {
+    for (const auto& w : widgets_) {
+        const ui::Control* c = w->live();
+        if (c && c->isCancel && w->hwnd() && IsWindowVisible(w->hwnd()) && IsWindowEnabled(w->hwnd())) return w->hwnd();
+    }
+    return nullptr;
+}
+
 void FormView::prune() {
     std::set<const ui::Control*> present;
     for (const auto& c : form.controls()) present.insert(c.get());

@@ -36,6 +36,8 @@ public:
     Widget* widgetOf(const ui::Control* control) const;
     // The window of the form's default button that can be pressed now.
     HWND defaultButton() const;
+    // The window of the form's cancel button that can be pressed now.
+    HWND cancelButton() const;
     // The form's font, bold and underlined (links) as the control asks.
     HFONT font(bool bold, bool underline = false) const {
         return fonts_[(bold ? 1 : 0) + (underline ? 2 : 0)].get();

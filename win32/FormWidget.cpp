@@ -106,6 +106,7 @@ RECT FormWidget::windowRectFor(const Rect& bounds) const {
     const bool dialog = view.form.dialogBorder;
     adjustForDpi(r, formStyle(false, dialog), formExStyle(false, dialog), view.form.dpi);
     OffsetRect(&r, bounds.left - r.left, bounds.top - r.top);
+    if (view.form.windowWidth > 0) r.right = r.left + view.form.windowWidth;
     return r;
 }
 

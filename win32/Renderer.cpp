@@ -2,6 +2,10 @@
 // and going, boxes, the modal loop and the program's message loop.
 #include "Renderer.h"
 
+#include <commdlg.h>
+
+#include <vector>
+
 #include "Wide.h"
 #include "Widgets.h"
 
@@ -89,6 +93,35 @@ void Renderer::closeForm(ui::Form& form) {
     // of them may still be running.
 }
 
+void Renderer::releaseForm(ui::Form& form) {
+    for (std::size_t i = 0; i < views_.size(); ++i) {
+        FormView* v = views_[i].get();
+        if (&v->form != &form || v == main_ || v->modal) continue;
+        v->closing = true;
+        form.handle = 0;
+        v->destroyWindows();
+        // The view itself goes with the others at the top of the loop; it
+        // no longer touches the form.
+        deadViews_.push_back(std::move(views_[i]));
+        views_.erase(views_.begin() + static_cast<std::ptrdiff_t>(i));
+        return;
+    }
+}
+
+std::string Renderer::openFileName(const ui::Form& owner) {
+    const FormView* view = viewOf(owner);
+    std::vector<wchar_t> name(32768, L'\0');
+    OPENFILENAMEW ofn{};
+    ofn.lStructSize = sizeof ofn;
+    ofn.hwndOwner = view && view->hwnd() ? view->hwnd() : boxOwner();
+    ofn.lpstrFile = name.data();
+    ofn.nMaxFile = static_cast<DWORD>(name.size());
+    // The program's current folder is where the user left it before.
+    ofn.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_ENABLESIZING | OFN_NOCHANGEDIR;
+    if (!GetOpenFileNameW(&ofn)) return {};
+    return narrow(name.data());
+}
+
 FormView* Renderer::viewOf(const ui::Form& form) const {
     for (const auto& v : views_)
         if (&v->form == &form && !v->closing) return v.get();
@@ -121,6 +154,11 @@ void Renderer::syncAll() {
 void Renderer::refresh() { syncAll(); }
 
 HWND Renderer::boxOwner() const {
+    // A box over a modal form belongs to it: it shows above it, and the
+    // form has the focus back when the box closes.
+    for (std::size_t i = views_.size(); i-- > 0;)
+        if (views_[i]->modal && !views_[i]->closing && views_[i]->hwnd() && IsWindowVisible(views_[i]->hwnd()))
+            return views_[i]->hwnd();
     if (main_ && main_->hwnd() && IsWindowVisible(main_->hwnd())) return main_->hwnd();
     return app_.get();
 }
@@ -231,6 +269,16 @@ bool Renderer::dialogKey(MSG& msg) {
     HWND top = GetAncestor(msg.hwnd, GA_ROOT);
     for (const auto& v : views_) {
         if (v->hwnd() != top || v->closing) continue;
+        // Escape presses a modal form's cancel button, unless the control
+        // with the focus takes the key itself (an open drop-down list).
+        if (msg.message == WM_KEYDOWN && msg.wParam == VK_ESCAPE && v->modal &&
+            !(SendMessageW(msg.hwnd, WM_GETDLGCODE, msg.wParam, reinterpret_cast<LPARAM>(&msg)) &
+              (DLGC_WANTALLKEYS | DLGC_WANTMESSAGE))) {
+            if (HWND cancel = v->cancelButton()) {
+                SendMessageW(cancel, BM_CLICK, 0, 0);
+                return true;
+            }
+        }
         // Tab goes in the model's order (our stacking puts later controls
         // on top, so the system's own walk would go backwards).
         if (msg.message == WM_KEYDOWN && msg.wParam == VK_TAB &&

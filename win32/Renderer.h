@@ -36,6 +36,8 @@ public:
     void createApplicationWindow(const std::string& title) override;
     void attach(ui::Form& form) override;
     void closeForm(ui::Form& form) override;
+    std::string openFileName(const ui::Form& owner) override;
+    void releaseForm(ui::Form& form) override;
 
     // The message loop of the program; returns the exit code.
     int run();

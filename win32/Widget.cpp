@@ -3,7 +3,10 @@
 // window passes on to the child they came from.
 #include "Widget.h"
 
+#include <shellapi.h>
 #include <windowsx.h>
+
+#include <vector>
 
 #include "Renderer.h"
 #include "Wide.h"
@@ -33,6 +36,21 @@ bool takesParentColor(ui::Kind k) {
 // Fields the user types or picks in show the window colour unless they were
 // given one of their own.
 bool isField(ui::Kind k) { return k == ui::Kind::Edit || k == ui::Kind::ListView || k == ui::Kind::ComboBox; }
+
+// The names of the dropped files; the drop is released on every path.
+std::vector<std::string> takeDroppedFiles(HDROP drop) {
+    std::vector<std::string> names;
+    const UINT count = DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0);
+    for (UINT i = 0; i < count; ++i) {
+        const UINT length = DragQueryFileW(drop, i, nullptr, 0);
+        std::wstring name(static_cast<std::size_t>(length) + 1, L'\0');
+        const UINT got = DragQueryFileW(drop, i, name.data(), length + 1);
+        name.resize(got);
+        names.push_back(narrow(name));
+    }
+    DragFinish(drop);
+    return names;
+}
 
 }  // namespace
 
@@ -149,6 +167,10 @@ void Widget::push() {
         renderer().hints().set(hwnd(), c.hint);
         pushed_.hint = c.hint;
     }
+    if (pushed_.valid ? c.acceptFiles != pushed_.acceptFiles : c.acceptFiles) {
+        DragAcceptFiles(hwnd(), c.acceptFiles ? TRUE : FALSE);
+        pushed_.acceptFiles = c.acceptFiles;
+    }
     // A font of its own weight, or the form's at a new DPI.
     if (HFONT font = view.font(c.bold, c.underline); !pushed_.valid || font != pushed_.font) {
         SendMessageW(hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
@@ -195,7 +217,18 @@ LRESULT Widget::handle(UINT msg, WPARAM w, LPARAM l) {
             const POINT p{x, y};
             if (click && c && c->onClick && PtInRect(&client, p)) fire(c->onClick);
         }
+        if (msg == WM_LBUTTONUP) mouseReleased(ui::MouseButton::Left, x, y);
         return result;
+    }
+    if (msg == WM_RBUTTONUP || msg == WM_MBUTTONUP) {
+        result = callNative(msg, w, l);
+        mouseReleased(msg == WM_RBUTTONUP ? ui::MouseButton::Right : ui::MouseButton::Middle, GET_X_LPARAM(l),
+                      GET_Y_LPARAM(l));
+        return result;
+    }
+    if (msg == WM_DROPFILES) {
+        filesDropped(w);
+        return 0;
     }
     if (mouse(msg, w, l)) return 0;
     return callNative(msg, w, l);
@@ -232,6 +265,25 @@ void Widget::pressed(ui::MouseButton button, bool doubleClick, WPARAM keys, int 
         auto f = c->onMouseDown;
         fire([f, e] { f(e); });
     }
+}
+
+void Widget::mouseReleased(ui::MouseButton button, int x, int y) {
+    ui::Control* c = live();
+    if (!c || !c->onMouseUp) return;
+    ui::MouseEvent e;
+    e.button = button;
+    e.x = x;
+    e.y = y;
+    auto f = c->onMouseUp;
+    fire([f, e] { f(e); });
+}
+
+void Widget::filesDropped(WPARAM drop) {
+    const std::vector<std::string> files = takeDroppedFiles(reinterpret_cast<HDROP>(drop));
+    ui::Control* c = live();
+    if (!c || !c->acceptFiles || !c->onDropFiles) return;
+    auto f = c->onDropFiles;
+    fire([f, files] { f(files); });
 }
 
 bool Widget::contextMenu(WPARAM, LPARAM l) {

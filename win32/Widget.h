@@ -104,12 +104,15 @@ protected:
         std::string caption, hint;
         Color color = 0, fontColor = 0;
         HFONT font = nullptr;
+        bool acceptFiles = false;
     } pushed_;
 
 private:
     Brush background_;
     COLORREF backgroundMade_ = 0;
     bool mouse(UINT msg, WPARAM w, LPARAM l);
+    void mouseReleased(ui::MouseButton button, int x, int y);
+    void filesDropped(WPARAM drop);  // an HDROP
     bool contextMenu(WPARAM w, LPARAM l);
     bool route(UINT msg, WPARAM w, LPARAM l, LRESULT& result);
 

@@ -2,6 +2,7 @@
 #include <array>
 
 #include "ListViewWidget.h"
+#include "ScrollBarWidget.h"
 #include "Widgets.h"
 
 namespace wd::win32 {
@@ -32,6 +33,7 @@ constexpr std::array kTable{
     Entry{ui::Kind::ComboBox, make<ChoiceWidget>},   Entry{ui::Kind::ColorBox, make<ChoiceWidget>},
     Entry{ui::Kind::TrackBar, make<RangeWidget>},    Entry{ui::Kind::UpDown, make<RangeWidget>},
     Entry{ui::Kind::Edit, make<EditWidget>},
+    Entry{ui::Kind::ScrollBar, make<ScrollBarWidget>},
 };
 
 }  // namespace

@@ -93,6 +93,11 @@ public:
 
 protected:
     void pushOwn() override;
+    bool message(UINT msg, WPARAM w, LPARAM l, LRESULT& result) override;
+
+private:
+    ui::FileIcon glyphOf_;  // what the image was made from
+    Bitmap glyph_;          // a bitmap button's image made from a file's icon
 };
 
 class PageWidget final : public Widget {

@@ -85,6 +85,8 @@ public:
     int systemIconIndex(const std::string& path, IconKind kind) override;
     void shellExecute(Hwnd owner, const std::string& verb, const std::string& file,
                       const std::string& parameters, const std::string& folder, int showCommand) override;
+    int shellExecuteResult(Hwnd owner, const std::string& verb, const std::string& file,
+                           const std::string& parameters, const std::string& folder, int showCommand) override;
     std::optional<std::string> findExecutable(const std::string& file) override;
     int iconCount(const std::string& file) override;
     std::string specialFolderPath(int csidl) override;
@@ -110,6 +112,8 @@ public:
     std::string exePath() override;
     std::optional<std::string> read(const std::string& path) override;
     void writeAtomic(const std::string& path, const std::string& bytes) override;
+    bool fileExists(const std::string& path) override;
+    bool directoryExists(const std::string& path) override;
 
 private:
     Handle instanceLock_;  // held for the life of the process

@@ -28,9 +28,17 @@ int WinShell::systemIconIndex(const std::string& path, IconKind kind) {
 
 void WinShell::shellExecute(Hwnd owner, const std::string& verb, const std::string& file,
                             const std::string& parameters, const std::string& folder, int showCommand) {
+    shellExecuteResult(owner, verb, file, parameters, folder, showCommand);
+}
+
+int WinShell::shellExecuteResult(Hwnd owner, const std::string& verb, const std::string& file,
+                                 const std::string& parameters, const std::string& folder, int showCommand) {
     const std::wstring v = widen(verb), f = widen(file), p = widen(parameters), d = widen(folder);
-    ShellExecuteW(toHwnd(owner), v.empty() ? nullptr : v.c_str(), f.c_str(), p.empty() ? nullptr : p.c_str(),
-                  d.empty() ? nullptr : d.c_str(), showCommand);
+    const auto result = reinterpret_cast<INT_PTR>(ShellExecuteW(toHwnd(owner), v.empty() ? nullptr : v.c_str(),
+                                                                f.c_str(), p.empty() ? nullptr : p.c_str(),
+                                                                d.empty() ? nullptr : d.c_str(), showCommand));
+    // Success is any number above 32; it says nothing more.
+    return result > 32 ? 33 : static_cast<int>(result);
 }
 
 std::optional<std::string> WinShell::findExecutable(const std::string& file) {

@@ -119,4 +119,20 @@ void WinSystem::writeAtomic(const std::string& path, const std::string& bytes) {
     }
 }
 
+namespace {
+
+DWORD attributesOf(const std::string& path) { return GetFileAttributesW(widen(path).c_str()); }
+
+}  // namespace
+
+bool WinSystem::fileExists(const std::string& path) {
+    const DWORD a = attributesOf(path);
+    return a != INVALID_FILE_ATTRIBUTES && !(a & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+bool WinSystem::directoryExists(const std::string& path) {
+    const DWORD a = attributesOf(path);
+    return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY);
+}
+
 }  // namespace wd::win32

@@ -123,7 +123,14 @@ public:
     virtual void shellExecute(Hwnd owner, const std::string& verb, const std::string& file,
                               const std::string& parameters, const std::string& folder,
                               int showCommand) = 0;
+    // ShellExecute as above, with what it returned: greater than 32 when
+    // the shell took it, otherwise the shell's own error number.
+    virtual int shellExecuteResult(Hwnd owner, const std::string& verb, const std::string& file,
+                                   const std::string& parameters, const std::string& folder,
+                                   int showCommand) = 0;
     virtual std::optional<std::string> findExecutable(const std::string& file) = 0;
+    // The number of icons the file holds; 0 or less when it holds none or
+    // cannot be read.
     virtual int iconCount(const std::string& file) = 0;
     virtual std::string specialFolderPath(int csidl) = 0;
     // "Shell.Application.1", the method invoked by name without arguments;
@@ -164,6 +171,11 @@ public:
     // Replaces the file whole or not at all; throws AppError with the
     // system's text when it cannot.
     virtual void writeAtomic(const std::string& path, const std::string& bytes) = 0;
+    // Whether the path names an existing file (not a folder), or folder.
+    // A store that only holds contents has a file where it can read one,
+    // and no folders.
+    virtual bool fileExists(const std::string& path) { return read(path).has_value(); }
+    virtual bool directoryExists(const std::string& /*path*/) { return false; }
 };
 
 // The seam as handed to the core.

@@ -34,6 +34,11 @@ int ListView::rowHeight() const { return Scaled(DesignRowHeight, DpiOf(*this)); 
 int ListView::checkBand() const { return Scaled(DesignCheckBand, DpiOf(*this)); }
 int ListView::labelLeft() const { return Scaled(DesignLabelLeft, DpiOf(*this)); }
 
+void Range::setMax(int value) {
+    max = std::max(value, min);
+    setPosition(position);
+}
+
 Control* Form::find(const std::string& controlName) const {
     auto it = byName_.find(controlName);
     return it == byName_.end() ? nullptr : it->second;

@@ -34,7 +34,8 @@ constexpr int Unscaled(int pixels, int dpi) {
 enum class Kind {
     Form, Panel, Label, Button, BitBtn, CheckBox, ListView, PageControl, TabSheet,
     ProgressBar, ComboBox, ColorBox, TrackBar, UpDown, Edit, RadioGroup, GroupBox,
-    ScrollBox, Timer, PopupMenu, MenuItem
+    ScrollBox, Timer, PopupMenu, MenuItem,
+    ScrollBar
 };
 
 enum class MouseButton { Left, Right, Middle };
@@ -48,6 +49,22 @@ struct MouseEvent {
 };
 
 class PopupMenu;
+
+// An image made from a file's icon, as a bitmap button shows it: the
+// shell's own icon for the file (a folder's, a document type's), or the
+// icon at an index of an icon-bearing file, on a button-face square of 16
+// or 32 pixels. No file: no image.
+struct FileIcon {
+    std::string file;
+    bool shellIcon = false;
+    int index = 0;       // without shellIcon
+    int size = 32;       // 16 or 32
+    unsigned serial = 0; // raised to render the same file anew (it may have changed)
+    bool empty() const { return file.empty(); }
+    bool operator==(const FileIcon&) const = default;
+};
+
+enum class Align { Left, Right, Center };
 
 class Control {
 public:
@@ -74,11 +91,19 @@ public:
     int modalResult = 0;       // a button that closes its modal form with this result
     bool isDefault = false;    // the Enter key presses it
     PopupMenu* popupMenu = nullptr;  // context menu
+    FileIcon fileIcon;               // a button's image made from a file's icon
+    Align alignment = Align::Left;   // a label's text
+    bool isCancel = false;           // the Escape key presses it
+    bool acceptFiles = false;        // files dropped on it reach onDropFiles
 
     std::function<void()> onClick;
     std::function<void()> onDblClick;
     std::function<void(const MouseEvent&)> onMouseDown;
     std::function<void(int x, int y)> onMouseMove;
+    // A mouse button released over it (the button that was released).
+    std::function<void(const MouseEvent&)> onMouseUp;
+    // Files dropped on it, full names, as many as were dropped.
+    std::function<void(const std::vector<std::string>& files)> onDropFiles;
 };
 
 class MenuItem : public Control {
@@ -162,7 +187,7 @@ public:
     std::function<void()> onChange;
 };
 
-// Track bars and up-downs: a position in a range.
+// Track bars, up-downs and scroll bars: a position in a range.
 class Range : public Control {
 public:
     Range(std::string name, Kind kind) : Control(std::move(name), kind) {}
@@ -173,6 +198,9 @@ public:
     std::function<void()> onChange;
     // Keeps the position inside the range; runs onChange when it moved.
     void setPosition(int value);
+    // A new maximum (not below the minimum); a position beyond it moves
+    // down to it, and runs onChange.
+    void setMax(int value);
 };
 
 class CheckBox : public Control {
@@ -208,6 +236,7 @@ public:
     int fontHeight = 0;
     std::string iconResource;  // the form's icon, "ICON1"
     bool dialogBorder = false;  // a fixed dialog frame with a caption
+    int windowWidth = 0;        // when set: the window's outer width (the inside is narrower)
     bool centered = false;      // centred on the screen when shown
     int modalResult = 0;        // set when a modal form closes
 
@@ -290,6 +319,13 @@ public:
     virtual void attach(Form& form) = 0;
     // Frees the form; the message loop ends with the main form.
     virtual void closeForm(Form& form) = 0;
+    // The file-open dialog over a form: every file on offer, no filter. The
+    // chosen file's full name, empty when cancelled; the program's current
+    // folder stays as it was.
+    virtual std::string openFileName(const Form& owner) = 0;
+    // Frees the real windows of a form that has closed, now, so that its
+    // model can go right after; never from inside the form's own handlers.
+    virtual void releaseForm(Form& form) = 0;
 };
 
 }  // namespace wd::ui

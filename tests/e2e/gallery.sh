@@ -33,7 +33,7 @@ every_kind_has_a_window() {
     local k
     k=$(kinds)
     echo "  $k"
-    for want in Button=22 ComboBox=2 Edit=1 SysListView32=1 SysTabControl32=1 msctls_progress32=1 \
+    for want in Button=23 ComboBox=2 Edit=1 SysListView32=1 SysTabControl32=1 msctls_progress32=1 \
         msctls_trackbar32=1; do
         [[ " $k" == *" $want "* ]] || { echo "  wanted $want"; return 1; }
     done

@@ -48,6 +48,7 @@ source "$HERE/relist.sh"
 source "$HERE/hung.sh"
 source "$HERE/permenu.sh"
 source "$HERE/gallery.sh"
+source "$HERE/launchbutton.sh"
 source "$HERE/dpi.sh"
 
 echo "e2e: $passed passed, $failed failed"

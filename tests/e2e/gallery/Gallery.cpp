@@ -9,6 +9,7 @@
 
 #include "Renderer.h"
 #include "WinPlatform.h"
+#include "launcher/LaunchButton.h"
 #include "ui/Build.h"
 
 namespace {
@@ -21,12 +22,15 @@ struct Gallery {
     win32::Renderer& host;
     win32::WinShell shell;
     win32::WinSystem files;
+    win32::WinPlatform platform;
+    Platform seam = platform.seam();
     TrayIcon tray;
     ui::Form form{"Gallery"};
     ui::Form dialog{"Dialog"};
     ui::Control* events = nullptr;
     ui::Control* panel = nullptr;
     ui::Control* added = nullptr;
+    TLaunchButton* launch = nullptr;
     int clicks = 0, ticks = 0, listClicks = 0, rowsMade = 0;
 
     explicit Gallery(win32::Renderer& h) : host(h) {
@@ -121,6 +125,7 @@ struct Gallery {
 
         buildPages();
         buildMenu();
+        buildLaunchButton();
 
         put("ButtonMessage", panel, rectXYWH(8, 320, 96, 24), "メッセージ").onClick = [this] {
             host.message("メッセージの本文");
@@ -152,6 +157,22 @@ struct Gallery {
             const auto back = files.read(path);
             say(back && *back == bytes + "Again=2\r\n" ? "written " + std::to_string(back->size()) : "write lost");
             files.writeAtomic(path.substr(0, 2) + "\\no such folder\\gallery.ini", bytes);
+        };
+    }
+
+    // A launch button as a launcher row has it, standing in for the panel
+    // that will keep its registration: what OnUpdated hands over is shown.
+    // It lies on the form itself, above the panel, so that the panel's
+    // context menu does not answer its right click too.
+    void buildLaunchButton() {
+        launch = &form.add<TLaunchButton>("Button1", &form, seam, host);
+        launch->bounds = rectXYWH(344, 396, 20, 20);
+        launch->SetAcceptDragFile(true);
+        launch->IsIconSmall = true;
+        launch->OnUpdated = [this](TLaunchButton& b) {
+            say("updated " + b.ProgramTitle() + "|" + b.ProgramPath() + "|" + b.ProgramDir + "|" + b.ProgramOption +
+                "|" + std::to_string(static_cast<int>(b.ProgramState)) + "|" + b.ProgramIconPath + "|" +
+                std::to_string(b.ProgramIconNo()) + "|" + b.hint);
         };
     }
 

@@ -57,5 +57,7 @@ int endSession(const Args&);
 int hang(const Args&);
 int hung(const Args&);
 int menu(const Args&);
+int drop(const Args&);
+int setText(const Args&);
 
 }  // namespace probe

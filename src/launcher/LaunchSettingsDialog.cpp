@@ -1,0 +1,228 @@
+#include "launcher/LaunchSettingsDialog.h"
+
+#include <algorithm>
+
+#include "launcher/LaunchButton.h"
+#include "ui/Build.h"
+
+namespace wd {
+
+namespace {
+
+// Windows file names match without regard to the case of their letters.
+bool sameFile(const std::string& a, const std::string& b) {
+    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [&](char x, char y) { return lower(x) == lower(y); });
+}
+
+}  // namespace
+
+LaunchSettingsDialog::LaunchSettingsDialog(TLaunchButton& button, Platform& platform, ui::Host& host)
+    : button_(button), p_(platform), host_(host) {
+    build();
+}
+
+void LaunchSettingsDialog::build() {
+    form.caption = "アプリケーションの設定";
+    form.dialogBorder = true;
+    form.topmost = true;
+    form.shown = false;
+    // Sizes and places are plain pixels, with a font of a fixed pixel size
+    // to match them on every display.
+    form.fontName = "ＭＳ Ｐゴシック";
+    form.fontHeight = 12;
+    form.windowWidth = kWidth;
+    const Point o = host_.clientToScreen(button_, Point{0, 0});
+    const Rect onScreen = rectXYWH(o.x, o.y, button_.bounds.width(), button_.bounds.height());
+    const Point at = launcher::DialogPlace(onScreen, p_.win.screenSize().x, kWidth);
+    form.bounds = rectXYWH(at.x, at.y, kWidth, kClientHeight);
+
+    auto label = [&](const char* name, int x, int y, int w, const char* text, ui::Align align) {
+        ui::place(form, name, &form, rectXYWH(x, y, w, 16), text, ui::Kind::Label).alignment = align;
+    };
+    label("LabelTitle", 2, 6, 80, "タイトル：", ui::Align::Right);
+    label("LabelPath", 2, 29, 80, "パス名：", ui::Align::Right);
+    label("LabelDir", 2, 52, 80, "初期ﾃﾞｨﾚｸﾄﾘ：", ui::Align::Right);
+    label("LabelState", 2, 75, 80, "起動時の状態：", ui::Align::Right);
+    label("LabelOption", 228, 75, 80, "起動時ｵﾌﾟｼｮﾝ：", ui::Align::Right);
+    label("LabelIcon", 127, 100, 100, "←表示ｱｲｺﾝの設定", ui::Align::Left);
+
+    auto edit = [&](const char* name, Rect r, const std::string& text) {
+        return &ui::place(form, name, &form, r, text, ui::Kind::Edit);
+    };
+    editTitle = edit("EditTitle", rectXYWH(83, 2, 287, 22), button_.ProgramTitle());
+    editPath = edit("EditPath", rectXYWH(83, 25, 287, 22), button_.ProgramPath());
+    editDir = edit("EditDir", rectXYWH(83, 48, 325, 22), button_.ProgramDir);
+    comboState = &ui::place<ui::ItemChoice>(form, "ComboState", &form, rectXYWH(83, 71, 140, 22), {},
+                                            ui::Kind::ComboBox);
+    comboState->items = {"通常の大きさ", "最小化で起動", "最大化で起動"};
+    comboState->itemIndex = static_cast<int>(button_.ProgramState);
+    editOption = edit("EditOption", rectXYWH(308, 71, 100, 22), button_.ProgramOption);
+
+    buttonBrowse = &ui::place(form, "ButtonBrowse", &form, rectXYWH(372, 24, 35, 22), "参照");
+    buttonDelete = &ui::place(form, "ButtonDelete", &form, rectXYWH(5, 113, 40, 26), "削除");
+    buttonIcon = &ui::place(form, "ButtonIcon", &form, rectXYWH(83, 99, 40, 40), {}, ui::Kind::BitBtn);
+    scrollIcon = &ui::place<ui::Range>(form, "ScrollBarIcon", &form, rectXYWH(130, 118, 80, 20), {},
+                                       ui::Kind::ScrollBar);
+    scrollIcon->min = 0;
+    scrollIcon->max = 0;
+    buttonDefault = &ui::place(form, "ButtonDefault", &form, rectXYWH(216, 117, 40, 22), "標準");
+    buttonOk = &ui::place(form, "ButtonOk", &form, rectXYWH(266, 112, 70, 27), "OK", ui::Kind::BitBtn);
+    // OK closes the dialog itself, and only once its checks pass.
+    buttonOk->isDefault = true;
+    buttonCancel = &ui::place(form, "ButtonCancel", &form, rectXYWH(337, 112, 70, 27), "ｷｬﾝｾﾙ", ui::Kind::BitBtn);
+    buttonCancel->modalResult = kCancel;
+    buttonCancel->isCancel = true;
+
+    form.onShow = [this] { DialogShow(); };
+    comboState->onChange = [this] { DialogStateChange(); };
+    buttonBrowse->onClick = [this] { DialogBrowseClick(); };
+    buttonDelete->onClick = [this] { DialogDeleteClick(); };
+    buttonIcon->onClick = [this] { DialogIconClick(); };
+    scrollIcon->onChange = [this] { DialogSliderChange(); };
+    buttonDefault->onClick = [this] { DialogDefaultClick(); };
+    buttonOk->onClick = [this] { DialogOkClick(); };
+    buttonCancel->onClick = [this] { DialogCancelClick(); };
+}
+
+void LaunchSettingsDialog::Preview(const std::string& file, bool shellIcon, int index) {
+    ui::FileIcon icon;
+    icon.file = file;
+    icon.shellIcon = shellIcon;
+    icon.index = index;
+    icon.size = button_.IsIconSmall ? 16 : 32;
+    icon.serial = buttonIcon->fileIcon.serial + 1;
+    buttonIcon->fileIcon = icon;
+}
+
+void LaunchSettingsDialog::ClearPreview() {
+    ui::FileIcon none;
+    none.serial = buttonIcon->fileIcon.serial + 1;
+    buttonIcon->fileIcon = none;
+}
+
+void LaunchSettingsDialog::Close(int result) {
+    form.modalResult = result;
+    form.shown = false;
+}
+
+void LaunchSettingsDialog::DialogShow() {
+    buttonBrowse->hint = "登録するプログラムを検索します";
+    buttonDelete->hint = "このアイコンの情報を削除します";
+    buttonIcon->hint = "アイコンを別の場所から設定します";
+    scrollIcon->hint = "アイコンを選択します";
+    buttonDefault->hint = "デフォルトのアイコンに戻します";
+    buttonOk->hint = "変更点を適用します";
+    buttonCancel->hint = "変更をすべて破棄して終了します";
+
+    scrollIcon->setMax(0);
+    const std::string& path = button_.ProgramPath();
+    if (!path.empty()) {
+        if (!button_.ProgramIconPath.empty()) {
+            const std::string iconPath = button_.ProgramIconPath;
+            const int count = p_.shell.iconCount(iconPath);
+            if (count > 0) scrollIcon->setMax(count - 1);
+            Preview(iconPath, false, button_.ProgramIconNo());
+            button_.IconSourcePath = iconPath;
+        } else {
+            // A program offers its own icons, a document those of the
+            // program that opens it; without one, the path's own.
+            const auto program = p_.shell.findExecutable(path);
+            button_.IconSourcePath = program && !sameFile(*program, path) ? *program : path;
+            const int count = p_.shell.iconCount(button_.IconSourcePath);
+            if (count > 0) scrollIcon->setMax(count - 1);
+            Preview(button_.IconSourcePath, true, 0);
+        }
+    }
+    scrollIcon->setPosition(button_.ProgramIconNo());
+}
+
+void LaunchSettingsDialog::DialogStateChange() {
+    const int i = comboState->itemIndex;
+    if (i >= 0 && i <= 2) button_.ProgramState = static_cast<TProgState>(i);
+}
+
+void LaunchSettingsDialog::DialogBrowseClick() {
+    const std::string chosen = host_.openFileName(form);
+    if (!chosen.empty()) editPath->caption = chosen;
+}
+
+void LaunchSettingsDialog::DialogIconClick() {
+    const std::string chosen = host_.openFileName(form);
+    if (chosen.empty()) return;
+    if (!launcher::Storable(chosen)) {
+        host_.message(launcher::UnstorableText("アイコンのファイル名"));
+        return;
+    }
+    const int count = p_.shell.iconCount(chosen);
+    // A file without icons changes nothing: the icon stays where it came from.
+    if (count <= 0) {
+        host_.message("このファイルにはアイコンがありません！！");
+        return;
+    }
+    button_.ProgramIconPath = chosen;
+    button_.IconSourcePath = chosen;
+    scrollIcon->setMax(count - 1);
+    Preview(chosen, true, 0);
+}
+
+void LaunchSettingsDialog::DialogSliderChange() {
+    ClearPreview();
+    button_.SetProgramIconNo(scrollIcon->position);
+    Preview(button_.IconSourcePath, false, button_.ProgramIconNo());
+    button_.ProgramIconPath = button_.IconSourcePath;
+}
+
+void LaunchSettingsDialog::DialogDefaultClick() {
+    ClearPreview();
+    button_.ProgramIconPath.clear();
+    button_.SetProgramIconNo(0);
+    scrollIcon->setPosition(0);
+    button_.ProgramIconPath.clear();  // the slider's change set it
+    Preview(button_.ProgramPath(), true, 0);
+}
+
+void LaunchSettingsDialog::DialogDeleteClick() {
+    if (!host_.confirm("このアイコンを削除してよろしいですか？")) return;
+    // Twice: the first clearing moves the slider, whose change sets the
+    // icon file again.
+    button_.SetProgramPath("");
+    button_.SetProgramPath("");
+    Close(kOk);
+    button_.DoUpdated();
+}
+
+void LaunchSettingsDialog::DialogOkClick() {
+    const std::string path = editPath->caption;
+    // A check that fails leaves the dialog open with what was typed.
+    if (path.empty()) {
+        host_.message("パス名は必ず必要です！！");
+        return;
+    }
+    if (!p_.files.directoryExists(path) && !p_.files.fileExists(path)) {
+        host_.message("ファイル（ディレクトリ）が存在しません！！");
+        return;
+    }
+    const struct {
+        const char* what;
+        const ui::Control* field;
+    } texts[] = {{"タイトル", editTitle}, {"パス名", editPath}, {"初期ﾃﾞｨﾚｸﾄﾘ", editDir}, {"起動時ｵﾌﾟｼｮﾝ", editOption}};
+    for (const auto& t : texts)
+        if (!launcher::Storable(t.field->caption)) {
+            host_.message(launcher::UnstorableText(t.what));
+            return;
+        }
+    button_.SetProgramTitle(editTitle->caption);
+    button_.ProgramDir = editDir->caption;
+    button_.ProgramOption = editOption->caption;
+    button_.SetProgramPath(path);
+    Close(kOk);
+    button_.DoUpdated();
+}
+
+// The cancel button's result closes the dialog; what the dialog changed on
+// the button is taken back when it has closed.
+void LaunchSettingsDialog::DialogCancelClick() { form.modalResult = kCancel; }
+
+}  // namespace wd

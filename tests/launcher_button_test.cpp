@@ -1,0 +1,371 @@
+// The launch button on the sim desktop: launching, file drops, clearing,
+// and its settings dialog with OK, cancel and the checks of its fields.
+#include <gtest/gtest.h>
+
+#include "launcher/LaunchButton.h"
+#include "launcher/LaunchSettingsDialog.h"
+#include "sim/SimDesktop.h"
+#include "sim/SimHost.h"
+
+namespace wd::test {
+
+namespace {
+
+const std::string kEdit = "C:\\Tools\\edit.exe";
+const std::string kReadMe = "C:\\My Docs\\read me & you.txt";
+
+// A form holding one launch button as the launcher rows have it, on a
+// desktop with a program, a document of its type and a folder.
+struct ButtonHost {
+    sim::SimDesktop desk;
+    sim::SimHost host{desk};
+    Platform platform = desk.platform();
+    ui::Form form{"Host"};
+    TLaunchButton* button = nullptr;
+    std::vector<std::string> updates;  // the path at every OnUpdated
+
+    ButtonHost() {
+        form.bounds = rectXYWH(100, 100, 177, 300);
+        host.attach(form);
+        button = &form.add<TLaunchButton>("Button1", &form, platform, host);
+        button->bounds = rectXYWH(19, 22, 20, 20);
+        button->SetAcceptDragFile(true);
+        button->IsIconSmall = true;
+        button->OnUpdated = [this](TLaunchButton& b) { updates.push_back(b.ProgramPath()); };
+        desk.programs[kEdit] = sim::SimProgram{"TEdit", "Edit"};
+        desk.associations[".txt"] = kEdit;
+        desk.files[kReadMe] = "";
+        desk.folders.insert("C:\\Tools");
+        desk.iconCounts[kEdit] = 3;
+    }
+
+    int windows(const std::string& cls) {
+        int n = 0;
+        desk.enumWindows([&](Hwnd h) { n += desk.className(h) == cls; });
+        return n;
+    }
+
+    // Opens the settings dialog and runs `user` while it shows.
+    LaunchSettingsDialog* openDialog(std::function<void(LaunchSettingsDialog&)> user) {
+        LaunchSettingsDialog* seen = nullptr;
+        host.modalUsers.push_back([this, &seen, user](ui::Form&) {
+            seen = button->dialog();
+            ASSERT_NE(seen, nullptr);
+            user(*seen);
+        });
+        host.mouseUp(*button, ui::MouseButton::Right);
+        EXPECT_EQ(button->dialog(), nullptr);  // closed and freed again
+        return seen;
+    }
+};
+
+}  // namespace
+
+TEST(LaunchButton, ClickLaunchesInTheStartState) {
+    ButtonHost h;
+    h.host.click(*h.button);  // unassigned: starts nothing
+    EXPECT_TRUE(h.desk.shellLog.empty());
+    EXPECT_EQ(h.button->ShowCommand, 1);
+
+    h.button->ProgramOption = "-n";
+    h.button->ProgramDir = "C:\\Tools";
+    h.button->ProgramState = TProgState::psMinimized;
+    h.button->SetProgramPath(kEdit);
+    h.host.click(*h.button);
+    ASSERT_EQ(h.desk.shellLog.size(), 1u);
+    EXPECT_EQ(h.desk.shellLog[0], "execute open " + kEdit + " -n in C:\\Tools show 2");
+    ASSERT_EQ(h.windows("TEdit"), 1);
+    h.button->ProgramState = TProgState::psMaximized;
+    h.host.click(*h.button);
+    EXPECT_EQ(h.button->ShowCommand, 3);
+    EXPECT_TRUE(h.desk.isZoomed(h.desk.foreground()));
+    EXPECT_TRUE(h.host.messages.empty());
+}
+
+TEST(LaunchButton, FailedLaunchShowsTheSystemsError) {
+    ButtonHost h;
+    h.button->SetProgramPath("C:\\gone.exe");
+    h.host.click(*h.button);
+    h.desk.files["C:\\data.xyz"] = "";
+    h.button->SetProgramPath("C:\\data.xyz");  // a type without a program
+    h.host.click(*h.button);
+    EXPECT_EQ(h.host.messages,
+              (std::vector<std::string>{"Error 2 : system error 2", "Error 1155 : system error 1155"}));
+}
+
+TEST(LaunchButton, DropOnAnEmptyButtonRegistersTheFile) {
+    ButtonHost h;
+    h.host.dropFiles(*h.button, {kEdit});
+    EXPECT_EQ(h.button->ProgramPath(), kEdit);
+    EXPECT_EQ(h.button->hint, "edit.exe");
+    EXPECT_EQ(h.button->caption, "");
+    EXPECT_EQ(h.button->fileIcon, (ui::FileIcon{kEdit, true, 0, 16, h.button->fileIcon.serial}));
+    EXPECT_EQ(h.updates, std::vector<std::string>{kEdit});
+    EXPECT_TRUE(h.desk.shellLog.empty());
+}
+
+TEST(LaunchButton, DropOnAnAssignedButtonOpensTheFileWithIt) {
+    ButtonHost h;
+    h.button->ProgramOption = "-n";
+    h.button->ProgramState = TProgState::psMaximized;
+    h.button->SetProgramPath(kEdit);
+    h.host.dropFiles(*h.button, {kReadMe});
+    // One argument, quoted: blanks and "&" stay inside it.
+    ASSERT_EQ(h.desk.launches, std::vector<std::string>{kEdit + " \"" + kReadMe + "\""});
+    EXPECT_EQ(h.desk.shellLog[0], "execute open " + kEdit + " \"" + kReadMe + "\" show 1");
+    EXPECT_TRUE(h.updates.empty());
+    EXPECT_EQ(h.button->ProgramPath(), kEdit);
+}
+
+TEST(LaunchButton, RefusedDrops) {
+    ButtonHost h;
+    h.host.dropFiles(*h.button, {kEdit, kReadMe});
+    EXPECT_EQ(h.host.messages,
+              std::vector<std::string>{"同時に２個以上のファイルのドラッグ＆ドロップはサポートしていません。"});
+    // A name the settings file cannot hold (Hangul has no code page 932 form).
+    h.host.dropFiles(*h.button, {"C:\\한글.txt"});
+    ASSERT_EQ(h.host.messages.size(), 2u);
+    EXPECT_EQ(h.host.messages[1], "設定ファイルに保存できない文字がファイル名に含まれています！！");
+    EXPECT_EQ(h.button->ProgramPath(), "");
+    EXPECT_TRUE(h.updates.empty());
+    // A control that is no drop target hears nothing.
+    h.button->SetAcceptDragFile(false);
+    h.host.dropFiles(*h.button, {kEdit});
+    EXPECT_EQ(h.button->ProgramPath(), "");
+}
+
+TEST(LaunchButton, PathWritesRenderAndClearingUnassigns) {
+    ButtonHost h;
+    h.button->SetProgramTitle("エディタ");
+    h.button->SetProgramPath(kEdit);
+    EXPECT_EQ(h.button->hint, "エディタ");
+    const unsigned serial = h.button->fileIcon.serial;
+    // The same path again renders the image from the icon settings now.
+    h.button->ProgramIconPath = "C:\\icons.dll";
+    h.button->SetProgramIconNo(4);
+    EXPECT_TRUE(h.button->fileIcon.shellIcon);
+    h.button->SetProgramPath(kEdit);
+    EXPECT_EQ(h.button->fileIcon, (ui::FileIcon{"C:\\icons.dll", false, 4, 16, serial + 1}));
+
+    h.button->ProgramDir = "C:\\Tools";
+    h.button->ProgramState = TProgState::psMaximized;
+    h.button->ClearProgram();
+    EXPECT_EQ(h.button->caption, "");  // no caption stays without one
+    EXPECT_EQ(h.button->hint, "未登録");
+    EXPECT_TRUE(h.button->fileIcon.empty());
+    EXPECT_EQ(h.button->ProgramTitle(), "");
+    EXPECT_EQ(h.button->ProgramDir, "");
+    EXPECT_EQ(h.button->ProgramIconPath, "");
+    EXPECT_EQ(h.button->ProgramIconNo(), 0);
+    EXPECT_EQ(h.button->ProgramState, TProgState::psNormal);
+    EXPECT_TRUE(h.updates.empty());
+
+    h.button->caption = "Go";
+    h.button->SetProgramPath("");
+    EXPECT_EQ(h.button->caption, "　");
+}
+
+TEST(LaunchSettingsDialog, OpensBesideTheButtonWithTheRegistration) {
+    ButtonHost h;
+    h.button->SetProgramTitle("エディタ");
+    h.button->ProgramDir = "C:\\Tools";
+    h.button->ProgramOption = "-n";
+    h.button->ProgramState = TProgState::psMaximized;
+    h.button->SetProgramPath(kEdit);
+    const LaunchSettingsDialog* d = h.openDialog([&](LaunchSettingsDialog& d) {
+        EXPECT_EQ(d.form.caption, "アプリケーションの設定");
+        EXPECT_EQ(d.form.bounds.left, 119);   // the button's left edge on the screen
+        EXPECT_EQ(d.form.bounds.top, 143);    // one pixel below its bottom
+        EXPECT_EQ(d.form.windowWidth, 420);
+        EXPECT_TRUE(d.form.topmost);
+        EXPECT_EQ(d.editTitle->caption, "エディタ");
+        EXPECT_EQ(d.editPath->caption, kEdit);
+        EXPECT_EQ(d.editDir->caption, "C:\\Tools");
+        EXPECT_EQ(d.editOption->caption, "-n");
+        EXPECT_EQ(d.comboState->items[static_cast<std::size_t>(d.comboState->itemIndex)], "最大化で起動");
+        EXPECT_EQ(d.buttonCancel->hint, "変更をすべて破棄して終了します");
+        // A program offers its own icons.
+        EXPECT_EQ(d.scrollIcon->max, 2);
+        EXPECT_EQ(d.buttonIcon->fileIcon.file, kEdit);
+    });
+    EXPECT_NE(d, nullptr);
+    EXPECT_EQ(h.host.modals, std::vector<std::string>{"LaunchSettingsDialog"});
+    EXPECT_EQ(h.host.released, std::vector<std::string>{"LaunchSettingsDialog"});
+
+    // Near the screen's right edge it opens flush with that edge.
+    h.form.bounds = rectXYWH(980, 100, 177, 300);
+    h.openDialog([](LaunchSettingsDialog& d) { EXPECT_EQ(d.form.bounds.left, 1024 - 420); });
+}
+
+TEST(LaunchSettingsDialog, OkChecksItsFieldsThenAppliesThemAndRaisesUpdated) {
+    ButtonHost h;
+    h.button->SetProgramPath(kEdit);
+    h.openDialog([&](LaunchSettingsDialog& d) {
+        auto ok = [&](const char* path, const char* title) {
+            d.editPath->caption = path;
+            d.editTitle->caption = title;
+            h.host.click(*d.buttonOk);
+            return d.form.shown;  // still open
+        };
+        EXPECT_TRUE(ok("", "メモ"));
+        EXPECT_TRUE(ok("C:\\nowhere.txt", "メモ"));
+        EXPECT_TRUE(ok(kReadMe.c_str(), "한글"));
+        EXPECT_EQ(h.host.messages,
+                  (std::vector<std::string>{"パス名は必ず必要です！！", "ファイル（ディレクトリ）が存在しません！！",
+                                            "設定ファイルに保存できない文字がタイトルに含まれています！！"}));
+        // Nothing reached the button meanwhile, and the fields keep what was typed.
+        EXPECT_EQ(h.button->ProgramPath(), kEdit);
+        EXPECT_EQ(d.editTitle->caption, "한글");
+        EXPECT_TRUE(h.updates.empty());
+
+        d.editDir->caption = "C:\\My Docs";
+        d.editOption->caption = "/p";
+        EXPECT_FALSE(ok(kReadMe.c_str(), "読んでね"));
+        EXPECT_EQ(d.form.modalResult, LaunchSettingsDialog::kOk);
+    });
+    EXPECT_EQ(h.updates, std::vector<std::string>{kReadMe});
+    EXPECT_EQ(h.button->ProgramTitle(), "読んでね");
+    EXPECT_EQ(h.button->hint, "読んでね");
+    EXPECT_EQ(h.button->ProgramDir, "C:\\My Docs");
+    EXPECT_EQ(h.button->ProgramOption, "/p");
+    EXPECT_EQ(h.button->fileIcon.file, kReadMe);
+
+    // A folder is a path too.
+    h.openDialog([&](LaunchSettingsDialog& d) {
+        d.editPath->caption = "C:\\Tools";
+        h.host.click(*d.buttonOk);
+    });
+    EXPECT_EQ(h.button->ProgramPath(), "C:\\Tools");
+}
+
+TEST(LaunchSettingsDialog, EveryCancelDiscardsTheStateAndIconChanges) {
+    const struct {
+        const char* how;
+        void (*close)(sim::SimHost&, LaunchSettingsDialog&);
+    } cancels[] = {
+        {"button", [](sim::SimHost& host, LaunchSettingsDialog& d) { host.click(*d.buttonCancel); }},
+        {"Escape", [](sim::SimHost& host, LaunchSettingsDialog& d) { host.pressEscape(d.form); }},
+        {"close box", [](sim::SimHost& host, LaunchSettingsDialog& d) { host.closeBox(d.form); }},
+    };
+    for (const auto& cancel : cancels) {
+        ButtonHost h;
+        h.button->SetProgramPath(kEdit);
+        h.desk.iconCounts["C:\\icons.dll"] = 5;
+        h.host.fileNames.push_back("C:\\icons.dll");
+        h.openDialog([&](LaunchSettingsDialog& d) {
+            h.host.choose(*d.comboState, 2);
+            h.host.click(*d.buttonIcon);
+            d.scrollIcon->setPosition(3);
+            // Live on the button while the dialog shows...
+            EXPECT_EQ(h.button->ProgramState, TProgState::psMaximized);
+            EXPECT_EQ(h.button->ProgramIconNo(), 3);
+            cancel.close(h.host, d);
+            EXPECT_FALSE(d.form.shown);
+        });
+        // ...and taken back when it closes.
+        EXPECT_EQ(h.button->ProgramState, TProgState::psNormal) << cancel.how;
+        EXPECT_EQ(h.button->ProgramIconPath, "") << cancel.how;
+        EXPECT_EQ(h.button->ProgramIconNo(), 0) << cancel.how;
+        EXPECT_TRUE(h.updates.empty()) << cancel.how;
+        h.host.click(*h.button);
+        EXPECT_EQ(h.button->ShowCommand, 1) << cancel.how;
+    }
+}
+
+TEST(LaunchSettingsDialog, IconSliderAndDefault) {
+    ButtonHost h;
+    h.button->SetProgramPath(kEdit);
+    h.desk.iconCounts["C:\\icons.dll"] = 5;
+    h.desk.files["C:\\empty.txt"] = "";
+    h.desk.iconCounts["C:\\empty.txt"] = 0;
+    h.host.fileNames = {"C:\\icons.dll", "C:\\empty.txt"};
+    h.openDialog([&](LaunchSettingsDialog& d) {
+        h.host.click(*d.buttonIcon);
+        EXPECT_EQ(d.scrollIcon->max, 4);
+        EXPECT_EQ(d.buttonIcon->fileIcon, (ui::FileIcon{"C:\\icons.dll", true, 0, 16, d.buttonIcon->fileIcon.serial}));
+        d.scrollIcon->setPosition(2);
+        EXPECT_EQ(d.buttonIcon->fileIcon, (ui::FileIcon{"C:\\icons.dll", false, 2, 16, d.buttonIcon->fileIcon.serial}));
+        EXPECT_EQ(h.button->ProgramIconNo(), 2);
+        EXPECT_EQ(h.button->ProgramIconPath, "C:\\icons.dll");
+        // A file without icons is refused; the icons stay where they came from.
+        h.host.click(*d.buttonIcon);
+        EXPECT_EQ(h.host.messages, std::vector<std::string>{"このファイルにはアイコンがありません！！"});
+        EXPECT_EQ(h.button->ProgramIconPath, "C:\\icons.dll");
+        EXPECT_EQ(h.button->IconSourcePath, "C:\\icons.dll");
+        EXPECT_EQ(d.scrollIcon->max, 4);
+        // Cancelled file dialog: nothing.
+        h.host.click(*d.buttonIcon);
+        EXPECT_EQ(h.host.fileDialogs, 3);
+        EXPECT_EQ(h.button->ProgramIconNo(), 2);
+
+        h.host.click(*d.buttonDefault);
+        EXPECT_EQ(h.button->ProgramIconPath, "");
+        EXPECT_EQ(h.button->ProgramIconNo(), 0);
+        EXPECT_EQ(d.scrollIcon->position, 0);
+        EXPECT_EQ(d.buttonIcon->fileIcon, (ui::FileIcon{kEdit, true, 0, 16, d.buttonIcon->fileIcon.serial}));
+        h.host.fileNames.push_back("C:\\icons.dll");
+        h.host.click(*d.buttonIcon);
+        d.scrollIcon->setPosition(4);
+        h.host.click(*d.buttonOk);
+    });
+    // OK keeps the icon and shows it on the button.
+    EXPECT_EQ(h.button->fileIcon, (ui::FileIcon{"C:\\icons.dll", false, 4, 16, h.button->fileIcon.serial}));
+    EXPECT_EQ(h.updates.size(), 1u);
+}
+
+TEST(LaunchSettingsDialog, StoredIconNumberBeyondTheFilesIcons) {
+    ButtonHost h;
+    h.desk.iconCounts["C:\\icons.dll"] = 3;
+    h.button->ProgramIconPath = "C:\\icons.dll";
+    h.button->SetProgramIconNo(9);
+    h.button->SetProgramPath(kEdit);
+    h.openDialog([&](LaunchSettingsDialog& d) {
+        EXPECT_EQ(d.scrollIcon->position, 2);
+        EXPECT_EQ(h.button->ProgramIconNo(), 2);
+        EXPECT_EQ(d.buttonIcon->fileIcon.index, 2);
+        h.host.click(*d.buttonOk);
+    });
+    // A document offers the icons of the program that opens it.
+    h.button->SetProgramPath("");
+    h.button->SetProgramPath(kReadMe);
+    h.openDialog([&](LaunchSettingsDialog& d) {
+        EXPECT_EQ(h.button->IconSourcePath, kEdit);
+        EXPECT_EQ(d.scrollIcon->max, 2);
+    });
+}
+
+TEST(LaunchSettingsDialog, DeleteAsksThenClearsAndRaisesUpdated) {
+    ButtonHost h;
+    h.button->SetProgramTitle("エディタ");
+    h.button->SetProgramPath(kEdit);
+    h.host.answers = {false, true};
+    h.openDialog([&](LaunchSettingsDialog& d) {
+        h.host.click(*d.buttonDelete);
+        EXPECT_TRUE(d.form.shown);
+        EXPECT_EQ(h.button->ProgramPath(), kEdit);
+        h.host.click(*d.buttonDelete);
+        EXPECT_FALSE(d.form.shown);
+    });
+    EXPECT_EQ(h.host.questions.size(), 2u);
+    EXPECT_EQ(h.host.questions[0], "このアイコンを削除してよろしいですか？");
+    EXPECT_EQ(h.updates, std::vector<std::string>{""});
+    EXPECT_EQ(h.button->ProgramPath(), "");
+    EXPECT_EQ(h.button->ProgramIconPath, "");
+    EXPECT_EQ(h.button->hint, "未登録");
+    EXPECT_TRUE(h.button->fileIcon.empty());
+}
+
+TEST(LaunchSettingsDialog, BrowseFillsThePathField) {
+    ButtonHost h;
+    h.host.fileNames = {kReadMe};
+    h.openDialog([&](LaunchSettingsDialog& d) {
+        h.host.click(*d.buttonBrowse);
+        EXPECT_EQ(d.editPath->caption, kReadMe);
+        d.editPath->caption = "typed";
+        h.host.click(*d.buttonBrowse);  // cancelled: the field keeps its text
+        EXPECT_EQ(d.editPath->caption, "typed");
+    });
+    EXPECT_EQ(h.button->ProgramPath(), "");  // the close box changed nothing
+}
+
+}  // namespace wd::test
