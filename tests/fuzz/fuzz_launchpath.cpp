@@ -1,0 +1,54 @@
+// The launch button's path parts and command-line quoting under arbitrary
+// text: the file name and the folder are pieces of the path, the folder
+// and the file name together give back the path's characters, nothing
+// reads past the end, and a file name is quoted whole as one argument.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "launcher/LaunchRules.h"
+
+namespace {
+
+// Says which property broke, then stops as a crash.
+#define require(ok)                                                                   \
+    do {                                                                              \
+        if (!(ok)) {                                                                  \
+            std::fprintf(stderr, "property broken at line %d: %s\n", __LINE__, #ok); \
+            std::abort();                                                             \
+        }                                                                             \
+    } while (false)
+
+bool endsWith(const std::string& s, const std::string& tail) {
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string path(reinterpret_cast<const char*>(data), size);
+    namespace l = wd::launcher;
+
+    const std::string name = l::FileNamePart(path);
+    require(endsWith(path, name));
+    require(name.find('\\') == std::string::npos && name.find(':') == std::string::npos);
+
+    const std::string folder = l::FolderPart(path);
+    require(path.compare(0, folder.size(), folder) == 0);
+    // What the folder leaves of the path is the file name, after at most
+    // the one backslash the folder drops.
+    const std::string rest = path.substr(folder.size());
+    require(rest == name || rest == "\\" + name);
+
+    const std::string stem = l::WithoutExtension(path);
+    require(path.compare(0, stem.size(), stem) == 0);
+    require(stem.size() >= path.size() - name.size());
+
+    // One argument: quoted whole. (A file name never holds a quote.)
+    if (path.find('"') == std::string::npos) {
+        const std::string quoted = l::QuotedArgument(path);
+        require(quoted == "\"" + path + "\"");
+    }
+    return 0;
+}
