@@ -54,11 +54,13 @@ pm_row_y() { echo $((PM_LY + 17 * $(pm_row "$1") + 8)); }
 # The open menu, one item a line ("on"/"off" [checked] caption, "sep";
 # submenus indented), kept in $PM_MENU; fails while none is open.
 PM_MENU=
+PM_MISSES=0
 pm_read_menu() { PM_MENU=$(wd_probe menu "$PM_FORM" 3000) && [ -n "$PM_MENU" ]; }
 pm_wait_menu() {
     local i
     for i in $(seq 15); do pm_read_menu && return 0; sleep 0.2; done
     echo "  no menu open"
+    shot "permenu-no-menu-$((++PM_MISSES))"
     return 1
 }
 pm_wait_no_menu() { wait_until 20 '[ "$(wd_probe menu "$PM_FORM" 3000)" = "no menu" ]'; }
