@@ -46,6 +46,7 @@ source "$HERE/arrange.sh"
 source "$HERE/relist.sh"
 source "$HERE/hung.sh"
 source "$HERE/permenu.sh"
+source "$HERE/groups.sh"
 source "$HERE/gallery.sh"
 
 echo "e2e: $passed passed, $failed failed"

@@ -43,6 +43,11 @@
 //   wdprobe menu HWND [MS]            the open popup menu of the window's thread,
 //                                     read from inside it by wdhook.dll (exit 1:
 //                                     none open, 3: the thread took no messages)
+//   wdprobe window CLASS TITLE [MS [X Y]]
+//                                     shows an ordinary window of that class (a
+//                                     folder or browser window of another
+//                                     program) until it is closed or MS
+//                                     milliseconds (default 120000) passed
 //
 // Handles are written as 0x%08X. A text argument "@FILE" is read from a
 // UTF-8 file (for Japanese, whatever the locale of the command line).
@@ -182,7 +187,7 @@ int wmain(int argc, wchar_t** argv) {
         {L"tab-rect", tabRect},  {L"origin", origin},     {L"region", region},       {L"focus", focus},
         {L"screen", screen},     {L"popup", popup},       {L"user", user},       {L"set-check", setCheck},
         {L"show", show},         {L"end-session", endSession}, {L"hang", hang}, {L"hung", hung},
-        {L"menu", menu},
+        {L"menu", menu},         {L"window", window},
     };
     if (argc < 2 || !commands.count(argv[1])) {
         std::string names;
