@@ -7,6 +7,7 @@
 #include "Renderer.h"
 #include "Wide.h"
 #include "Widgets.h"
+#include "Pictures.h"  // a bitmap button's picture
 
 namespace wd::win32 {
 
@@ -19,6 +20,7 @@ void ButtonWidget::create(HWND parent) {
 }
 
 void ButtonWidget::pushOwn() {
+    if (kind == ui::Kind::BitBtn) pushPicture();
     auto* box = dynamic_cast<ui::CheckBox*>(&control);
     // Held against what the box shows now: another hand may have set it.
     if (box && (SendMessageW(hwnd(), BM_GETCHECK, 0, 0) == BST_CHECKED) != box->checked)
@@ -91,12 +93,39 @@ bool ButtonWidget::drawItem(DRAWITEMSTRUCT& d) {
         DrawTextW(d.hDC, text.c_str(), -1, &t, DT_CENTER | DT_WORDBREAK);
     }
     SelectObject(d.hDC, old);
+    if (text.empty() && !glyph_) drawPicture(d.hDC, t);  // a file's icon, or a picture
     if (d.itemState & ODS_FOCUS) {
         RECT f = r;
         InflateRect(&f, -view.px(3), -view.px(3));
         DrawFocusRect(d.hDC, &f);
     }
     return true;
+}
+
+void ButtonWidget::pushPicture() {
+    if (control.image == pictureName_ && control.imageIndex == pictureIndex_) return;
+    pictureName_ = control.image;
+    pictureIndex_ = control.imageIndex;
+    picture_ = ResourceBitmap(pictureName_);
+    InvalidateRect(hwnd(), nullptr, FALSE);
+}
+
+// A button without a caption shows its picture in the middle.
+void ButtonWidget::drawPicture(HDC dc, const RECT& inside) const {
+    int w = 0, h = 0;
+    HIMAGELIST icons = nullptr;
+    BITMAP b{};
+    if (picture_ && GetObjectW(picture_.get(), sizeof b, &b)) {
+        w = b.bmWidth, h = b.bmHeight;
+    } else if (pictureName_.empty() && pictureIndex_ >= 0 && (icons = ShellSmallImages())) {
+        ImageList_GetIconSize(icons, &w, &h);
+    } else {
+        return;
+    }
+    const int x = inside.left + ((inside.right - inside.left) - w) / 2;
+    const int y = inside.top + ((inside.bottom - inside.top) - h) / 2;
+    if (icons) ImageList_Draw(icons, pictureIndex_, dc, x, y, ILD_TRANSPARENT);
+    else DrawSeeThrough(dc, picture_.get(), x, y);
 }
 
 HBRUSH ButtonWidget::controlColor(HDC dc, HWND) {

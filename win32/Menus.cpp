@@ -1,5 +1,6 @@
 // Popup menus: built from the model each time they open; the chosen item's
 // handler runs once the menu has closed, as a menu's command arrives.
+#include "Pictures.h"
 #include "Renderer.h"
 #include "Wide.h"
 
@@ -29,15 +30,13 @@ void build(HMENU menu, const std::vector<ui::MenuItem*>& items, Built& built) {
         info.fType = MFT_STRING | (item->radioItem ? MFT_RADIOCHECK : 0);
         info.fState = (item->checked ? MFS_CHECKED : 0) | (item->enabled ? 0 : MFS_GRAYED);
         info.dwTypeData = text.data();
-        if (!item->bitmapResource.empty()) {
-            Bitmap picture(static_cast<HBITMAP>(LoadImageW(GetModuleHandleW(nullptr),
-                                                           widen(item->bitmapResource).c_str(), IMAGE_BITMAP, 0,
-                                                           0, LR_LOADMAP3DCOLORS)));
-            if (picture) {
-                info.fMask |= MIIM_BITMAP;
-                info.hbmpItem = picture.get();
-                built.bitmaps.push_back(std::move(picture));
-            }
+        // A bitmap resource, or else a row's icon.
+        Bitmap picture = !item->bitmapResource.empty() ? ResourceBitmap(item->bitmapResource)
+                                                       : SmallIconBitmap(item->imageIndex);
+        if (picture) {
+            info.fMask |= MIIM_BITMAP;
+            info.hbmpItem = picture.get();
+            built.bitmaps.push_back(std::move(picture));
         }
         if (!item->items.empty()) {
             HMENU sub = CreatePopupMenu();  // freed with its parent menu

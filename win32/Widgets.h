@@ -91,6 +91,15 @@ public:
     bool drawItem(DRAWITEMSTRUCT& item) override;
     HBRUSH controlColor(HDC dc, HWND from) override;
 
+private:
+    // A bitmap button's picture, as last pushed: a bitmap resource, or
+    // else an icon of the shell's small-icon list.
+    void pushPicture();
+    void drawPicture(HDC dc, const RECT& inside) const;
+    std::string pictureName_;
+    int pictureIndex_ = -1;
+    Bitmap picture_;
+
 protected:
     void pushOwn() override;
     bool message(UINT msg, WPARAM w, LPARAM l, LRESULT& result) override;

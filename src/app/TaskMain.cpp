@@ -20,8 +20,8 @@ std::unique_ptr<TaskMain> StartProgram(Platform& platform, ui::Host& host) {
 
 TaskMain::TaskMain(Platform& platform, ui::Host& h)
     : p(platform), host(h), table(platform.win), frame(*this), strip(*this), taskBar(*this), titleMenu(*this),
-      arrangement(*this), groups(*this), filters(*this), shell(*this), folders(*this), launcher(*this),
-      appearance(*this), settings(*this) {
+      arrangement(*this), groups(*this), windowGroups(*this), filters(*this), shell(*this), folders(*this),
+      launcher(*this), appearance(*this), settings(*this) {
     // The windows of the controls are made in this order, which is also
     // the order the Tab key moves in.
     frame.build();
@@ -32,8 +32,9 @@ TaskMain::TaskMain(Platform& platform, ui::Host& h)
     launcher.build(*frame.tabSheet3);
     shell.build(*frame.tabSheet2);
     arrangement.build();
-    filters.build();
     groups.build();
+    windowGroups.build();
+    filters.build();  // its items join "▼"'s menu
     strip.build();
 }
 
@@ -48,6 +49,10 @@ void TaskMain::FormCreate() {
     shell.ListCommandsInHint();                                 // 11
     frame.SetHintStyle();                                       // 14
     frame.AddTrayIcon(strip.trayIconShow->checked);             // 16
+    filters.ShowBrowserChoice();                                // 18
+    filters.ShowBrowserPictures();
+    filters.ShowFolderPicture();                                // 19
+    windowGroups.WireGroupHandlers();                           // 20
     titleMenu.EnableTaskManagerOnNt();                          // 21
     frame.MakeTopmost();                                        // 22
     strip.LabelTitleDblClick();                                 // 23: start folded

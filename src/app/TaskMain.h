@@ -10,6 +10,7 @@
 #include "arrange/Arrangement.h"
 #include "groups/CategoryFilters.h"
 #include "groups/PerWindowMenu.h"
+#include "groups/WindowGroups.h"
 #include "launcher/LauncherPanel.h"
 #include "platform/Platform.h"
 #include "settings/Appearance.h"
@@ -40,6 +41,7 @@ public:
     TitleMenu titleMenu;      // the title strip's right-button menu
     Arrangement arrangement;  // show state, tiling, cascade, undo
     PerWindowMenu groups;     // the per-window menu and the favourites
+    WindowGroups windowGroups;  // the class groups, the personal group, "▼"'s menu
     CategoryFilters filters;  // folder and browser filters
     ShellCommands shell;      // the shell commands and "△"
     SpecialFolders folders;   // the special folders on offer

@@ -1,6 +1,12 @@
 #pragma once
-// The filters by kind of window: for now the browser choice of the browser
-// button, whose checks the settings file keeps.
+// The filters by kind of window: the folder button flips the checks of the
+// file manager's folder windows, the browser button those of the chosen
+// browser's windows (or of all three); the choice shows as the button's
+// picture and hint, and the settings file keeps it.
+#include <cstddef>
+#include <optional>
+
+#include "platform/Platform.h"
 #include "ui/Model.h"
 
 #include "app/Area.h"
@@ -9,12 +15,33 @@ namespace wd {
 
 class CategoryFilters : public Area {
 public:
-    using Area::Area;
+    explicit CategoryFilters(TaskMain& main);
 
     ui::PopupMenu* popupMenuBitBtnBrowser = nullptr;  // Browser0 to Browser3
+    ui::MenuItem* popupMenuFolder = nullptr;          // in "▼"'s menu
+    ui::MenuItem* popupMenuBrowser = nullptr;
+
+    // The picture of the folder button until a special folder gives its own.
+    static constexpr const char* kFolderPicture = "FOLDER";
 
     void build();
 
+    void BitBtnFolderClick();
+    void BitBtnBrowserClick();
+    void BrowserClick(std::size_t n);  // Browser0Click to Browser3Click
+    // The chosen browser's picture on the button and its item in "▼"'s
+    // menu, and its hint; nothing changes without a choice.
+    void ShowBrowserChoice();
+    // Start-up: each browser item shows its own picture.
+    void ShowBrowserPictures();
+    // Start-up: the folder button and its item show the first special
+    // folder's icon, or the program's own folder picture.
+    void ShowFolderPicture();
+    // The checked item of the browser choice, if any.
+    std::optional<std::size_t> BrowserChoice() const;
+
+private:
+    Platform& p;
 };
 
 }  // namespace wd

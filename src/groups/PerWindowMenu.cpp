@@ -44,8 +44,6 @@ void PerWindowMenu::build() {
     static const char* const kGroups[] = {"ｸﾞﾙｰﾌﾟ1(&A)", "ｸﾞﾙｰﾌﾟ2(&B)", "ｸﾞﾙｰﾌﾟ3(&C)", "ｸﾞﾙｰﾌﾟ4(&D)",
                                           "ｸﾞﾙｰﾌﾟ5(&E)", "ｸﾞﾙｰﾌﾟ6(&F)", "ｸﾞﾙｰﾌﾟ7(&G)", "ｸﾞﾙｰﾌﾟ8(&H)"};
     for (std::size_t k = 0; k < 8; ++k) ui::addMenuItem(form, *listViewGroup, ui::Numbered("ListViewG", k), kGroups[k]);
-    // Offered once the groups have their handlers.
-    listViewMyGroup->enabled = listViewGroup->enabled = false;
     item(menu, "", "-");
     listViewFavorite = item(menu, "ListViewFavorite", "お気に入り(&F)");
     listViewRegister = item(menu, "ListViewRegister", "お気に入り登録(&E)");

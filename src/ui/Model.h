@@ -88,6 +88,7 @@ public:
     bool handCursor = false;   // a link
     bool raised = false;       // a raised bevel (panels)
     std::string image;         // an icon or bitmap resource shown on it
+    int imageIndex = -1;       // else an icon of the shell's small-icon list (a row's icon)
     int modalResult = 0;       // a button that closes its modal form with this result
     bool isDefault = false;    // the Enter key presses it
     PopupMenu* popupMenu = nullptr;  // context menu
@@ -112,7 +113,6 @@ public:
     bool checked = false;
     bool radioItem = false;  // checking it clears the other radio items beside it
     bool autoCheck = false;  // a click inverts the check before onClick
-    int imageIndex = -1;
     std::string bitmapResource;
     std::vector<MenuItem*> items;  // a submenu
     void setChecked(bool value);

@@ -117,7 +117,7 @@ pm_opens_after_hover() {
     echo "$PM_MENU" | grep -v '^  ' | sed 's/^/  item: /'
     same "$(pm_states "${PM_ONE[@]}")" "off on on on on on on" "restore move size minimize maximize close favourites" &&
         same "$(pm_state "選択して(&O)")" "" "the checked windows' submenu without a check" &&
-        same "$(pm_states "ﾏｲｸﾞﾙｰﾌﾟ登録(&P)" "ｸﾞﾙｰﾌﾟ登録(&G)" "お気に入り登録(&E)")" "off off on" "groups, registration"
+        same "$(pm_states "ﾏｲｸﾞﾙｰﾌﾟ登録(&P)" "ｸﾞﾙｰﾌﾟ登録(&G)" "お気に入り登録(&E)")" "on on on" "groups, registration"
     local rc=$?
     pm_close_menus
     return $rc

@@ -45,6 +45,11 @@
 //                                     none open, 3: the thread took no messages)
 //   wdprobe drop HWND FILE...         drops the files on the window (WM_DROPFILES)
 //   wdprobe set-text HWND TEXT        sets a field's text (WM_SETTEXT)
+//   wdprobe window CLASS TITLE [MS [X Y]]
+//                                     shows an ordinary window of that class (a
+//                                     folder or browser window of another
+//                                     program) until it is closed or MS
+//                                     milliseconds (default 120000) passed
 //
 // Handles are written as 0x%08X. A text argument "@FILE" is read from a
 // UTF-8 file (for Japanese, whatever the locale of the command line).
@@ -186,6 +191,7 @@ int wmain(int argc, wchar_t** argv) {
         {L"show", show},         {L"end-session", endSession}, {L"hang", hang}, {L"hung", hung},
         {L"menu", menu},
         {L"drop", drop},         {L"set-text", setText},
+        {L"window", window},
     };
     if (argc < 2 || !commands.count(argv[1])) {
         std::string names;

@@ -52,6 +52,7 @@ int show(const Args&);
 int tabRect(const Args&);
 int screen(const Args&);
 int popup(const Args&);
+int window(const Args&);
 int user(const Args&);
 int endSession(const Args&);
 int hang(const Args&);

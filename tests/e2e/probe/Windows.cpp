@@ -247,6 +247,34 @@ int popup(const Args& a) {
     return 0;
 }
 
+// An ordinary window of a class the test names, as another program's
+// folder or browser window is: wdprobe window CLASS TITLE [MS] [X Y].
+int window(const Args& a) {
+    if (int e = need(a, 2)) return e;
+    const std::wstring cls = a[0];
+    auto number = [&](std::size_t i, unsigned long fallback) {
+        return i < a.size() ? std::wcstoul(a[i].c_str(), nullptr, 10) : fallback;
+    };
+    WNDCLASSW wc{};
+    wc.lpfnWndProc = popupProc;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+    wc.lpszClassName = cls.c_str();
+    RegisterClassW(&wc);
+    HWND h = CreateWindowExW(0, cls.c_str(), text(a[1]).c_str(), WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                             static_cast<int>(number(3, 600)), static_cast<int>(number(4, 420)), 300, 200, nullptr,
+                             nullptr, wc.hInstance, nullptr);
+    if (!h) return 1;
+    SetTimer(h, 1, number(2, 120000), nullptr);
+    MSG msg;
+    while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+    return 0;
+}
+
 // The two messages of a log-off, as the system sends them to every
 // top-level window: the query, then the end itself when all agreed.
 int endSession(const Args& a) {

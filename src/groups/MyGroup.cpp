@@ -1,0 +1,103 @@
+// The personal group: the windows of the rows checked at its registration,
+// listed by title in the "MG" menu and in "▼"'s menu, and checked,
+// unchecked or flipped together or one at a time.
+#include "app/TaskMain.h"
+#include "groups/WindowGroups.h"
+#include "ui/Build.h"
+
+namespace wd {
+
+void WindowGroups::ListViewMyGroupClick() {
+    const WindowTable& t = m.table;
+    menuItemMyGroup0->enabled = t.SelectionActive;
+    if (!t.WindowHandles) return;
+    ClearPersonalGroup();
+    if (!MyGroupHandles) MyGroupHandles.emplace();
+    const auto& rows = t.rows().items;
+    for (std::size_t r = 0; r < rows.size() && r < t.WindowHandles->size(); ++r) {
+        if (!rows[r].checked) continue;
+        const Hwnd w = (*t.WindowHandles)[r];
+        MyGroupHandles->push_back(w);
+        addMember(MyGroupHandles->size() - 1, w, rows[r].label, rows[r].imageIndex);
+    }
+}
+
+// One pair of member items. Each knows its member, so that a click that
+// arrives after the group changed cannot act on another window.
+void WindowGroups::addMember(std::size_t i, Hwnd member, const std::string& title, int imageIndex) {
+    ui::Form& form = m.form;
+    auto add = [&](ui::MenuItem& under, const char* prefix) {
+        ui::MenuItem& item = ui::addMenuItem(form, under, ui::Numbered(prefix, i), title);
+        item.autoCheck = true;
+        item.checked = true;
+        item.imageIndex = imageIndex;
+        return &item;
+    };
+    ui::MenuItem* mg = add(*menuItemMyGroup0, "MnItemMG");
+    ui::MenuItem* pu = add(*popupMenuMyGroup0, "PuMnMG");
+    mg->onClick = [this, mg, i, member] { MnItemMGOnClick(*mg, i, member); };
+    pu->onClick = [this, pu, i, member] { PuMnMGOnClick(*pu, i, member); };
+}
+
+void WindowGroups::ClearPersonalGroup() {
+    for (ui::MenuItem* under : {menuItemMyGroup0, popupMenuMyGroup0}) {
+        const std::vector<ui::MenuItem*> members = std::move(under->items);
+        under->items.clear();
+        for (ui::MenuItem* item : members) m.form.remove(*item);
+    }
+    if (MyGroupHandles) MyGroupHandles->clear();
+}
+
+void WindowGroups::MnItemMGOnClick(const ui::MenuItem& item, std::size_t i, Hwnd member) {
+    if (i < popupMenuMyGroup0->items.size()) memberClicked(item.checked, i, member, *popupMenuMyGroup0->items[i]);
+}
+
+void WindowGroups::PuMnMGOnClick(const ui::MenuItem& item, std::size_t i, Hwnd member) {
+    if (i < menuItemMyGroup0->items.size()) memberClicked(item.checked, i, member, *menuItemMyGroup0->items[i]);
+}
+
+// The clicked item has flipped its own check already.
+void WindowGroups::memberClicked(bool checked, std::size_t i, Hwnd member, ui::MenuItem& other) {
+    if (!MyGroupHandles || i >= MyGroupHandles->size() || (*MyGroupHandles)[i] != member) return;
+    other.checked = checked;
+    setRowsOf(member, checked);
+    m.taskBar.ListView1Click();
+}
+
+void WindowGroups::setRowsOf(Hwnd window, std::optional<bool> checked) {
+    const WindowTable& t = m.table;
+    if (!t.WindowHandles) return;
+    auto& rows = t.rows().items;
+    for (std::size_t r = 0; r < rows.size() && r < t.WindowHandles->size(); ++r)
+        if ((*t.WindowHandles)[r] == window) rows[r].checked = checked ? *checked : !rows[r].checked;
+}
+
+void WindowGroups::BitBtnMyGroup1Click() {
+    if (MyGroupHandles) {
+        const auto& items = menuItemMyGroup0->items;
+        for (std::size_t i = 0; i < MyGroupHandles->size() && i < items.size(); ++i)
+            if (items[i]->checked) setRowsOf((*MyGroupHandles)[i], std::nullopt);
+    }
+    m.taskBar.ListView1Click();
+}
+
+void WindowGroups::setMemberChecks(bool checked) {
+    if (MyGroupHandles) {
+        for (std::size_t i = 0; i < MyGroupHandles->size(); ++i) {
+            setRowsOf((*MyGroupHandles)[i], checked);
+            for (ui::MenuItem* under : {menuItemMyGroup0, popupMenuMyGroup0})
+                if (i < under->items.size()) under->items[i]->checked = checked;
+        }
+    }
+    m.taskBar.ListView1Click();
+}
+
+void WindowGroups::MenuItemMyGroup1Click() { setMemberChecks(true); }
+void WindowGroups::MenuItemMyGroup2Click() { setMemberChecks(false); }
+
+void WindowGroups::PopupMenuMyGroup1Popup() {
+    const bool members = HasMembers();
+    menuItemMyGroup0->enabled = menuItemMyGroup1->enabled = menuItemMyGroup2->enabled = members;
+}
+
+}  // namespace wd

@@ -1,0 +1,175 @@
+// The class groups: their three menus, registering the per-window menu's
+// row into a group, choosing the current group, and the group button that
+// flips its windows. The selection menu of "▼" is built here too.
+#include "groups/WindowGroups.h"
+
+#include "app/TaskMain.h"
+#include "groups/RowFlips.h"
+#include "ui/Build.h"
+#include "winlist/CheckedRows.h"
+
+namespace wd {
+
+namespace {
+const char* const kGroupCaptions[WindowGroups::kGroups] = {"ｸﾞﾙｰﾌﾟ1(&A)", "ｸﾞﾙｰﾌﾟ2(&B)", "ｸﾞﾙｰﾌﾟ3(&C)",
+                                                           "ｸﾞﾙｰﾌﾟ4(&D)", "ｸﾞﾙｰﾌﾟ5(&E)", "ｸﾞﾙｰﾌﾟ6(&F)",
+                                                           "ｸﾞﾙｰﾌﾟ7(&G)", "ｸﾞﾙｰﾌﾟ8(&H)"};
+}  // namespace
+
+WindowGroups::WindowGroups(TaskMain& main) : Area(main), p(main.p) {}
+
+void WindowGroups::build() {
+    ui::Form& form = m.form;
+    TaskBarTab& tab = m.taskBar;
+    auto item = [&](ui::Control& menu, const char* name, const char* caption) {
+        return &ui::addMenuItem(form, menu, name, caption);
+    };
+    // Radio items, offered once their group has a class.
+    auto groupItem = [&](ui::Control& menu, const char* prefix, std::size_t k) {
+        ui::MenuItem& g = ui::addMenuItem(form, menu, ui::Numbered(prefix, k), kGroupCaptions[k]);
+        g.radioItem = true;
+        g.enabled = false;
+        return &g;
+    };
+
+    popupMenuGroup1 = &form.add<ui::PopupMenu>("PopupMenuGroup1", &form);
+    for (std::size_t k = 0; k < kGroups; ++k) groupItem(*popupMenuGroup1, "MenuItemGroup", k);
+
+    popupMenuMyGroup1 = &form.add<ui::PopupMenu>("PopupMenuMyGroup1", &form);
+    menuItemMyGroup0 = item(*popupMenuMyGroup1, "MenuItemMyGroup0", "ﾏｲｸﾞﾙｰﾌﾟ");
+    menuItemMyGroup0->enabled = false;
+    item(*popupMenuMyGroup1, "", "-");
+    menuItemMyGroup1 = item(*popupMenuMyGroup1, "MenuItemMyGroup1", "全選択(&A)");
+    menuItemMyGroup2 = item(*popupMenuMyGroup1, "MenuItemMyGroup2", "全解除(&C)");
+
+    // As the buttons sit under the list: the personal group, the groups,
+    // then the filters (which add their own items).
+    popupMenuSelect = &form.add<ui::PopupMenu>("PopupMenuSelect", &form);
+    popupMenuMyGroup0 = item(*popupMenuSelect, "PopupMenuMyGroup0", "ﾏｲｸﾞﾙｰﾌﾟ");
+    w1 = item(*popupMenuSelect, "W1", "ﾏｲｸﾞﾙｰﾌﾟ選択解除(&W)");
+    e1 = item(*popupMenuSelect, "E1", "ﾏｲｸﾞﾙｰﾌﾟ全選択(&E)");
+    c1 = item(*popupMenuSelect, "C1", "ﾏｲｸﾞﾙｰﾌﾟ全解除(&C)");
+    membersEnd_ = item(*popupMenuSelect, "", "-");
+    popupMenuGroup = item(*popupMenuSelect, "PopupMenuGroup", "ｸﾞﾙｰﾌﾟ(&G)");
+    for (std::size_t k = 0; k < kGroups; ++k) groupItem(*popupMenuGroup, "PopupMenuGrou", k);
+    o1 = item(*popupMenuSelect, "O1", "ｸﾞﾙｰﾌﾟ選択解除(&O)");
+    groupsEnd_ = item(*popupMenuSelect, "", "-");
+    PopupMenuSelectPopup();
+
+    tab.bitBtnGroup1->hint = "ｸﾞﾙｰﾌﾟ選択解除";
+    tab.bitBtnGroup1->popupMenu = popupMenuGroup1;
+    tab.bitBtnGroup1->onClick = [this] { BitBtnGroup1Click(); };
+    tab.bitBtnMyGroup1->popupMenu = popupMenuMyGroup1;
+    tab.bitBtnMyGroup1->onClick = [this] { BitBtnMyGroup1Click(); };
+    m.frame.buttonSmall->popupMenu = popupMenuSelect;
+
+    // The first item of each group set; the others get theirs at start-up.
+    if (auto* first = form.findAs<ui::MenuItem>("ListViewG0")) first->onClick = [this] { ListViewG0Click(0); };
+    ui::MenuItem* firstGroup = GroupItem(0);
+    firstGroup->onClick = [this, firstGroup] { MenuItemGroup0Click(*firstGroup, 0); };
+    o1->onClick = [this] { BitBtnGroup1Click(); };
+
+    m.groups.listViewMyGroup->onClick = [this] { ListViewMyGroupClick(); };
+    popupMenuMyGroup1->onPopup = [this] { PopupMenuMyGroup1Popup(); };
+    menuItemMyGroup1->onClick = [this] { MenuItemMyGroup1Click(); };
+    menuItemMyGroup2->onClick = [this] { MenuItemMyGroup2Click(); };
+    w1->onClick = [this] { BitBtnMyGroup1Click(); };
+    e1->onClick = [this] { MenuItemMyGroup1Click(); };
+    c1->onClick = [this] { MenuItemMyGroup2Click(); };
+    popupMenuSelect->onPopup = [this] { PopupMenuSelectPopup(); };
+}
+
+void WindowGroups::WireGroupHandlers() {
+    ui::Form& form = m.form;
+    const std::size_t k = popupMenuGroup1->items.size();
+    for (std::size_t n = 0; n < k; ++n)
+        if (auto* item = form.findAs<ui::MenuItem>(ui::Numbered("PopupMenuGrou", n)))
+            item->onClick = [this, item, n] { MenuItemGroup0Click(*item, n); };
+    for (std::size_t n = 1; n < k; ++n) {
+        if (auto* item = form.findAs<ui::MenuItem>(ui::Numbered("ListViewG", n)))
+            item->onClick = [this, n] { ListViewG0Click(n); };
+        if (auto* item = form.findAs<ui::MenuItem>(ui::Numbered("MenuItemGroup", n)))
+            item->onClick = [this, item, n] { MenuItemGroup0Click(*item, n); };
+    }
+}
+
+ui::MenuItem* WindowGroups::GroupItem(std::size_t k) const {
+    return k < popupMenuGroup1->items.size() ? popupMenuGroup1->items[k] : nullptr;
+}
+
+ui::MenuItem* WindowGroups::SelectGroupItem(std::size_t k) const {
+    return k < popupMenuGroup->items.size() ? popupMenuGroup->items[k] : nullptr;
+}
+
+// The group button as it is once a group was registered: no caption, the
+// group's window icon and its class as hint.
+void WindowGroups::freshGroupButton(int imageIndex, const std::string& hint) {
+    ui::Control& b = *m.taskBar.bitBtnGroup1;
+    b.bounds = rectXYWH(115, 259, 20, 20);
+    b.caption.clear();
+    b.image.clear();
+    b.imageIndex = imageIndex;
+    b.hint = hint;
+    b.visible = b.enabled = true;
+    b.popupMenu = popupMenuGroup1;
+    b.onClick = [this] { BitBtnGroup1Click(); };
+}
+
+void WindowGroups::ListViewG0Click(std::size_t k) {
+    const WindowTable& t = m.table;
+    ui::MenuItem* item = GroupItem(k);
+    ui::MenuItem* select = SelectGroupItem(k);
+    ui::MenuItem* registration = m.form.findAs<ui::MenuItem>(ui::Numbered("ListViewG", k));
+    if (!item || !select) return;
+    // Only a row the table still holds: rows may have gone since the menu
+    // last opened by mouse, and a keyboard opening keeps that row.
+    const int row = m.groups.MenuRow;
+    if (!t.WindowClasses || !winlist::RowInTable(t, row) ||
+        static_cast<std::size_t>(row) >= t.WindowClasses->size())
+        return;
+    item->hint = (*t.WindowClasses)[static_cast<std::size_t>(row)];
+    const int icon = t.rows().items[static_cast<std::size_t>(row)].imageIndex;
+    ui::Control& button = *m.taskBar.bitBtnGroup1;
+    if (!button.caption.empty()) {
+        // The very first group becomes the current one.
+        button.caption.clear();
+        button.imageIndex = icon;
+        item->setChecked(true);
+        select->setChecked(true);
+    }
+    item->imageIndex = select->imageIndex = icon;
+    if (registration) registration->imageIndex = icon;
+    item->enabled = select->enabled = true;
+    if (item->checked) {
+        freshGroupButton(icon, item->hint);
+        popupMenuGroup->imageIndex = icon;
+    }
+}
+
+void WindowGroups::MenuItemGroup0Click(ui::MenuItem& clicked, std::size_t k) {
+    ui::MenuItem* item = GroupItem(k);
+    ui::MenuItem* select = SelectGroupItem(k);
+    if (!item || !select) return;
+    clicked.setChecked(true);
+    select->setChecked(true);
+    item->setChecked(true);
+    freshGroupButton(item->imageIndex, item->hint);
+    popupMenuGroup->imageIndex = clicked.imageIndex;
+    BitBtnGroup1Click();
+}
+
+void WindowGroups::BitBtnGroup1Click() {
+    for (const ui::MenuItem* item : popupMenuGroup1->items)
+        if (item->checked) groups::FlipRowsOfClasses(m.table, p.win, {item->hint});
+    m.taskBar.ListView1Click();
+}
+
+void WindowGroups::PopupMenuSelectPopup() {
+    const bool members = HasMembers();
+    for (ui::MenuItem* i : {popupMenuMyGroup0, w1, e1, c1, membersEnd_}) i->visible = members;
+    // A group exists once the group button lost its caption.
+    const bool groups = m.taskBar.bitBtnGroup1->caption.empty();
+    for (ui::MenuItem* i : {popupMenuGroup, o1, groupsEnd_}) i->visible = groups;
+}
+
+}  // namespace wd
