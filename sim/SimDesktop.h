@@ -163,6 +163,7 @@ public:
     // System
     std::uint32_t tickCount() override;
     void processPendingMessages() override;
+    void waitForMessages(std::uint32_t ms) override;
     bool isNtPlatform() override;
     LayeredSupport layeredSupport() override;
     bool acquireSingleInstance(const std::string& name) override;

@@ -95,6 +95,7 @@ class WinSystem final : public System, public Files {
 public:
     std::uint32_t tickCount() override;
     void processPendingMessages() override;
+    void waitForMessages(std::uint32_t ms) override;
     bool isNtPlatform() override;
     LayeredSupport layeredSupport() override;
     bool acquireSingleInstance(const std::string& name) override;
@@ -105,6 +106,7 @@ public:
 
 private:
     Handle instanceLock_;  // held for the life of the process
+    bool quitPending_ = false;  // the end of the program was handed back to the outer loop
 };
 
 // Everything the core gets, built once in WinMain.

@@ -137,6 +137,9 @@ public:
     virtual ~System() = default;
     virtual std::uint32_t tickCount() = 0;
     virtual void processPendingMessages() = 0;
+    // Sleeps until a message arrives (a timer that falls due counts) or
+    // `ms` milliseconds pass, whichever comes first.
+    virtual void waitForMessages(std::uint32_t ms) = 0;
     virtual bool isNtPlatform() = 0;
     virtual LayeredSupport layeredSupport() = 0;
     // The named single-instance lock: false when another copy holds it.
