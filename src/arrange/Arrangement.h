@@ -12,6 +12,8 @@
 
 namespace wd {
 
+class RowResolver;
+
 class Arrangement : public Area {
 public:
     explicit Arrangement(TaskMain& main);
@@ -53,10 +55,11 @@ public:
 private:
     Platform& p;
     ui::Host& host;
-    // Brings CurrentWindow out of the minimized state before it is moved.
-    void restoreBeforePlacing();
+    // Brings CurrentWindow out of the minimized state before it is moved;
+    // `rows` hears of the windows it restores.
+    void restoreBeforePlacing(RowResolver& rows);
     // Moves CurrentWindow to a place; a fixed-size window keeps its size.
-    void placeCurrentWindow(const Rect& place);
+    void placeCurrentWindow(const Rect& place, RowResolver& rows);
     // The red notice over the buttons, for a second.
     void showNotice(const std::string& text);
     void minimizeAllChord(bool undo);

@@ -57,7 +57,7 @@ bool Arrangement::RunShellAutomation(const std::string& method) {
     return true;
 }
 
-void Arrangement::restoreBeforePlacing() {
+void Arrangement::restoreBeforePlacing(RowResolver& rows) {
     WindowTable& t = m.table;
     const Hwnd w = t.CurrentWindow;
     const Hwnd owner = p.win.owner(w);
@@ -67,19 +67,22 @@ void Arrangement::restoreBeforePlacing() {
         break;
     case arrange::RestoreStep::RestoreOwner:
         p.win.sysCommand(owner, sc::Restore);
+        rows.Changed(owner);
         break;
     case arrange::RestoreStep::RestoreAndResolve:
         p.win.sysCommand(w, sc::Restore);
+        rows.Changed(w);
         t.ResolveOwnedWindow();
         break;
     case arrange::RestoreStep::OpenIcon:
         p.win.openIcon(w);
+        rows.Changed(w);
         break;
     }
 }
 
-void Arrangement::placeCurrentWindow(const Rect& place) {
-    restoreBeforePlacing();
+void Arrangement::placeCurrentWindow(const Rect& place, RowResolver& rows) {
+    restoreBeforePlacing(rows);
     const Hwnd w = m.table.CurrentWindow;
     const arrange::MoveArgs to = arrange::FitWindow(place, p.win.windowRect(w), p.win.style(w));
     p.win.moveWindow(w, to.x, to.y, to.width, to.height);
@@ -115,12 +118,13 @@ void Arrangement::ButtonHorizontalClick() {
         return;
     }
     std::size_t k = 0;
+    RowResolver rows(t, t.CheckedRows());
     for (int row = 0; row < t.RowCount(); ++row) {
         if (!t.RowChecked(row)) continue;
         const Rect cell = plan.cells[k++];
-        t.SelectRowWindow(row);
+        rows.Select(row);
         if (!p.win.isWindow(t.CurrentWindow)) continue;  // its cell stays empty
-        placeCurrentWindow(cell);
+        placeCurrentWindow(cell, rows);
     }
     if (!plan.notice.empty()) showNotice(plan.notice);
 }
@@ -146,10 +150,11 @@ void Arrangement::ButtonCascadeClick() {
         arrange::PlanCascade(p.win.screenSize(), arrange::FindTaskbar(p.win),
                              {popupMenuLeftCascade->checked, popupMenuRightCascade->checked}, t.CheckedRowCount());
     std::size_t step = 0;
+    RowResolver rows(t, t.CheckedRows());
     for (int row = 0; t.WindowHandles && row < t.RowCount() && step < plan.cells.size(); ++row) {
         if (!t.RowChecked(row)) continue;
-        t.SelectRowWindow(row);
-        placeCurrentWindow(plan.cells[step++]);  // a vanished window still takes its step
+        rows.Select(row);
+        placeCurrentWindow(plan.cells[step++], rows);  // a vanished window still takes its step
     }
     if (!plan.notice.empty()) showNotice(plan.notice);
 }
@@ -167,18 +172,23 @@ void Arrangement::ButtonUndoClick() {
         return;
     }
     if (!t.WindowHandles || !t.SavedLeft || !t.SavedTop || !t.SavedWidth || !t.SavedHeight) return;
+    RowResolver rows(t, t.CheckedRows());
     for (int row = 0; row < t.RowCount(); ++row) {
         const auto i = static_cast<std::size_t>(row);
         if (!t.RowChecked(row) || i >= t.SavedLeft->size()) continue;
-        t.SelectRowWindow(row);
+        rows.Select(row);
         const int left = (*t.SavedLeft)[i], top = (*t.SavedTop)[i];
         const int width = (*t.SavedWidth)[i], height = (*t.SavedHeight)[i];
         if (width == 160 && height == 24) {  // it was minimized
-            if (Hwnd owner = p.win.owner(t.CurrentWindow)) p.win.sysCommand(owner, sc::Minimize);
+            if (Hwnd owner = p.win.owner(t.CurrentWindow)) {
+                p.win.sysCommand(owner, sc::Minimize);
+                rows.Changed(owner);
+            }
             p.win.sysCommand(t.CurrentWindow, sc::Minimize);
+            rows.Changed(t.CurrentWindow);
             continue;
         }
-        restoreBeforePlacing();
+        restoreBeforePlacing(rows);
         // Windows that cannot be resized get their saved size too.
         p.win.moveWindow(t.CurrentWindow, left, top, width, height);
     }
