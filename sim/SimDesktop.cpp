@@ -302,6 +302,13 @@ std::string SimDesktop::snapshotExeName(ProcessId pid) {
     return {};
 }
 
+std::vector<ProcessEntry> SimDesktop::snapshotProcesses() {
+    COUNT();
+    std::vector<ProcessEntry> all;
+    for (const auto& p : processes_) all.push_back({p.pid, p.exeName});
+    return all;
+}
+
 bool SimDesktop::psapiAvailable() { return psapi; }
 
 bool SimDesktop::enumProcesses(std::size_t capacity, std::vector<ProcessId>& ids) {

@@ -135,6 +135,7 @@ public:
     // Processes
     ProcessId currentProcessId() override;
     std::string snapshotExeName(ProcessId pid) override;
+    std::vector<ProcessEntry> snapshotProcesses() override;
     bool psapiAvailable() override;
     bool enumProcesses(std::size_t capacity, std::vector<ProcessId>& ids) override;
     ModuleQuery firstModulePath(ProcessId pid) override;

@@ -1,6 +1,6 @@
 // One walk of the windows for all the rows of an operation gives what one
-// walk per row gives: owner resolution and the commands that act row after
-// row while they change the desktop.
+// walk per row gives: owner resolution, the commands that act row after row
+// while they change the desktop, and the icons of a fill.
 #include <random>
 
 #include "Fixture.h"
@@ -182,6 +182,41 @@ TEST(RowLookup, UndoOfAnEarlierRowShortensALaterRowsChain) {
                                                       {form, sc::Minimize}, {dialog, sc::Minimize},
                                                       {top, sc::Minimize}, {form, sc::Minimize}}));
         EXPECT_TRUE(s.desk.window(top)->minimized);
+    }
+}
+
+// The icons of a fill: a process's path is looked up once, however many
+// windows it has, and every row gets the icon it got with a lookup per row.
+TEST(RowLookup, FillGivesEveryRowTheIconOfALookupPerRow) {
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        auto fill = [&](RowLookup lookup) {
+            SimApp s;
+            std::mt19937 rng(seed);
+            auto chance = [&](int percent) { return std::uniform_int_distribution<int>(0, 99)(rng) < percent; };
+            s.desk.psapi = chance(80);
+            s.desk.fullImageNames = chance(70);
+            const std::vector<std::string> names = {"edit.exe", "EDIT.EXE", "view.exe", "myedit.exe", ""};
+            std::vector<ProcessId> pids;
+            for (int i = 0; i < 8; ++i) {
+                const std::string name = names[rng() % names.size()];
+                const std::string path = "C:\\P" + std::to_string(i) + "\\" + (name.empty() ? "x.exe" : name);
+                pids.push_back(s.desk.addProcess({0, name, path, chance(80), chance(80)}));
+                s.desk.iconIndices[path] = 10 + i;
+                s.desk.iconIndices[name] = 30 + i;
+            }
+            for (int i = 0; i < 12; ++i)
+                s.addWindow("w" + std::to_string(i), rectXYWH(0, 0, 100, 100), chance(20) ? "CabinetWClass" : "Edit",
+                            chance(10) ? 9999 : pids[rng() % pids.size()]);
+            TaskMain& m = s.start();
+            m.table.Lookup = lookup;
+            m.strip.LabelTitleDblClick();
+            std::vector<std::pair<int, std::string>> rows;
+            for (const auto& item : m.taskBar.listView1->items) rows.emplace_back(item.imageIndex, item.label);
+            return rows;
+        };
+        const auto perRow = fill(RowLookup::PerRow);
+        ASSERT_EQ(perRow.size(), 12u);
+        EXPECT_EQ(fill(RowLookup::OneWalk), perRow) << "seed " << seed;
     }
 }
 

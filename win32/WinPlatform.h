@@ -49,6 +49,7 @@ public:
     WinProcesses();
     ProcessId currentProcessId() override;
     std::string snapshotExeName(ProcessId pid) override;
+    std::vector<ProcessEntry> snapshotProcesses() override;
     bool psapiAvailable() override;
     bool enumProcesses(std::size_t capacity, std::vector<ProcessId>& ids) override;
     ModuleQuery firstModulePath(ProcessId pid) override;

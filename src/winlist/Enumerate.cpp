@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <cctype>
 #include <new>
+#include <optional>
+#include <unordered_map>
 
 #include "app/TaskMain.h"
 #include "text/Cp932.h"
@@ -15,6 +17,60 @@ std::string upper(std::string s) {
     return s;
 }
 }  // namespace
+
+// The path that picks a row's icon, tried in this order: the first listed
+// module path that holds the snapshot's name for the process; without a
+// name, the process's own first module; without PSAPI, the name itself;
+// when all of that is empty, the process's full image name.
+class TaskBarTab::ProcessLookup {
+public:
+    ProcessLookup(TaskBarTab& tab, const ProcessPaths& paths, bool havePaths)
+        : p_(tab.p), paths_(paths), havePaths_(havePaths) {}
+
+    // From a name already read; the process id is asked for where needed.
+    template <class Pid>
+    std::string pathOf(const std::string& exeName, Pid pid) {
+        std::string path;
+        if (havePaths_) {
+            path = byName(exeName);
+            if (exeName.empty()) {
+                ModuleQuery q = p_.proc.firstModulePath(pid());
+                if (q.opened && !q.path.empty()) path = q.path;
+            }
+        } else {
+            path = exeName;
+        }
+        // A 32-bit program cannot read a 64-bit process's modules.
+        if (path.empty()) path = p_.proc.fullImageName(pid());
+        return path;
+    }
+
+    // The same, with the name from one snapshot of every process, once
+    // for each process however many windows it has.
+    std::string pathOf(ProcessId pid) {
+        if (!names_) {
+            names_.emplace();
+            // As in a walk of the snapshot, the first entry of an id counts.
+            for (const ProcessEntry& e : p_.proc.snapshotProcesses()) names_->emplace(e.pid, e.exeName);
+        }
+        if (auto known = byPid_.find(pid); known != byPid_.end()) return known->second;
+        const auto name = names_->find(pid);
+        const std::string exeName = name == names_->end() ? std::string() : name->second;
+        return byPid_[pid] = pathOf(exeName, [pid] { return pid; });
+    }
+
+private:
+    std::string byName(const std::string& exeName) {
+        if (auto known = byName_.find(exeName); known != byName_.end()) return known->second;
+        return byName_[exeName] = FindProcessPath(exeName, paths_);
+    }
+    Platform& p_;
+    const ProcessPaths& paths_;
+    const bool havePaths_;
+    std::optional<std::unordered_map<ProcessId, std::string>> names_;
+    std::unordered_map<ProcessId, std::string> byPid_;
+    std::unordered_map<std::string, std::string> byName_;
+};
 
 void TaskBarTab::EnumerateWindows() {
     WindowTable& t = m.table;
@@ -66,22 +122,22 @@ void TaskBarTab::FillWindowList() {
             m.RequestClose();
             return;
         }
+        // The path depends on the row's process alone: each process's is
+        // found once, from one snapshot of the processes' names.
+        ProcessLookup lookup(*this, processes, havePaths);
         for (std::size_t i = 0; i < t.WindowHandles->size(); ++i) {
             t.CurrentWindow = (*t.WindowHandles)[i];
-            const std::string exeName = ExeNameFromSnapshot(t.CurrentWindow);
-            const std::string title = text::cutToBytes(p.win.windowText(t.CurrentWindow), 70);
             std::string path;
-            if (havePaths) {
-                path = FindProcessPath(exeName, processes);
-                if (exeName.empty()) {
-                    ModuleQuery q = p.proc.firstModulePath(p.win.processId(t.CurrentWindow));
-                    if (q.opened && !q.path.empty()) path = q.path;
-                }
+            std::string title;
+            if (t.Lookup == RowLookup::PerRow) {
+                const std::string exeName = ExeNameFromSnapshot(t.CurrentWindow);
+                title = text::cutToBytes(p.win.windowText(t.CurrentWindow), 70);
+                path = lookup.pathOf(exeName, [&] { return p.win.processId(t.CurrentWindow); });
             } else {
-                path = exeName;
+                const ProcessId pid = p.win.processId(t.CurrentWindow);
+                title = text::cutToBytes(p.win.windowText(t.CurrentWindow), 70);
+                path = lookup.pathOf(pid);
             }
-            // A 32-bit program cannot read a 64-bit process's modules.
-            if (path.empty()) path = p.proc.fullImageName(p.win.processId(t.CurrentWindow));
             if (winlist::IsFolderClass(p.win.className(t.CurrentWindow))) AddFolderWindowRow(path, title);
             else AddWindowRow(path, title);
         }

@@ -74,6 +74,7 @@ public:
 private:
     Platform& p;
     ui::Host& host;
+    class ProcessLookup;
     void addRow(int imageIndex, const std::string& title);
 };
 
