@@ -65,10 +65,18 @@ void Widget::windowGone() {
     released();
 }
 
+// The window is made at its place and size, with its caption and font,
+// shown or hidden as the model has it, so that the first push has nothing
+// of that left to do.
 HWND Widget::createWindow(const wchar_t* cls, DWORD style, DWORD exStyle, HWND parent, bool ownClass) {
     const auto id = static_cast<INT_PTR>(renderer().nextControlId());
-    HWND h = CreateWindowExW(exStyle, cls, L"", style | WS_CHILD | WS_CLIPSIBLINGS, 0, 0, 0, 0, parent,
-                             reinterpret_cast<HMENU>(id), GetModuleHandleW(nullptr), ownClass ? this : nullptr);
+    const RECT r = placeRect();
+    const bool visible = effectiveVisible();
+    const std::string caption = showsCaption() ? control.caption : std::string();
+    HWND h = CreateWindowExW(exStyle, cls, widen(caption).c_str(),
+                             style | WS_CHILD | WS_CLIPSIBLINGS | (visible ? WS_VISIBLE : 0), r.left, r.top,
+                             r.right - r.left, r.bottom - r.top, parent, reinterpret_cast<HMENU>(id),
+                             GetModuleHandleW(nullptr), ownClass ? this : nullptr);
     if (!h) return nullptr;
     adopt(h);
     if (!ownClass) {
@@ -76,9 +84,16 @@ HWND Widget::createWindow(const wchar_t* cls, DWORD style, DWORD exStyle, HWND p
         subclassed_ = true;
     }
     SendMessageW(h, WM_SETFONT, reinterpret_cast<WPARAM>(view.font(control.bold, control.underline)), FALSE);
-    // Later controls lie above earlier ones, as in the model.
-    SetWindowPos(h, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    // Its place among its siblings is the view's to give (FormView::stack).
     pushed_ = Pushed{};
+    pushed_.valid = true;
+    pushed_.rect = r;
+    pushed_.visible = visible;
+    pushed_.caption = caption;
+    pushed_.bold = control.bold;
+    pushed_.underline = control.underline;
+    pushed_.color = background();
+    pushed_.fontColor = control.fontColor;
     return h;
 }
 
@@ -113,10 +128,15 @@ HBRUSH Widget::paintColors(HDC dc, bool text) {
 
 bool Widget::effectiveVisible() const { return control.visible; }
 
-void Widget::pushGeometry() {
+RECT Widget::placeRect() const {
     Widget* parent = view.widgetOf(parentControl);
     RECT r = parent ? parent->childRect(control) : toRECT(control.bounds);
     r.bottom += dropHeight();
+    return r;
+}
+
+void Widget::pushGeometry() {
+    const RECT r = placeRect();
     if (!pushed_.valid || !EqualRect(&r, &pushed_.rect)) {
         SetWindowPos(hwnd(), nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
                      SWP_NOZORDER | SWP_NOACTIVATE);

@@ -157,6 +157,7 @@ protected:
 
 private:
     void layout();
+    std::vector<RECT> radioRects(std::size_t count) const;
     std::vector<Window> radios_;  // children of our window
     std::vector<std::string> items_;
     int index_ = -2;
