@@ -3,6 +3,9 @@
 // libraries looked up at run time.
 #include <windows.h>
 
+#include <utility>
+#include <vector>
+
 #include "Handles.h"
 #include "platform/Platform.h"
 
@@ -87,9 +90,15 @@ public:
     std::string userName() override;
     std::optional<std::string> registryDefault(const std::string& key) override;
     std::optional<FileVersion> fileVersion(const std::string& path) override;
+    // While held, the icon's additions, changes and removals wait, in their
+    // order (the shell takes its time with them; start-up need not wait).
+    void holdTrayIcons(bool hold);
 
 private:
+    bool sendNotifyIcon(TrayOp op, const TrayIcon& icon);
     Icon trayIcon_;  // the program's small icon, for the notification area
+    bool holdTray_ = false;
+    std::vector<std::pair<TrayOp, TrayIcon>> heldTray_;
 };
 
 class WinSystem final : public System, public Files {
