@@ -91,18 +91,25 @@ void TaskBarTab::EnumerateWindows() {
     const ProcessId own = p.proc.currentProcessId();
     p.win.enumWindows([&](Hwnd w) {
         ++EnumerationCount;
-        if (!p.win.isVisible(w)) return;
-        // Suspended store apps and other virtual desktops are "visible"
-        // but not to the user.
-        if (p.win.isCloaked(w)) return;
         winlist::WindowFacts facts;
-        facts.style = p.win.style(w);
-        if (t.Lookup == RowLookup::OneWalk && !winlist::MayBeListed(facts.style)) return;
+        if (t.Lookup == RowLookup::PerRow) {
+            if (!p.win.isVisible(w)) return;
+            // Suspended store apps and other virtual desktops are "visible"
+            // but not to the user.
+            if (p.win.isCloaked(w)) return;
+            facts.style = p.win.style(w);
+            facts.iconic = p.win.isIconic(w);
+        } else {
+            // For a top-level window IsWindowVisible and IsIconic are its
+            // style's bits, and the style alone may rule it out before its
+            // class, title and process are read.
+            facts.style = p.win.style(w);
+            if (!(facts.style & ws::Visible) || p.win.isCloaked(w) || !winlist::MayBeListed(facts.style)) return;
+            facts.iconic = (facts.style & ws::Minimize) != 0;
+        }
         facts.className = p.win.className(w).substr(0, 256);
         facts.title = p.win.windowText(w);
         facts.pid = p.win.processId(w);
-        // IsIconic is the style's minimized bit.
-        facts.iconic = t.Lookup == RowLookup::OneWalk ? (facts.style & ws::Minimize) != 0 : p.win.isIconic(w);
         if (!winlist::IsListed(facts, own)) return;
         t.WindowHandles->push_back(w);
         t.WindowClasses->push_back(facts.className);
