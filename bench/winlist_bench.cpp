@@ -21,10 +21,11 @@ namespace {
 
 using wd::RowLookup;
 
-// A desktop of `windows` listed windows of other programs, spread over the
-// 60 processes of the system (most of them without windows, as usual).
-// Every fifth owns a visible dialog of its title (the window its commands
-// go to), every seventh is minimized.
+// A desktop like the one measured under Wine: `windows` listed windows of
+// other programs, spread over the system's 60 processes, each with the
+// hidden input-method window of its program, and 14 hidden windows of the
+// system. Every fifth owns a visible dialog of its title (the window its
+// commands go to), every seventh is minimized.
 struct Desk {
     wd::sim::SimDesktop desk;
     wd::sim::SimHost host{desk};
@@ -38,12 +39,23 @@ struct Desk {
         for (int i = 0; i < processes; ++i)
             pids.push_back(desk.addProcess({0, "p" + std::to_string(i) + ".exe",
                                             "C:\\Programs\\p" + std::to_string(i) + ".exe"}));
+        auto hidden = [&](const char* cls, wd::ProcessId pid) {
+            wd::sim::SimWindow w;
+            w.className = cls;
+            w.title = cls;
+            w.style = 0;
+            w.visible = false;
+            w.pid = pid;
+            desk.addWindow(w);
+        };
+        for (int i = 0; i < 14; ++i) hidden("tooltips_class32", pids[static_cast<std::size_t>(i % processes)]);
         for (int i = 0; i < windows; ++i) {
             wd::sim::SimWindow w;
             w.title = "Window " + std::to_string(i);
             w.className = "Notepad";
             w.pid = pids[static_cast<std::size_t>(i % (processes / 3))];
             w.rect = wd::rectXYWH(10 * (i % 50), 10 * (i % 40), 400, 300);
+            hidden("IME", w.pid);
             const wd::Hwnd h = desk.addWindow(w);
             if (i % 5 == 0) {
                 wd::sim::SimWindow dialog = w;
