@@ -154,15 +154,22 @@ void Widget::push() {
     const ui::Control& c = control;
     pushing_ = true;
     pushGeometry();
-    if (!pushed_.valid || c.enabled != pushed_.enabled) {
+    const bool enable = !pushed_.valid || c.enabled != pushed_.enabled;
+    const bool retitle = showsCaption() && (!pushed_.valid || c.caption != pushed_.caption);
+    // A system control draws itself at once on each of these changes; it
+    // is drawn once, with all of them, when the push is done.
+    const bool hold = (enable || retitle) && subclassed_ && IsWindowVisible(hwnd());
+    if (hold) SendMessageW(hwnd(), WM_SETREDRAW, FALSE, 0);
+    if (enable) {
         EnableWindow(hwnd(), c.enabled);
         pushed_.enabled = c.enabled;
     }
-    if (showsCaption() && (!pushed_.valid || c.caption != pushed_.caption)) {
+    if (retitle) {
         pushed_.caption = c.caption;
         SetWindowTextW(hwnd(), widen(c.caption).c_str());
-        InvalidateRect(hwnd(), nullptr, TRUE);
     }
+    if (hold) SendMessageW(hwnd(), WM_SETREDRAW, TRUE, 0);
+    if (enable || retitle) InvalidateRect(hwnd(), nullptr, TRUE);
     if (!pushed_.valid || c.hint != pushed_.hint) {
         renderer().hints().set(hwnd(), c.hint);
         pushed_.hint = c.hint;
