@@ -143,6 +143,27 @@ TEST(RowLookup, CommandsOnCheckedRowsActAsWithOneWalkPerRow) {
     }
 }
 
+// Unfolding recounts twice with nothing between: the second keeps what
+// the first read, and leaves the table as a recount of its own would.
+TEST(RowLookup, UnfoldingLeavesTheTableAsTwoRecountsDo) {
+    for (unsigned seed = 1; seed <= 30; ++seed) {
+        auto unfoldTwice = [&](RowLookup lookup) {
+            auto s = std::make_unique<RandomDesk>(seed);
+            TaskMain& m = s->start();
+            m.table.Lookup = lookup;
+            m.strip.LabelTitleDblClick();
+            for (auto& item : m.taskBar.listView1->items) item.checked = s->chance(50);
+            m.taskBar.ListView1Click();
+            m.strip.LabelTitleDblClick();  // folds
+            m.strip.LabelTitleDblClick();  // unfolds: fill, recount, recount
+            const WindowTable& t = m.table;
+            return std::tuple{*t.SavedLeft, *t.SavedTop, *t.SavedWidth, *t.SavedHeight, t.CurrentWindow, t.CurrentTitle,
+                              *t.SavedCheckStates, t.CheckedCount};
+        };
+        EXPECT_EQ(unfoldTwice(RowLookup::OneWalk), unfoldTwice(RowLookup::PerRow)) << "seed " << seed;
+    }
+}
+
 // The case worked out by hand: minimizing the first row's window hides the
 // window at the end of a later row's chain, so that row now ends one step
 // earlier, and its owner is minimized with it.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <utility>
 
 namespace wd {
 
@@ -78,14 +79,25 @@ int WindowTable::CheckedRowCount() const {
 }
 
 void WindowTable::SnapshotGeometry() {
+    std::vector<OwnerQuery> queries;
+    for (std::size_t i = 0; WindowHandles && i < WindowHandles->size(); ++i)
+        queries.push_back({(*WindowHandles)[i], i < rows_->items.size() ? rows_->items[i].label : std::string()});
+    const bool stands = std::exchange(snapshotStands_, false) && Lookup == RowLookup::OneWalk && WindowHandles &&
+                        SavedLeft && queries.size() == snapshotOf_.size() &&
+                        std::equal(queries.begin(), queries.end(), snapshotOf_.begin(), [](const auto& a, const auto& b) {
+                            return a.window == b.window && a.title == b.title;
+                        });
+    if (stands) {
+        CurrentWindow = snapshotLeft_.window;
+        CurrentTitle = snapshotLeft_.title;
+        return;
+    }
     for (auto* list : {&SavedLeft, &SavedTop, &SavedWidth, &SavedHeight}) {
         if (*list) (*list)->clear();
         else list->emplace();
     }
+    snapshotOf_ = queries;
     if (!WindowHandles) return;
-    std::vector<OwnerQuery> queries;
-    for (std::size_t i = 0; i < WindowHandles->size(); ++i)
-        queries.push_back({(*WindowHandles)[i], i < rows_->items.size() ? rows_->items[i].label : std::string()});
     std::vector<OwnerChain> resolved;
     if (Lookup == RowLookup::OneWalk) resolved = ResolveOwnedWindows(win_, queries);
     for (std::size_t i = 0; i < queries.size(); ++i) {
@@ -103,6 +115,7 @@ void WindowTable::SnapshotGeometry() {
         SavedWidth->push_back(width);
         SavedHeight->push_back(height);
     }
+    snapshotLeft_ = {CurrentWindow, CurrentTitle};
 }
 
 std::optional<int> WindowTable::RowAtPoint(int x, int y) const {

@@ -75,6 +75,9 @@ public:
 
     void ResolveOwnedWindow();
     void SnapshotGeometry();
+    // The next snapshot, taken right after the last one with nothing run
+    // between them, keeps what that one read when the rows are the same.
+    void SnapshotStandsOnce() { snapshotStands_ = true; }
     // The row under a point of the list's client area, if any.
     std::optional<int> RowAtPoint(int x, int y) const;
     // The counting half of the list's click: counters and saved checks.
@@ -97,6 +100,9 @@ public:
 private:
     WindowSystem& win_;
     ui::ListView* rows_ = nullptr;
+    bool snapshotStands_ = false;
+    std::vector<OwnerQuery> snapshotOf_;  // the rows the last snapshot was of
+    OwnerQuery snapshotLeft_;             // CurrentWindow and CurrentTitle after it
 };
 
 // The windows of the rows a command visits one after the other, resolved
