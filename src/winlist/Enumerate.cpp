@@ -21,10 +21,10 @@ std::string upper(std::string s) {
 }  // namespace
 
 // The path that picks a row's icon: the full image name of the row's own
-// process, where it can be had. Where it cannot, as before it: the first
-// module path of all processes that holds the snapshot's name for the
-// process; without a name, the process's own first module; without PSAPI,
-// the name itself. The path depends on the process alone, so each
+// process, where it can be had. Where it cannot: the first module path of
+// all processes that holds the process's executable name from a snapshot;
+// without a name, the process's own first module; without PSAPI, the name
+// itself. The path depends on the process alone, so in one fill each
 // process's is looked up once, with the names from one snapshot, and the
 // module paths of all processes are read only when some row needs them.
 // Looking up row by row (RowLookup::PerRow) asks again for every row.
