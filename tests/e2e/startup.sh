@@ -91,4 +91,7 @@ launcher_page() {
 }
 check "startup: the Launcher page's command list comes with its tab, its drop-down widened" launcher_page
 
+# The page shown is stored at the end: the suites after this one find the
+# Task Bar page, as after a first start.
+choose_tab 0 "child \"\$FORM\" WinDeckArea \"Task Bar\" | grep -q ' vis=1 '" || echo "  the Task Bar page did not come back"
 windeck_end
