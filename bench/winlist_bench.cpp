@@ -1,6 +1,17 @@
-// Cost of listing windows on the sim desktop: time per fill, and the
-// platform operations one fill asks for (reported as counters).
+// What the window list's operations ask of the platform, counted on the sim
+// desktop: a fill, an unfold, a recount (a check-box click), a tiling of 16
+// windows, an undo and a cascade, at 10, 100 and 300 windows. Each is run
+// with one walk of the windows for all its rows and beside it the plain
+// form, one walk per row; both counts are printed side by side, first as
+// the benchmarks' counters and then as one table.
 #include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "app/TaskMain.h"
 #include "sim/SimDesktop.h"
@@ -8,47 +19,162 @@
 
 namespace {
 
-struct Bench {
+using wd::RowLookup;
+
+// A desktop like the one measured under Wine: `windows` listed windows of
+// other programs, spread over the system's 60 processes, each with the
+// hidden input-method window of its program, and 14 hidden windows of the
+// system. Every fifth owns a visible dialog of its title (the window its
+// commands go to), every seventh is minimized.
+struct Desk {
     wd::sim::SimDesktop desk;
     wd::sim::SimHost host{desk};
     wd::Platform platform = desk.platform();
     std::unique_ptr<wd::TaskMain> app;
-    Bench(int windows, int processes) {
+
+    Desk(int windows, RowLookup lookup) {
         desk.setTaskbar(wd::Rect{0, 738, 1024, 768});
+        const int processes = 60;
+        std::vector<wd::ProcessId> pids;
         for (int i = 0; i < processes; ++i)
-            desk.addProcess({0, "p" + std::to_string(i) + ".exe", "C:\\Programs\\p" + std::to_string(i) + ".exe"});
+            pids.push_back(desk.addProcess({0, "p" + std::to_string(i) + ".exe",
+                                            "C:\\Programs\\p" + std::to_string(i) + ".exe"}));
+        auto hidden = [&](const char* cls, wd::ProcessId pid) {
+            wd::sim::SimWindow w;
+            w.className = cls;
+            w.title = cls;
+            w.style = 0;
+            w.visible = false;
+            w.pid = pid;
+            desk.addWindow(w);
+        };
+        for (int i = 0; i < 14; ++i) hidden("tooltips_class32", pids[static_cast<std::size_t>(i % processes)]);
         for (int i = 0; i < windows; ++i) {
             wd::sim::SimWindow w;
             w.title = "Window " + std::to_string(i);
             w.className = "Notepad";
-            w.pid = 2000 + static_cast<wd::ProcessId>(i % processes);
-            w.rect = wd::rectXYWH(10 * i, 10 * i, 400, 300);
-            desk.addWindow(w);
+            w.pid = pids[static_cast<std::size_t>(i % (processes / 3))];
+            w.rect = wd::rectXYWH(10 * (i % 50), 10 * (i % 40), 400, 300);
+            hidden("IME", w.pid);
+            const wd::Hwnd h = desk.addWindow(w);
+            if (i % 5 == 0) {
+                wd::sim::SimWindow dialog = w;
+                dialog.className = "#32770";
+                dialog.style = 0;  // not listed: no minimize box
+                dialog.owner = h;
+                desk.addWindow(dialog);
+            }
+            if (i % 7 == 3) desk.sysCommand(h, wd::sc::Minimize);
         }
         app = wd::StartProgram(platform, host);
+        app->table.Lookup = lookup;
+        app->strip.LabelTitleDblClick();  // unfolded, listed
+    }
+
+    void check(int rows) {
+        auto& items = app->taskBar.listView1->items;
+        for (std::size_t i = 0; i < items.size(); ++i) items[i].checked = static_cast<int>(i) < rows;
+        app->taskBar.ListView1Click();
+    }
+
+    long ops() const {
+        long n = 0;
+        for (const auto& [name, count] : desk.ops) n += count;
+        return n;
     }
 };
 
-void FillWindowList(benchmark::State& state) {
-    Bench b(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    long before = 0;
-    for (auto _ : state) {
-        b.desk.ops.clear();
-        b.app->taskBar.ButtonListupClick();
-        before = 0;
-        for (const auto& [name, count] : b.desk.ops) before += count;
-    }
-    state.counters["platform_ops"] = static_cast<double>(before);
-    state.counters["enumWindows"] = static_cast<double>(b.desk.ops["enumWindows"]);
-}
-BENCHMARK(FillWindowList)->Args({10, 60})->Args({40, 200})->Args({100, 600});
+struct Operation {
+    const char* name;
+    std::function<void(Desk&)> prepare;  // not counted
+    std::function<void(Desk&)> run;      // counted
+};
 
-void RecountWithChecks(benchmark::State& state) {
-    Bench b(static_cast<int>(state.range(0)), 50);
-    b.app->taskBar.ButtonListupClick();
-    for (auto& item : b.app->taskBar.listView1->items) item.checked = true;
-    for (auto _ : state) b.app->taskBar.ListView1Click();
+const std::vector<Operation>& operations() {
+    static const std::vector<Operation> all = {
+        {"Fill", [](Desk&) {}, [](Desk& d) { d.app->taskBar.ButtonListupClick(); }},
+        {"Unfold", [](Desk& d) { d.app->strip.LabelTitleDblClick(); },  // folds
+         [](Desk& d) { d.app->strip.LabelTitleDblClick(); }},
+        {"Recount", [](Desk& d) { d.check(2); },
+         [](Desk& d) {
+             d.app->taskBar.listView1->items[2].checked = true;  // one more check box
+             d.app->taskBar.ListView1Click();
+         }},
+        {"Tile16", [](Desk& d) { d.check(16); }, [](Desk& d) { d.app->taskBar.buttonHorizontal->onClick(); }},
+        {"Undo", [](Desk& d) { d.check(16); d.app->taskBar.buttonHorizontal->onClick(); },
+         [](Desk& d) { d.app->taskBar.buttonUndo->onClick(); }},
+        {"Cascade", [](Desk& d) { d.check(16); }, [](Desk& d) { d.app->taskBar.buttonCascade->onClick(); }},
+    };
+    return all;
 }
-BENCHMARK(RecountWithChecks)->Arg(10)->Arg(40)->Arg(100);
+
+struct Count {
+    long ops = 0;
+    long walks = 0;
+};
+
+// One run of the operation on a fresh desktop.
+Count measure(const Operation& op, int windows, RowLookup lookup) {
+    Desk d(windows, lookup);
+    op.prepare(d);
+    d.desk.ops.clear();
+    op.run(d);
+    return Count{d.ops(), d.desk.ops["enumWindows"]};
+}
+
+struct Row {
+    std::string name;
+    int windows;
+    Count oneWalk, perRow;
+};
+std::vector<Row>& table() {
+    static std::vector<Row> rows;
+    return rows;
+}
+
+void Run(benchmark::State& state, const Operation* op) {
+    const int windows = static_cast<int>(state.range(0));
+    const Count oneWalk = measure(*op, windows, RowLookup::OneWalk);
+    const Count perRow = measure(*op, windows, RowLookup::PerRow);
+    Desk d(windows, RowLookup::OneWalk);
+    op->prepare(d);
+    for (auto _ : state) op->run(d);
+    state.counters["ops"] = static_cast<double>(oneWalk.ops);
+    state.counters["ops_per_row"] = static_cast<double>(perRow.ops);
+    state.counters["walks"] = static_cast<double>(oneWalk.walks);
+    state.counters["walks_per_row"] = static_cast<double>(perRow.walks);
+    auto& rows = table();
+    if (rows.empty() || rows.back().name != op->name || rows.back().windows != windows)
+        rows.push_back({op->name, windows, oneWalk, perRow});
+}
+
+void printTable() {
+    std::printf("\n%-8s %7s %12s %8s %12s %8s %8s\n", "", "windows", "ops", "walks", "ops per row", "walks", "ratio");
+    std::map<std::string, std::map<int, std::pair<long, long>>> byName;
+    for (const Row& r : table()) {
+        std::printf("%-8s %7d %12ld %8ld %12ld %8ld %7.1fx\n", r.name.c_str(), r.windows, r.oneWalk.ops, r.oneWalk.walks,
+                    r.perRow.ops, r.perRow.walks, static_cast<double>(r.perRow.ops) / static_cast<double>(r.oneWalk.ops));
+        byName[r.name][r.windows] = {r.oneWalk.ops, r.perRow.ops};
+    }
+    std::printf("\nOperations at 300 windows against 10 (the goal for a fill: at most 20x):\n");
+    std::printf("%-8s %8s %12s\n", "", "one walk", "walk per row");
+    for (const auto& [name, counts] : byName) {
+        if (!counts.count(10) || !counts.count(300)) continue;
+        const auto& [small, large] = std::pair{counts.at(10), counts.at(300)};
+        std::printf("%-8s %7.1fx %11.1fx\n", name.c_str(), static_cast<double>(large.first) / static_cast<double>(small.first),
+                    static_cast<double>(large.second) / static_cast<double>(small.second));
+    }
+}
 
 }  // namespace
+
+int main(int argc, char** argv) {
+    for (const Operation& op : operations())
+        benchmark::RegisterBenchmark(op.name, Run, &op)->Arg(10)->Arg(100)->Arg(300)->Unit(benchmark::kMicrosecond);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    printTable();
+    return 0;
+}

@@ -120,6 +120,20 @@ void SimDesktop::processPendingMessages() {
     ++now;
 }
 
+// The clock jumps to the end of the wait, or to the first timer that falls
+// due before it; a queued message ends the wait at once.
+void SimDesktop::waitForMessages(std::uint32_t ms) {
+    COUNT();
+    if (!queue_.empty()) return;
+    std::uint32_t wait = ms;
+    for (const TimerEntry& t : timers_) {
+        const auto untilDue = static_cast<std::int32_t>(t.due - now);
+        if (untilDue <= 0) return;
+        if (static_cast<std::uint32_t>(untilDue) < wait) wait = static_cast<std::uint32_t>(untilDue);
+    }
+    now += wait;
+}
+
 bool SimDesktop::isNtPlatform() { return ntPlatform; }
 LayeredSupport SimDesktop::layeredSupport() { return layered; }
 
@@ -316,6 +330,13 @@ std::string SimDesktop::snapshotExeName(ProcessId pid) {
     for (const auto& p : processes_)
         if (p.pid == pid) return p.exeName;
     return {};
+}
+
+std::vector<ProcessEntry> SimDesktop::snapshotProcesses() {
+    COUNT();
+    std::vector<ProcessEntry> all;
+    for (const auto& p : processes_) all.push_back({p.pid, p.exeName});
+    return all;
 }
 
 bool SimDesktop::psapiAvailable() { return psapi; }

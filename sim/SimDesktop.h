@@ -162,6 +162,7 @@ public:
     // Processes
     ProcessId currentProcessId() override;
     std::string snapshotExeName(ProcessId pid) override;
+    std::vector<ProcessEntry> snapshotProcesses() override;
     bool psapiAvailable() override;
     bool enumProcesses(std::size_t capacity, std::vector<ProcessId>& ids) override;
     ModuleQuery firstModulePath(ProcessId pid) override;
@@ -192,6 +193,7 @@ public:
     // System
     std::uint32_t tickCount() override;
     void processPendingMessages() override;
+    void waitForMessages(std::uint32_t ms) override;
     bool isNtPlatform() override;
     LayeredSupport layeredSupport() override;
     bool acquireSingleInstance(const std::string& name) override;

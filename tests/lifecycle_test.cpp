@@ -90,6 +90,29 @@ TEST(Lifecycle, ATimerTickRunsInsideWaitPumping) {
     EXPECT_LT(tickedAt, s.desk.now);
 }
 
+// The wait sleeps until the next tick or message instead of spinning; the
+// ticks still run inside it at their times, and a message posted meanwhile
+// is handled at once.
+TEST(Lifecycle, WaitPumpingSleepsFromTickToTick) {
+    SimApp s;
+    TaskMain& m = s.start();
+    const std::uint32_t firstDue = s.desk.now + 1000;  // the timer started with the form
+    std::vector<std::uint32_t> ticks;
+    std::uint32_t handled = 0;
+    m.frame.timer1->onTimer = [&] {
+        ticks.push_back(s.desk.now);
+        if (ticks.size() == 1) s.desk.post([&] { handled = s.desk.now; });
+    };
+    s.desk.ops.clear();
+    m.frame.WaitPumping(3500);
+    EXPECT_EQ(ticks, (std::vector<std::uint32_t>{firstDue, firstDue + 1000, firstDue + 2000}));
+    EXPECT_EQ(handled, firstDue + 1);
+    EXPECT_GE(s.desk.now, firstDue - 1000 + 3500);
+    // It slept between the rounds, and went round once per event only.
+    EXPECT_GT(s.desk.ops["waitForMessages"], 0);
+    EXPECT_LT(s.desk.ops["processPendingMessages"], 10);
+}
+
 TEST(Lifecycle, TransparencyProbe) {
     for (auto support : {LayeredSupport::Available, LayeredSupport::Missing, LayeredSupport::NoLibrary}) {
         SimApp s;

@@ -35,6 +35,23 @@ TEST(ListingRules, OrderOfTheRules) {
     EXPECT_FALSE(winlist::IsFolderClass("ExplorerWClass"));
 }
 
+// The style alone may rule a window out before the rest is read; it never
+// rules out one that the rules list.
+TEST(ListingRules, TheStyleAloneNeverRulesOutAListedWindow) {
+    for (std::uint32_t boxes = 0; boxes < 4; ++boxes)
+        for (bool iconic : {false, true})
+            for (const char* cls : {"Notepad", "TApplication", "Progman"}) {
+                const std::uint32_t style = (boxes & 1 ? ws::MinimizeBox : 0) | (boxes & 2 ? ws::MaximizeBox : 0) |
+                                            (iconic ? ws::Minimize : 0);
+                const winlist::WindowFacts w{iconic, style, cls, "t", 3000};
+                if (winlist::IsListed(w, 1000)) {
+                    EXPECT_TRUE(winlist::MayBeListed(style)) << cls << " " << style;
+                }
+            }
+    EXPECT_FALSE(winlist::MayBeListed(ws::MaximizeBox | ws::Minimize));
+    EXPECT_FALSE(winlist::MayBeListed(0));
+}
+
 TEST(ModeTable, BothModes) {
     const winlist::ModeTexts sel = winlist::ModeTextsFor(true, false);
     EXPECT_EQ(sel.minimizeCaption, "選択して最小化");

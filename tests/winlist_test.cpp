@@ -109,19 +109,26 @@ TEST(Enumeration, IconPathAttemptsInOrder) {
         sim::SimProcess proc;
         bool psapi, fullImage;
         std::string expectedPath;
+        bool otherFirst = false;  // another program whose path holds the name runs first
     };
     const std::string full = "C:\\Apps\\Edit.exe";
+    const std::string other = "C:\\Tools\\MyEdit.exe";
     std::vector<Case> cases = {
-        {"snapshot name found among module paths", {0, "edit.exe", full}, true, true, full},
+        {"the process's own image", {0, "edit.exe", full}, true, true, full},
         {"module unreadable, full image name", {0, "edit.exe", full, false}, true, true, full},
         {"no psapi: the snapshot's name", {0, "edit.exe", full}, false, false, "edit.exe"},
         {"nothing at all", {0, "", full, false}, true, false, ""},
         {"no snapshot name: direct module query", {0, "", full}, true, false, full},
+        {"no image: the snapshot's name found among module paths", {0, "edit.exe", full}, true, false, full},
+        // Not the first path that holds the name, which is another program's.
+        {"own image before another program's path", {0, "edit.exe", full}, true, true, full, true},
+        {"no image: the first path that holds the name", {0, "edit.exe", full}, true, false, other, true},
     };
     for (const Case& c : cases) {
         Listed s;
         s.desk.psapi = c.psapi;
         s.desk.fullImageNames = c.fullImage;
+        if (c.otherFirst) s.desk.addProcess({0, "myedit.exe", other});
         ProcessId pid = s.desk.addProcess(c.proc);
         s.desk.iconIndices[c.expectedPath] = 42;
         s.addWindow("w", rectXYWH(0, 0, 100, 100), "Edit", pid);

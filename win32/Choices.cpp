@@ -121,25 +121,34 @@ void RadioGroupWidget::released() {
     items_.clear();
 }
 
-void RadioGroupWidget::layout() {
+// One column, the items spread evenly below the caption.
+std::vector<RECT> RadioGroupWidget::radioRects(std::size_t count) const {
     RECT client;
     GetClientRect(hwnd(), &client);
-    laidOut_ = client;
-    if (radios_.empty()) return;
     HDC dc = GetDC(hwnd());
     HGDIOBJ old = SelectObject(dc, view.font(control.bold, control.underline));
     TEXTMETRICW tm;
     GetTextMetricsW(dc, &tm);
     SelectObject(dc, old);
     ReleaseDC(hwnd(), dc);
-    // One column, the items spread evenly below the caption.
+    std::vector<RECT> rects;
+    if (count == 0) return rects;
     const int top = tm.tmHeight + view.px(2);
-    const int n = static_cast<int>(radios_.size());
+    const int n = static_cast<int>(count);
     const int each = std::max<int>(tm.tmHeight + view.px(2), (client.bottom - top - view.px(4)) / n);
-    for (int i = 0; i < n; ++i)
-        SetWindowPos(radios_[static_cast<std::size_t>(i)].get(), nullptr, view.px(8), top + i * each,
-                     std::max<LONG>(0, client.right - view.px(12)),
-                     std::min(each, static_cast<int>(tm.tmHeight + view.px(6))), SWP_NOZORDER | SWP_NOACTIVATE);
+    const int left = view.px(8);
+    const int width = std::max<LONG>(0, client.right - view.px(12));
+    const int height = std::min(each, static_cast<int>(tm.tmHeight + view.px(6)));
+    for (int i = 0; i < n; ++i) rects.push_back(RECT{left, top + i * each, left + width, top + i * each + height});
+    return rects;
+}
+
+void RadioGroupWidget::layout() {
+    GetClientRect(hwnd(), &laidOut_);
+    const std::vector<RECT> rects = radioRects(radios_.size());
+    for (std::size_t i = 0; i < radios_.size(); ++i)
+        SetWindowPos(radios_[i].get(), nullptr, rects[i].left, rects[i].top, rects[i].right - rects[i].left,
+                     rects[i].bottom - rects[i].top, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void RadioGroupWidget::pushOwn() {
@@ -148,9 +157,13 @@ void RadioGroupWidget::pushOwn() {
     if (choice->items != items_) {
         for (Window& radio : radios_) renderer().unmapWindow(radio.get());
         radios_.clear();  // destroys them
+        // Each made at its place.
+        const std::vector<RECT> rects = radioRects(choice->items.size());
         for (std::size_t i = 0; i < choice->items.size(); ++i) {
             const DWORD style = WS_CHILD | WS_VISIBLE | BS_AUTORADIOBUTTON | (i == 0 ? WS_GROUP | WS_TABSTOP : 0);
-            HWND radio = CreateWindowExW(0, L"BUTTON", widen(choice->items[i]).c_str(), style, 0, 0, 0, 0, hwnd(),
+            const RECT& r = rects[i];
+            HWND radio = CreateWindowExW(0, L"BUTTON", widen(choice->items[i]).c_str(), style, r.left, r.top,
+                                         r.right - r.left, r.bottom - r.top, hwnd(),
                                          reinterpret_cast<HMENU>(static_cast<INT_PTR>(renderer().nextControlId())),
                                          GetModuleHandleW(nullptr), nullptr);
             radios_.emplace_back(radio);  // a place per item, made or not
@@ -159,6 +172,7 @@ void RadioGroupWidget::pushOwn() {
         }
         items_ = choice->items;
         radioFont_ = nullptr;
+        GetClientRect(hwnd(), &laidOut_);
     }
     // The form's font, again at a new DPI; the buttons' places follow it.
     if (HFONT font = view.font(control.bold, control.underline); font != radioFont_) {

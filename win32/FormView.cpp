@@ -33,7 +33,8 @@ void FormView::makeFonts() {
     }
 }
 
-void FormView::create(HWND owner) {
+void FormView::create(HWND owner, bool lazyPages) {
+    lazyPages_ = lazyPages;
     // Made at the system's DPI; the monitor it lands on may have another.
     form.dpi = systemDpi();
     makeFonts();
@@ -45,8 +46,6 @@ void FormView::create(HWND owner) {
     if (main) renderer.hints().setOwner(hwnd());
     if (hwnd() && windowDpi(hwnd()) != form.dpi) dpiChanged(windowDpi(hwnd()), nullptr);
     else if (main) renderer.hints().setDpi(form.dpi);
-    sync(false);
-    for (Font& f : retired_) f.reset();
 }
 
 void FormView::dpiChanged(int dpi, const RECT* place) {
@@ -68,7 +67,19 @@ void FormView::sync(bool allowShow) {
     if (showAllowed_ && form.shown && !wasShown_ && form.onShow) ui::dispatch(renderer, form.onShow);
     if (showAllowed_) wasShown_ = form.shown;
     prune();
-    for (const auto& c : form.controls()) ensure(*c);
+    // A page shows when it is the active one and its page control is not
+    // wholly outside its parents (as under a folded panel).
+    for (const auto& c : form.controls())
+        if (auto* pages = dynamic_cast<const ui::PageControl*>(c.get());
+            pages && pages->activePage >= 0 && pages->activePage < static_cast<int>(pages->pages.size()) &&
+            insideParents(*pages))
+            shownPages_.insert(pages->pages[static_cast<std::size_t>(pages->activePage)]);
+    // New windows go below their siblings: made from the last control to
+    // the first, they stack as the model has them, a later control above
+    // an earlier one, without being moved.
+    const auto& controls = form.controls();
+    for (auto c = controls.rbegin(); c != controls.rend(); ++c)
+        if (!waits(**c)) ensure(**c);
     // Children first, so that a form shown for the first time shows whole.
     for (const auto& w : widgets_) w->push();
     top_->push();
@@ -130,6 +141,37 @@ void FormView::prune() {
     }
 }
 
+// With lazy pages, a page control waits until one of its pages shows, and
+// what lies on a page until that page shows.
+bool FormView::waits(const ui::Control& control) const {
+    if (!lazyPages_) return false;
+    auto listed = [](const ui::PageControl& pages, const ui::Control* page) {
+        return std::find(pages.pages.begin(), pages.pages.end(), page) != pages.pages.end();
+    };
+    if (auto* pages = dynamic_cast<const ui::PageControl*>(&control))
+        return std::none_of(pages->pages.begin(), pages->pages.end(),
+                            [this](const ui::Control* page) { return shownPages_.count(page) > 0; });
+    for (const ui::Control* c = &control; c; c = c->parent) {
+        if (c->kind != ui::Kind::TabSheet) continue;
+        const auto* pages = dynamic_cast<const ui::PageControl*>(c->parent);
+        if (pages && listed(*pages, c) && !shownPages_.count(c)) return true;
+    }
+    return false;
+}
+
+// Whether some of the control lies inside each of its parents (a page
+// fills its page control, a scroll box moves what it holds).
+bool FormView::insideParents(const ui::Control& control) const {
+    for (const ui::Control* c = &control; c && c->parent; c = c->parent) {
+        const ui::Control& parent = *c->parent;
+        if (c->kind == ui::Kind::TabSheet || parent.kind == ui::Kind::ScrollBox) continue;
+        const Rect& r = c->bounds;
+        if (r.right <= 0 || r.bottom <= 0 || r.left >= parent.bounds.width() || r.top >= parent.bounds.height())
+            return false;
+    }
+    return true;
+}
+
 Widget* FormView::ensure(ui::Control& control) {
     if (&control == &form) return top_.get();
     if (auto it = byControl_.find(&control); it != byControl_.end()) return it->second;
@@ -140,8 +182,39 @@ Widget* FormView::ensure(ui::Control& control) {
     widget->create(parent->childHost());
     Widget* raw = widget.get();
     byControl_[&control] = raw;
-    widgets_.push_back(std::move(widget));
+    const std::size_t at = modelIndex(&control);
+    const auto place = std::find_if(widgets_.begin(), widgets_.end(),
+                                    [&](const auto& w) { return modelIndex(&w->control) > at; });
+    widgets_.insert(place, std::move(widget));
+    stack(*raw);
+    // Pushed at once: a page control has its tabs before its pages are
+    // placed inside them.
+    raw->push();
     return raw;
+}
+
+std::size_t FormView::modelIndex(const ui::Control* control) const {
+    const auto& controls = form.controls();
+    const auto it = std::find_if(controls.begin(), controls.end(), [&](const auto& c) { return c.get() == control; });
+    return static_cast<std::size_t>(it - controls.begin());
+}
+
+// A window made after a sibling that comes before it in the model goes
+// up, just below the first sibling that comes after it (or to the top).
+void FormView::stack(Widget& made) {
+    if (!made.hwnd()) return;
+    const std::size_t at = modelIndex(&made.control);
+    bool earlierSibling = false;
+    Widget* above = nullptr;
+    std::size_t aboveAt = 0;
+    for (const auto& w : widgets_) {
+        if (w.get() == &made || w->parentControl != made.parentControl || !w->hwnd()) continue;
+        const std::size_t i = modelIndex(&w->control);
+        if (i < at) earlierSibling = true;
+        else if (!above || i < aboveAt) above = w.get(), aboveAt = i;
+    }
+    if (!earlierSibling) return;
+    SetWindowPos(made.hwnd(), above ? above->hwnd() : HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 void FormView::pushTimers() {

@@ -2,6 +2,7 @@
 // The real windows of one model form: its top-level window, one widget per
 // windowed control, its fonts and its timers.
 #include <map>
+#include <set>
 #include <memory>
 #include <vector>
 
@@ -24,8 +25,11 @@ public:
     bool modal = false;
 
     HWND hwnd() const;
-    // Creates the top-level window, owned by `owner`, and every control.
-    void create(HWND owner);
+    // Creates the top-level window, owned by `owner`. The controls' windows
+    // follow at the first push, at their places; with `lazyPages`, those on
+    // a page of a page control wait until that page first shows (the active
+    // page of a page control that is not hidden under a folded panel).
+    void create(HWND owner, bool lazyPages = false);
     // Makes the windows match the model. The first push after attach keeps
     // the form hidden until the program's loop runs.
     void sync(bool allowShow = true);
@@ -63,6 +67,11 @@ public:
 private:
     void prune();
     Widget* ensure(ui::Control& control);
+    // Whether the control lies on a page that has not been shown yet.
+    bool waits(const ui::Control& control) const;
+    bool insideParents(const ui::Control& control) const;
+    std::size_t modelIndex(const ui::Control* control) const;
+    void stack(Widget& made);
     void pushTimers();
     void makeFonts();
 
@@ -73,6 +82,8 @@ private:
     Font retired_[4];  // the last DPI's, until every control has the new ones
     bool showAllowed_ = false;
     bool wasShown_ = false;  // for the form's onShow
+    bool lazyPages_ = false;
+    std::set<const ui::Control*> shownPages_;  // pages whose windows exist
     struct TimerState {
         UINT_PTR id = 0;
         unsigned interval = 0;

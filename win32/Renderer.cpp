@@ -72,14 +72,25 @@ void Renderer::attach(ui::Form& form) {
     const bool isMain = main_ == nullptr;
     views_.push_back(std::make_unique<FormView>(*this, form, isMain));
     FormView* view = views_.back().get();
-    // The main form belongs to the application window, so it has no
-    // taskbar button; other forms belong to the main form and stay above it.
-    HWND owner = isMain || !main_->hwnd() ? app_.get() : main_->hwnd();
     if (isMain) main_ = view;
     // Other forms are made hidden, as the class library makes them; they
     // show when the program shows them.
     if (!isMain) form.shown = false;
-    view->create(owner);
+    // The main form's window is there from the start: the start-up steps
+    // give its handle to the tray icon.
+    if (isMain || !whenShown_) create(*view);
+}
+
+void Renderer::restateTopmost() {
+    if (main_ && main_->hwnd() && main_->form.topmost)
+        SetWindowPos(main_->hwnd(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+void Renderer::create(FormView& view) {
+    // The main form belongs to the application window, so it has no
+    // taskbar button; other forms belong to the main form and stay above it.
+    HWND owner = &view == main_ || !main_ || !main_->hwnd() ? app_.get() : main_->hwnd();
+    view.create(owner, whenShown_);
 }
 
 void Renderer::closeForm(ui::Form& form) {
@@ -148,7 +159,11 @@ void Renderer::fire(const std::function<void()>& handler) {
 
 void Renderer::syncAll() {
     if (shuttingDown_) return;
-    for (std::size_t i = 0; i < views_.size(); ++i) views_[i]->sync();
+    for (std::size_t i = 0; i < views_.size(); ++i) {
+        FormView& view = *views_[i];
+        if (!view.hwnd() && !view.closing && view.form.shown) create(view);
+        view.sync();
+    }
 }
 
 void Renderer::refresh() { syncAll(); }
@@ -175,6 +190,7 @@ bool Renderer::confirm(const std::string& text) {
 void Renderer::showModal(ui::Form& form) {
     attach(form);
     FormView* view = viewOf(form);
+    if (view && !view->hwnd()) create(*view);
     if (!view || view->modal || !view->hwnd()) return;
     view->modal = true;
     form.modalResult = 0;

@@ -41,6 +41,11 @@ public:
 
     // The message loop of the program; returns the exit code.
     int run();
+    // From now on a form's windows are made when it first shows, and the
+    // windows on a page when that page first shows.
+    void makeWindowsWhenShown() { whenShown_ = true; }
+    // A topmost main form states its place in the topmost band again.
+    void restateTopmost();
     // Frees every window while the model still exists.
     void shutdown();
 
@@ -67,6 +72,8 @@ public:
 
 private:
     FormView* viewOf(const ui::Form& form) const;
+    // Makes the windows of a form whose making waited.
+    void create(FormView& view);
     FormView* viewOwning(const ui::Control& control) const;
     HWND boxOwner() const;
     bool dialogKey(MSG& msg);
@@ -93,6 +100,7 @@ private:
     bool shuttingDown_ = false;
     bool underWine_ = false;
     bool menuOpen_ = false;
+    bool whenShown_ = false;
 };
 
 // Messages of our own, posted to the application window.

@@ -83,10 +83,18 @@ void Widget::windowGone() {
     released();
 }
 
+// The window is made at its place and size, with its caption and font,
+// shown or hidden as the model has it, so that the first push has nothing
+// of that left to do.
 HWND Widget::createWindow(const wchar_t* cls, DWORD style, DWORD exStyle, HWND parent, bool ownClass) {
     const auto id = static_cast<INT_PTR>(renderer().nextControlId());
-    HWND h = CreateWindowExW(exStyle, cls, L"", style | WS_CHILD | WS_CLIPSIBLINGS, 0, 0, 0, 0, parent,
-                             reinterpret_cast<HMENU>(id), GetModuleHandleW(nullptr), ownClass ? this : nullptr);
+    const RECT r = placeRect();
+    const bool visible = effectiveVisible();
+    const std::string caption = showsCaption() ? control.caption : std::string();
+    HWND h = CreateWindowExW(exStyle, cls, widen(caption).c_str(),
+                             style | WS_CHILD | WS_CLIPSIBLINGS | (visible ? WS_VISIBLE : 0), r.left, r.top,
+                             r.right - r.left, r.bottom - r.top, parent, reinterpret_cast<HMENU>(id),
+                             GetModuleHandleW(nullptr), ownClass ? this : nullptr);
     if (!h) return nullptr;
     adopt(h);
     if (!ownClass) {
@@ -94,9 +102,16 @@ HWND Widget::createWindow(const wchar_t* cls, DWORD style, DWORD exStyle, HWND p
         subclassed_ = true;
     }
     SendMessageW(h, WM_SETFONT, reinterpret_cast<WPARAM>(view.font(control.bold, control.underline)), FALSE);
-    // Later controls lie above earlier ones, as in the model.
-    SetWindowPos(h, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    // Its place among its siblings is the view's to give (FormView::stack).
     pushed_ = Pushed{};
+    pushed_.valid = true;
+    pushed_.rect = r;
+    pushed_.visible = visible;
+    pushed_.caption = caption;
+    pushed_.bold = control.bold;
+    pushed_.underline = control.underline;
+    pushed_.color = background();
+    pushed_.fontColor = control.fontColor;
     return h;
 }
 
@@ -133,10 +148,15 @@ HBRUSH Widget::paintColors(HDC dc, bool text) {
 
 bool Widget::effectiveVisible() const { return control.visible; }
 
-void Widget::pushGeometry() {
+RECT Widget::placeRect() const {
     Widget* parent = view.widgetOf(parentControl);
     RECT r = parent ? parent->childRect(control) : view.px(control.bounds);
     r.bottom += dropHeight();
+    return r;
+}
+
+void Widget::pushGeometry() {
+    const RECT r = placeRect();
     if (!pushed_.valid || !EqualRect(&r, &pushed_.rect)) {
         SetWindowPos(hwnd(), nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
                      SWP_NOZORDER | SWP_NOACTIVATE);
@@ -154,15 +174,22 @@ void Widget::push() {
     const ui::Control& c = control;
     pushing_ = true;
     pushGeometry();
-    if (!pushed_.valid || c.enabled != pushed_.enabled) {
+    const bool enable = !pushed_.valid || c.enabled != pushed_.enabled;
+    const bool retitle = showsCaption() && (!pushed_.valid || c.caption != pushed_.caption);
+    // A system control draws itself at once on each of these changes; it
+    // is drawn once, with all of them, when the push is done.
+    const bool hold = (enable || retitle) && subclassed_ && IsWindowVisible(hwnd());
+    if (hold) SendMessageW(hwnd(), WM_SETREDRAW, FALSE, 0);
+    if (enable) {
         EnableWindow(hwnd(), c.enabled);
         pushed_.enabled = c.enabled;
     }
-    if (showsCaption() && (!pushed_.valid || c.caption != pushed_.caption)) {
+    if (retitle) {
         pushed_.caption = c.caption;
         SetWindowTextW(hwnd(), widen(c.caption).c_str());
-        InvalidateRect(hwnd(), nullptr, TRUE);
     }
+    if (hold) SendMessageW(hwnd(), WM_SETREDRAW, TRUE, 0);
+    if (enable || retitle) InvalidateRect(hwnd(), nullptr, TRUE);
     if (!pushed_.valid || c.hint != pushed_.hint) {
         renderer().hints().set(hwnd(), c.hint);
         pushed_.hint = c.hint;

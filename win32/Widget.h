@@ -75,6 +75,8 @@ protected:
     virtual void pushGeometry();
     // Extra height below the bounds (a combo box's window holds its list).
     virtual int dropHeight() const { return 0; }
+    // The window's rectangle in its parent's client area, as the model has it.
+    RECT placeRect() const;
     // Runs just before a handler of this control is called (read back
     // state the user changed in the real control).
     virtual void beforeEvent() {}

@@ -172,6 +172,7 @@ protected:
 
 private:
     void layout();
+    std::vector<RECT> radioRects(std::size_t count) const;
     std::vector<Window> radios_;  // children of our window, one per item
     std::vector<std::string> items_;
     HFONT radioFont_ = nullptr;

@@ -21,10 +21,19 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
         wd::win32::WinPlatform platform;
         wd::Platform seam = platform.seam();
         wd::win32::Renderer renderer;
+        // A quick start: the windows of the About box and of the pages not
+        // shown are made when they first show.
+        renderer.makeWindowsWhenShown();
+        // The tray icon is added once the strip shows.
+        platform.shell.holdTrayIcons(true);
         // A second copy gets nothing back and ends at once, silently.
         std::unique_ptr<wd::TaskMain> app = wd::StartProgram(seam, renderer);
         if (app) {
             renderer.refresh();
+            platform.shell.holdTrayIcons(false);
+            // Wine's shell, adding the icon, puts the shown strip out of the
+            // topmost band.
+            renderer.restateTopmost();
             exitCode = renderer.run();
         }
         renderer.shutdown();  // every window goes while the model still exists

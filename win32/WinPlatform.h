@@ -3,6 +3,9 @@
 // libraries looked up at run time.
 #include <windows.h>
 
+#include <utility>
+#include <vector>
+
 #include "Handles.h"
 #include "platform/Platform.h"
 
@@ -57,6 +60,7 @@ public:
     WinProcesses();
     ProcessId currentProcessId() override;
     std::string snapshotExeName(ProcessId pid) override;
+    std::vector<ProcessEntry> snapshotProcesses() override;
     bool psapiAvailable() override;
     bool enumProcesses(std::size_t capacity, std::vector<ProcessId>& ids) override;
     ModuleQuery firstModulePath(ProcessId pid) override;
@@ -96,15 +100,22 @@ public:
     std::string userName() override;
     std::optional<std::string> registryDefault(const std::string& key) override;
     std::optional<FileVersion> fileVersion(const std::string& path) override;
+    // While held, the icon's additions, changes and removals wait, in their
+    // order (the shell takes its time with them; start-up need not wait).
+    void holdTrayIcons(bool hold);
 
 private:
+    bool sendNotifyIcon(TrayOp op, const TrayIcon& icon);
     Icon trayIcon_;  // the program's small icon, for the notification area
+    bool holdTray_ = false;
+    std::vector<std::pair<TrayOp, TrayIcon>> heldTray_;
 };
 
 class WinSystem final : public System, public Files {
 public:
     std::uint32_t tickCount() override;
     void processPendingMessages() override;
+    void waitForMessages(std::uint32_t ms) override;
     bool isNtPlatform() override;
     LayeredSupport layeredSupport() override;
     bool acquireSingleInstance(const std::string& name) override;
@@ -117,6 +128,7 @@ public:
 
 private:
     Handle instanceLock_;  // held for the life of the process
+    bool quitPending_ = false;  // the end of the program was handed back to the outer loop
 };
 
 // Everything the core gets, built once in WinMain.

@@ -27,6 +27,22 @@ std::wstring fileName(const std::wstring& path) {
     return slash == std::wstring::npos ? path : path.substr(slash + 1);
 }
 
+// Walks one Tool Help snapshot of the processes until `visit` says stop.
+template <class Visit>
+void walkSnapshot(Visit visit) {
+    HMODULE kernel = GetModuleHandleW(L"kernel32.dll");
+    auto createSnapshot = lookup<CreateSnapshotFn>(kernel, "CreateToolhelp32Snapshot");
+    auto first = lookup<ProcessWalkFn>(kernel, "Process32FirstW");
+    auto next = lookup<ProcessWalkFn>(kernel, "Process32NextW");
+    if (!createSnapshot || !first || !next) return;
+    File snapshot(createSnapshot(TH32CS_SNAPPROCESS, 0));
+    if (!snapshot) return;
+    PROCESSENTRY32W entry{};
+    entry.dwSize = sizeof entry;
+    for (BOOL ok = first(snapshot.get(), &entry); ok; ok = next(snapshot.get(), &entry))
+        if (!visit(entry)) return;
+}
+
 }  // namespace
 
 WinProcesses::WinProcesses() {
@@ -37,18 +53,22 @@ WinProcesses::WinProcesses() {
 ProcessId WinProcesses::currentProcessId() { return GetCurrentProcessId(); }
 
 std::string WinProcesses::snapshotExeName(ProcessId pid) {
-    HMODULE kernel = GetModuleHandleW(L"kernel32.dll");
-    auto createSnapshot = lookup<CreateSnapshotFn>(kernel, "CreateToolhelp32Snapshot");
-    auto first = lookup<ProcessWalkFn>(kernel, "Process32FirstW");
-    auto next = lookup<ProcessWalkFn>(kernel, "Process32NextW");
-    if (!createSnapshot || !first || !next) return {};
-    File snapshot(createSnapshot(TH32CS_SNAPPROCESS, 0));
-    if (!snapshot) return {};
-    PROCESSENTRY32W entry{};
-    entry.dwSize = sizeof entry;
-    for (BOOL ok = first(snapshot.get(), &entry); ok; ok = next(snapshot.get(), &entry))
-        if (entry.th32ProcessID == pid) return narrow(fileName(entry.szExeFile));
-    return {};
+    std::string name;
+    walkSnapshot([&](const PROCESSENTRY32W& entry) {
+        if (entry.th32ProcessID != pid) return true;
+        name = narrow(fileName(entry.szExeFile));
+        return false;
+    });
+    return name;
+}
+
+std::vector<ProcessEntry> WinProcesses::snapshotProcesses() {
+    std::vector<ProcessEntry> all;
+    walkSnapshot([&](const PROCESSENTRY32W& entry) {
+        all.push_back({entry.th32ProcessID, narrow(fileName(entry.szExeFile))});
+        return true;
+    });
+    return all;
 }
 
 void WinProcesses::loadPsapi() {

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 #include "Wide.h"
@@ -64,6 +65,20 @@ std::string WinShell::specialFolderPath(int csidl) {
 }
 
 bool WinShell::notifyIcon(TrayOp op, const TrayIcon& icon) {
+    if (holdTray_) {
+        heldTray_.push_back({op, icon});
+        return true;
+    }
+    return sendNotifyIcon(op, icon);
+}
+
+void WinShell::holdTrayIcons(bool hold) {
+    holdTray_ = hold;
+    if (hold) return;
+    for (const auto& [op, icon] : std::exchange(heldTray_, {})) sendNotifyIcon(op, icon);
+}
+
+bool WinShell::sendNotifyIcon(TrayOp op, const TrayIcon& icon) {
     if (!trayIcon_)
         trayIcon_.reset(static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), L"ICON1", IMAGE_ICON,
                                                       GetSystemMetrics(SM_CXSMICON),

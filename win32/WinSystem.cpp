@@ -10,15 +10,24 @@ std::uint32_t WinSystem::tickCount() { return GetTickCount(); }
 
 void WinSystem::processPendingMessages() {
     MSG msg;
+    quitPending_ = false;
     while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
         if (msg.message == WM_QUIT) {
             // The end of the program belongs to the outer loop.
             PostQuitMessage(static_cast<int>(msg.wParam));
+            quitPending_ = true;
             return;
         }
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
     }
+}
+
+void WinSystem::waitForMessages(std::uint32_t ms) {
+    // A quit handed back to the outer loop would wake the wait at once,
+    // again and again: while it is pending, posted messages do not wake it.
+    const DWORD wake = quitPending_ ? QS_ALLINPUT & ~QS_POSTMESSAGE : QS_ALLINPUT;
+    MsgWaitForMultipleObjectsEx(0, nullptr, ms, wake, MWMO_INPUTAVAILABLE);
 }
 
 // A program built on the UTF-16 calls runs on the NT family only.

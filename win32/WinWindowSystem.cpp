@@ -44,6 +44,10 @@ std::string WinWindowSystem::className(Hwnd w) {
 
 std::string WinWindowSystem::windowText(Hwnd w) {
     HWND h = toHwnd(w);
+    // Most titles fit a short buffer and take one call.
+    wchar_t shortText[256];
+    const int got = GetWindowTextW(h, shortText, 256);
+    if (got < 255) return got > 0 ? narrow(shortText, got) : std::string();
     const int length = GetWindowTextLengthW(h);
     if (length <= 0) return {};
     std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');

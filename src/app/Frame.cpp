@@ -123,11 +123,16 @@ void Frame::FormDestroy() {
     m.form.region = {};
 }
 
+// Between rounds it sleeps until a message comes or the time is up, so a
+// wait costs next to no processor time; a timer's tick still runs in it.
 void Frame::WaitPumping(std::uint32_t ms) {
     const std::uint32_t start = p.sys.tickCount();
-    do {
+    for (;;) {
         p.sys.processPendingMessages();
-    } while (static_cast<std::int32_t>(p.sys.tickCount() - start) < static_cast<std::int32_t>(ms));
+        const auto waited = static_cast<std::int32_t>(p.sys.tickCount() - start);
+        if (waited >= static_cast<std::int32_t>(ms)) return;
+        p.sys.waitForMessages(ms - static_cast<std::uint32_t>(waited < 0 ? 0 : waited));
+    }
 }
 
 void Frame::SetPanelHeight(int height) {

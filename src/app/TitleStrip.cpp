@@ -53,6 +53,8 @@ void TitleStrip::LabelTitleDblClick() {
         if (m.table.RowCount() > 0) tab.listView1->items[0].selected = false;
         tab.EnumerateWindows();
         tab.FillWindowList();
+        // The fill has just recounted: nothing has run since.
+        m.table.SnapshotStandsOnce();
     }
     tab.ListView1Click();
 }

@@ -12,6 +12,8 @@
 
 namespace wd {
 
+class RowResolver;
+
 class Arrangement : public Area {
 public:
     explicit Arrangement(TaskMain& main);
@@ -50,14 +52,15 @@ public:
     // Runs a method of the shell's automation object when the level allows.
     bool RunShellAutomation(const std::string& method);
 
-    // Brings CurrentWindow out of the minimized state before it is moved.
-    void RestoreBeforePlacing();
+    // Brings CurrentWindow out of the minimized state before it is moved;
+    // `rows`, when a command visits many, hears of the windows it restores.
+    void RestoreBeforePlacing(RowResolver* rows = nullptr);
 
 private:
     Platform& p;
     ui::Host& host;
     // Moves CurrentWindow to a place; a fixed-size window keeps its size.
-    void placeCurrentWindow(const Rect& place);
+    void placeCurrentWindow(const Rect& place, RowResolver& rows);
     // The red notice over the buttons, for a second.
     void showNotice(const std::string& text);
     void minimizeAllChord(bool undo);

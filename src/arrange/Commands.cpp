@@ -57,7 +57,7 @@ bool Arrangement::RunShellAutomation(const std::string& method) {
     return true;
 }
 
-void Arrangement::RestoreBeforePlacing() {
+void Arrangement::RestoreBeforePlacing(RowResolver* rows) {
     WindowTable& t = m.table;
     const Hwnd w = t.CurrentWindow;
     const Hwnd owner = p.win.owner(w);
@@ -67,19 +67,22 @@ void Arrangement::RestoreBeforePlacing() {
         break;
     case arrange::RestoreStep::RestoreOwner:
         p.win.sysCommand(owner, sc::Restore);
+        if (rows) rows->Changed(owner);
         break;
     case arrange::RestoreStep::RestoreAndResolve:
         p.win.sysCommand(w, sc::Restore);
+        if (rows) rows->Changed(w);
         t.ResolveOwnedWindow();
         break;
     case arrange::RestoreStep::OpenIcon:
         p.win.openIcon(w);
+        if (rows) rows->Changed(w);
         break;
     }
 }
 
-void Arrangement::placeCurrentWindow(const Rect& place) {
-    RestoreBeforePlacing();
+void Arrangement::placeCurrentWindow(const Rect& place, RowResolver& rows) {
+    RestoreBeforePlacing(&rows);
     const Hwnd w = m.table.CurrentWindow;
     // The visible frame fills the place, so that neighbours meet without
     // the gaps of invisible borders.
@@ -119,13 +122,14 @@ void Arrangement::ButtonHorizontalClick() {
         return;
     }
     std::size_t k = 0;
+    RowResolver rows(t, t.CheckedRows());
     for (int row = 0; row < t.RowCount(); ++row) {
         if (!t.RowChecked(row)) continue;
         const Rect cell = plan.cells[k++];
-        t.SelectRowWindow(row);
+        rows.Select(row);
         // A vanished or hung window leaves its cell empty.
         if (!p.win.isWindow(t.CurrentWindow) || p.win.isHung(t.CurrentWindow)) continue;
-        placeCurrentWindow(cell);
+        placeCurrentWindow(cell, rows);
     }
     if (!plan.notice.empty()) showNotice(plan.notice);
 }
@@ -151,11 +155,12 @@ void Arrangement::ButtonCascadeClick() {
         arrange::PlanCascade(p.win.screenSize(), arrange::FindTaskbar(p.win),
                              {popupMenuLeftCascade->checked, popupMenuRightCascade->checked}, t.CheckedRowCount());
     std::size_t step = 0;
+    RowResolver rows(t, t.CheckedRows());
     for (int row = 0; t.WindowHandles && row < t.RowCount() && step < plan.cells.size(); ++row) {
         if (!t.RowChecked(row)) continue;
-        t.SelectRowWindow(row);
+        rows.Select(row);
         const Rect cell = plan.cells[step++];  // a vanished or hung window still takes its step
-        if (!p.win.isHung(t.CurrentWindow)) placeCurrentWindow(cell);
+        if (!p.win.isHung(t.CurrentWindow)) placeCurrentWindow(cell, rows);
     }
     if (!plan.notice.empty()) showNotice(plan.notice);
 }
@@ -173,19 +178,24 @@ void Arrangement::ButtonUndoClick() {
         return;
     }
     if (!t.WindowHandles || !t.SavedLeft || !t.SavedTop || !t.SavedWidth || !t.SavedHeight) return;
+    RowResolver rows(t, t.CheckedRows());
     for (int row = 0; row < t.RowCount(); ++row) {
         const auto i = static_cast<std::size_t>(row);
         if (!t.RowChecked(row) || i >= t.SavedLeft->size()) continue;
-        t.SelectRowWindow(row);
+        rows.Select(row);
         if (p.win.isHung(t.CurrentWindow)) continue;
         const int left = (*t.SavedLeft)[i], top = (*t.SavedTop)[i];
         const int width = (*t.SavedWidth)[i], height = (*t.SavedHeight)[i];
         if (width == 160 && height == 24) {  // it was minimized
-            if (Hwnd owner = p.win.owner(t.CurrentWindow)) p.win.sysCommand(owner, sc::Minimize);
+            if (Hwnd owner = p.win.owner(t.CurrentWindow)) {
+                p.win.sysCommand(owner, sc::Minimize);
+                rows.Changed(owner);
+            }
             p.win.sysCommand(t.CurrentWindow, sc::Minimize);
+            rows.Changed(t.CurrentWindow);
             continue;
         }
-        RestoreBeforePlacing();
+        RestoreBeforePlacing(&rows);
         // Windows that cannot be resized get their saved size too; the
         // snapshot is the window's own rectangle, borders and all.
         p.win.moveWindow(t.CurrentWindow, left, top, width, height);

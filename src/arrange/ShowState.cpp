@@ -49,9 +49,10 @@ void Arrangement::ButtonRestoreClick() {
 void Arrangement::ApplyShowCommand() {
     WindowTable& t = m.table;
     const std::uint32_t command = t.PendingSysCommand;
+    RowResolver rows(t, t.CheckedRows());
     for (int row = 0; t.WindowHandles && row < t.RowCount(); ++row) {
         if (!t.RowChecked(row)) continue;
-        t.SelectRowWindow(row);
+        rows.Select(row);
         // A hung window is left alone, as quietly as a command that timed
         // out; so is one that closed since the listing (it has no boxes to
         // refuse the command with).
@@ -62,6 +63,7 @@ void Arrangement::ApplyShowCommand() {
         const std::uint32_t style = p.win.style(w);
         if (auto refusal = arrange::ShowRefusal(command, style, owner != 0, p.win.className(w).substr(0, 256))) {
             host.message(label + *refusal);
+            rows.ChangedAll();  // the box dispatched messages
             continue;
         }
         if (!owner) {
@@ -69,13 +71,18 @@ void Arrangement::ApplyShowCommand() {
                 // The restored application shows its main window, which is
                 // the one to maximize.
                 p.win.sysCommand(w, sc::Restore);
+                rows.Changed(w);
                 t.ResolveOwnedWindow();
             }
             p.win.sysCommand(t.CurrentWindow, command);
+            rows.Changed(t.CurrentWindow);
             continue;
         }
-        for (const arrange::SysStep& step : arrange::OwnedShowSteps(command, (style & ws::Maximize) != 0))
-            p.win.sysCommand(step.target == arrange::Target::Owner ? owner : w, step.command);
+        for (const arrange::SysStep& step : arrange::OwnedShowSteps(command, (style & ws::Maximize) != 0)) {
+            const Hwnd target = step.target == arrange::Target::Owner ? owner : w;
+            p.win.sysCommand(target, step.command);
+            rows.Changed(target);
+        }
     }
     m.taskBar.SetListMenuAutoPopup(false);
 }

@@ -64,6 +64,12 @@ struct ModuleQuery {
     std::string path;     // empty when its file name could not be read
 };
 
+// One entry of a process snapshot.
+struct ProcessEntry {
+    ProcessId pid = 0;
+    std::string exeName;  // the executable's file name, as Tool Help gives it
+};
+
 struct StartInfo {
     std::string application;  // may be empty: the command line names it
     std::string commandLine;
@@ -85,6 +91,9 @@ public:
     virtual ProcessId currentProcessId() = 0;
     // Tool Help: the executable name of that process, or empty.
     virtual std::string snapshotExeName(ProcessId pid) = 0;
+    // Tool Help: every process of one snapshot, in the snapshot's order
+    // (empty when there is no snapshot).
+    virtual std::vector<ProcessEntry> snapshotProcesses() = 0;
     virtual bool psapiAvailable() = 0;
     // EnumProcesses into a buffer of `capacity` ids; false on failure.
     // `ids` receives what came back; a full buffer may be cut.
@@ -156,6 +165,9 @@ public:
     virtual ~System() = default;
     virtual std::uint32_t tickCount() = 0;
     virtual void processPendingMessages() = 0;
+    // Sleeps until a message arrives (a timer that falls due counts) or
+    // `ms` milliseconds pass, whichever comes first.
+    virtual void waitForMessages(std::uint32_t ms) = 0;
     virtual bool isNtPlatform() = 0;
     virtual LayeredSupport layeredSupport() = 0;
     // The named single-instance lock: false when another copy holds it.

@@ -1,7 +1,11 @@
 // Which windows are listed, and the rows built for them.
 #include <algorithm>
 #include <cctype>
+#include <map>
 #include <new>
+#include <optional>
+#include <utility>
+#include <unordered_map>
 
 #include "app/TaskMain.h"
 #include "text/Cp932.h"
@@ -16,6 +20,64 @@ std::string upper(std::string s) {
 }
 }  // namespace
 
+// The path that picks a row's icon: the full image name of the row's own
+// process, where it can be had. Where it cannot: the first module path of
+// all processes that holds the process's executable name from a snapshot;
+// without a name, the process's own first module; without PSAPI, the name
+// itself. The path depends on the process alone, so in one fill each
+// process's is looked up once, with the names from one snapshot, and the
+// module paths of all processes are read only when some row needs them.
+// Looking up row by row (RowLookup::PerRow) asks again for every row.
+class TaskBarTab::ProcessLookup {
+public:
+    ProcessLookup(TaskBarTab& tab, RowLookup lookup) : tab_(tab), p_(tab.p), perRow_(lookup == RowLookup::PerRow) {}
+
+    std::string pathOf(Hwnd window, ProcessId pid) {
+        if (perRow_) return find(window, pid);
+        if (auto known = byPid_.find(pid); known != byPid_.end()) return known->second;
+        return byPid_[pid] = find(window, pid);
+    }
+
+private:
+    std::string find(Hwnd window, ProcessId pid) {
+        std::string path = p_.proc.fullImageName(pid);
+        if (!path.empty()) return path;
+        const std::string exeName = perRow_ ? tab_.ExeNameFromSnapshot(window) : snapshotName(pid);
+        if (!modulePaths()) return exeName;
+        path = TaskBarTab::FindProcessPath(exeName, *paths_);
+        if (exeName.empty()) {
+            ModuleQuery q = p_.proc.firstModulePath(pid);
+            if (q.opened && !q.path.empty()) path = q.path;
+        }
+        return path;
+    }
+    std::string snapshotName(ProcessId pid) {
+        if (!names_) {
+            names_.emplace();
+            // As in a walk of the snapshot, the first entry of an id counts.
+            for (const ProcessEntry& e : p_.proc.snapshotProcesses()) names_->emplace(e.pid, e.exeName);
+        }
+        const auto name = names_->find(pid);
+        return name == names_->end() ? std::string() : name->second;
+    }
+    // The module paths of all processes, read once; null without PSAPI.
+    const ProcessPaths* modulePaths() {
+        if (!pathsRead_) {
+            pathsRead_ = true;
+            paths_.emplace();
+            if (!tab_.ListProcessPaths(*paths_)) paths_.reset();
+        }
+        return paths_ ? &*paths_ : nullptr;
+    }
+    TaskBarTab& tab_;
+    Platform& p_;
+    const bool perRow_;
+    bool pathsRead_ = false;
+    std::optional<ProcessPaths> paths_;
+    std::optional<std::unordered_map<ProcessId, std::string>> names_;
+    std::unordered_map<ProcessId, std::string> byPid_;
+};
+
 void TaskBarTab::EnumerateWindows() {
     WindowTable& t = m.table;
     if (t.WindowHandles && t.WindowClasses) {
@@ -25,23 +87,35 @@ void TaskBarTab::EnumerateWindows() {
         t.WindowHandles.emplace();
         t.WindowClasses.emplace();
     }
+    listedFacts_.clear();
     const ProcessId own = p.proc.currentProcessId();
     p.win.enumWindows([&](Hwnd w) {
         ++EnumerationCount;
-        if (!p.win.isVisible(w)) return;
-        // Suspended store apps and other virtual desktops are "visible"
-        // but not to the user.
-        if (p.win.isCloaked(w)) return;
         winlist::WindowFacts facts;
-        facts.style = p.win.style(w);
+        if (t.Lookup == RowLookup::PerRow) {
+            if (!p.win.isVisible(w)) return;
+            // Suspended store apps and other virtual desktops are "visible"
+            // but not to the user.
+            if (p.win.isCloaked(w)) return;
+            facts.style = p.win.style(w);
+            facts.iconic = p.win.isIconic(w);
+        } else {
+            // For a top-level window IsWindowVisible and IsIconic are its
+            // style's bits, and the style alone may rule it out before its
+            // class, title and process are read.
+            facts.style = p.win.style(w);
+            if (!(facts.style & ws::Visible) || p.win.isCloaked(w) || !winlist::MayBeListed(facts.style)) return;
+            facts.iconic = (facts.style & ws::Minimize) != 0;
+        }
         facts.className = p.win.className(w).substr(0, 256);
         facts.title = p.win.windowText(w);
         facts.pid = p.win.processId(w);
-        facts.iconic = p.win.isIconic(w);
         if (!winlist::IsListed(facts, own)) return;
         t.WindowHandles->push_back(w);
         t.WindowClasses->push_back(facts.className);
+        listedFacts_.push_back({facts.pid, std::move(facts.title), facts.className});
     });
+    listedFresh_ = true;
     ui::ProgressBar& bar = *m.frame.progressBar1;
     bar.visible = true;
     bar.max = EnumerationCount;
@@ -55,35 +129,31 @@ void TaskBarTab::FillWindowList() {
     t.NextRow = 0;
     m.groups.FavouriteArmed = false;
     listView1->items.clear();
+    // Right after the enumeration (nothing runs between the two) the rows'
+    // process, title and class are what it has just read.
+    const bool fresh = std::exchange(listedFresh_, false) && t.Lookup == RowLookup::OneWalk && t.WindowHandles &&
+                       listedFacts_.size() == t.WindowHandles->size();
     if (t.WindowHandles && !t.WindowHandles->empty()) {
-        // The process list is taken once per fill: it is the same for every row.
-        ProcessPaths processes;
-        bool havePaths = false;
+        ProcessLookup processes(*this, t.Lookup);
+        std::map<std::pair<std::string, IconKind>, int> icons;
+        if (t.Lookup == RowLookup::OneWalk) fillIcons_ = &icons;
+        struct Done {
+            std::map<std::pair<std::string, IconKind>, int>*& icons;
+            ~Done() { icons = nullptr; }
+        } done{fillIcons_};
         try {
-            havePaths = ListProcessPaths(processes);
+            for (std::size_t i = 0; i < t.WindowHandles->size(); ++i) {
+                const Hwnd w = t.CurrentWindow = (*t.WindowHandles)[i];
+                const ListedFacts* read = fresh ? &listedFacts_[i] : nullptr;
+                const std::string path = processes.pathOf(w, read ? read->pid : p.win.processId(w));
+                const std::string title = text::cutToBytes(read ? read->title : p.win.windowText(w), 70);
+                if (winlist::IsFolderClass(read ? read->className : p.win.className(w))) AddFolderWindowRow(path, title);
+                else AddWindowRow(path, title);
+            }
         } catch (const std::bad_alloc&) {
             host.message("メモリ不足です。終了します。");
             m.RequestClose();
             return;
-        }
-        for (std::size_t i = 0; i < t.WindowHandles->size(); ++i) {
-            t.CurrentWindow = (*t.WindowHandles)[i];
-            const std::string exeName = ExeNameFromSnapshot(t.CurrentWindow);
-            const std::string title = text::cutToBytes(p.win.windowText(t.CurrentWindow), 70);
-            std::string path;
-            if (havePaths) {
-                path = FindProcessPath(exeName, processes);
-                if (exeName.empty()) {
-                    ModuleQuery q = p.proc.firstModulePath(p.win.processId(t.CurrentWindow));
-                    if (q.opened && !q.path.empty()) path = q.path;
-                }
-            } else {
-                path = exeName;
-            }
-            // A 32-bit program cannot read a 64-bit process's modules.
-            if (path.empty()) path = p.proc.fullImageName(p.win.processId(t.CurrentWindow));
-            if (winlist::IsFolderClass(p.win.className(t.CurrentWindow))) AddFolderWindowRow(path, title);
-            else AddWindowRow(path, title);
         }
     }
     t.RestoreChecks();
@@ -125,12 +195,21 @@ std::string TaskBarTab::FindProcessPath(const std::string& exeName, const Proces
 }
 
 void TaskBarTab::AddWindowRow(const std::string& path, const std::string& title) {
-    addRow(p.shell.systemIconIndex(path, IconKind::File), title);
+    addRow(iconIndex(path, IconKind::File), title);
 }
 
 // Folder windows get the open-folder icon whatever their path.
 void TaskBarTab::AddFolderWindowRow(const std::string& path, const std::string& title) {
-    addRow(p.shell.systemIconIndex(path, IconKind::OpenFolder), title);
+    addRow(iconIndex(path, IconKind::OpenFolder), title);
+}
+
+// Within a fill the shell is asked once for each path: many rows share a
+// program, and its answer for a path does not change meanwhile.
+int TaskBarTab::iconIndex(const std::string& path, IconKind kind) {
+    if (!fillIcons_) return p.shell.systemIconIndex(path, kind);
+    const auto key = std::pair{path, kind};
+    if (auto known = fillIcons_->find(key); known != fillIcons_->end()) return known->second;
+    return (*fillIcons_)[key] = p.shell.systemIconIndex(path, kind);
 }
 
 void TaskBarTab::addRow(int imageIndex, const std::string& title) {

@@ -14,6 +14,10 @@ bool IsListed(const WindowFacts& w, ProcessId ownProcess) {
     return true;
 }
 
+bool MayBeListed(std::uint32_t style) {
+    return (style & ws::MinimizeBox) || ((style & ws::Minimize) && !(style & ws::MaximizeBox));
+}
+
 bool IsFolderClass(const std::string& className) {
     const std::string cls = className.substr(0, 254);
     return cls == "CabinetWClass" || cls == "ExploreWClass";

@@ -21,6 +21,11 @@ struct WindowFacts {
 // without a minimize box and also when it is our own.
 bool IsListed(const WindowFacts& w, ProcessId ownProcess);
 
+// False when the style alone keeps a window off the list (no minimize box,
+// and not a minimized window without a maximize box): its class, title and
+// process need not be read.
+bool MayBeListed(std::uint32_t style);
+
 // File-manager folder windows, which get the open-folder icon.
 bool IsFolderClass(const std::string& className);
 

@@ -3,8 +3,10 @@
 // buttons under it; which windows are listed and the rows built for them;
 // the list's mouse and keys and the switch between all-windows mode and
 // selection mode.
+#include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Platform.h"
@@ -74,6 +76,18 @@ public:
 private:
     Platform& p;
     ui::Host& host;
+    class ProcessLookup;
+    // What the enumeration read of each listed window, for the fill that
+    // follows it.
+    struct ListedFacts {
+        ProcessId pid = 0;
+        std::string title;
+        std::string className;
+    };
+    std::vector<ListedFacts> listedFacts_;
+    bool listedFresh_ = false;
+    std::map<std::pair<std::string, IconKind>, int>* fillIcons_ = nullptr;  // while a fill runs
+    int iconIndex(const std::string& path, IconKind kind);
     void addRow(int imageIndex, const std::string& title);
 };
 

@@ -2,6 +2,10 @@
 // the row hit test and the recount that every change of checks ends in.
 #include "winlist/WindowTable.h"
 
+#include <algorithm>
+#include <unordered_map>
+#include <utility>
+
 namespace wd {
 
 namespace {
@@ -22,10 +26,49 @@ void WindowTable::ResolveOwnedWindow() {
     });
 }
 
+std::vector<OwnerChain> ResolveOwnedWindows(WindowSystem& win, const std::vector<OwnerQuery>& queries) {
+    std::vector<OwnerChain> out(queries.size());
+    if (queries.empty()) return out;
+    // The queries that are at each window: a window owned by it that bears
+    // a query's title moves that query on.
+    std::unordered_map<Hwnd, std::vector<std::size_t>> at;
+    for (std::size_t i = 0; i < queries.size(); ++i) {
+        out[i].window = queries[i].window;
+        out[i].chain.push_back(queries[i].window);
+        at[queries[i].window].push_back(i);
+    }
+    win.enumWindows([&](Hwnd w) {
+        const auto here = at.find(win.owner(w));
+        if (here == at.end() || !win.isVisible(w)) return;
+        const std::string title = cut259(win.windowText(w));
+        auto bearsTitle = [&](std::size_t i) { return queries[i].title == title; };
+        if (std::none_of(here->second.begin(), here->second.end(), bearsTitle)) return;
+        if (cut259(win.className(w)) == "TApplication") return;
+        std::vector<std::size_t> moving;
+        std::copy_if(here->second.begin(), here->second.end(), std::back_inserter(moving), bearsTitle);
+        std::erase_if(here->second, bearsTitle);
+        if (here->second.empty()) at.erase(here);
+        std::vector<std::size_t>& there = at[w];
+        for (std::size_t i : moving) {
+            out[i].window = w;
+            out[i].chain.push_back(w);
+            there.push_back(i);
+        }
+    });
+    return out;
+}
+
 void WindowTable::SelectRowWindow(int row) {
     CurrentWindow = (*WindowHandles)[static_cast<std::size_t>(row)];
     CurrentTitle = RowLabel(row);
     ResolveOwnedWindow();
+}
+
+std::vector<int> WindowTable::CheckedRows() const {
+    std::vector<int> rows;
+    for (int row = 0; row < RowCount(); ++row)
+        if (RowChecked(row)) rows.push_back(row);
+    return rows;
 }
 
 int WindowTable::CheckedRowCount() const {
@@ -35,15 +78,32 @@ int WindowTable::CheckedRowCount() const {
 }
 
 void WindowTable::SnapshotGeometry() {
+    std::vector<OwnerQuery> queries;
+    for (std::size_t i = 0; WindowHandles && i < WindowHandles->size(); ++i)
+        queries.push_back({(*WindowHandles)[i], i < rows_->items.size() ? rows_->items[i].label : std::string()});
+    const bool stands = std::exchange(snapshotStands_, false) && Lookup == RowLookup::OneWalk && WindowHandles &&
+                        SavedLeft && queries.size() == snapshotOf_.size() &&
+                        std::equal(queries.begin(), queries.end(), snapshotOf_.begin(), [](const auto& a, const auto& b) {
+                            return a.window == b.window && a.title == b.title;
+                        });
+    if (stands) {
+        CurrentWindow = snapshotLeft_.window;
+        CurrentTitle = snapshotLeft_.title;
+        return;
+    }
     for (auto* list : {&SavedLeft, &SavedTop, &SavedWidth, &SavedHeight}) {
         if (*list) (*list)->clear();
         else list->emplace();
     }
+    snapshotOf_ = queries;
     if (!WindowHandles) return;
-    for (std::size_t i = 0; i < WindowHandles->size(); ++i) {
-        CurrentWindow = (*WindowHandles)[i];
-        CurrentTitle = i < rows_->items.size() ? rows_->items[i].label : std::string();
-        ResolveOwnedWindow();
+    std::vector<OwnerChain> resolved;
+    if (Lookup == RowLookup::OneWalk) resolved = ResolveOwnedWindows(win_, queries);
+    for (std::size_t i = 0; i < queries.size(); ++i) {
+        CurrentWindow = queries[i].window;
+        CurrentTitle = queries[i].title;
+        if (Lookup == RowLookup::OneWalk) CurrentWindow = resolved[i].window;
+        else ResolveOwnedWindow();
         const std::uint32_t style = win_.style(CurrentWindow);
         const Rect r = win_.windowRect(CurrentWindow);
         int width = r.width();
@@ -54,6 +114,7 @@ void WindowTable::SnapshotGeometry() {
         SavedWidth->push_back(width);
         SavedHeight->push_back(height);
     }
+    snapshotLeft_ = {CurrentWindow, CurrentTitle};
 }
 
 std::optional<int> WindowTable::RowAtPoint(int x, int y) const {
@@ -125,6 +186,58 @@ void WindowTable::RemoveTableRows(const std::vector<bool>& marked) {
     drop(SavedTop);
     drop(SavedWidth);
     drop(SavedHeight);
+}
+
+RowResolver::RowResolver(WindowTable& table, std::vector<int> rows) : t_(table), rows_(std::move(rows)) {}
+
+void RowResolver::Select(int row) {
+    if (t_.Lookup == RowLookup::PerRow) {
+        t_.SelectRowWindow(row);
+        return;
+    }
+    const Hwnd listed = (*t_.WindowHandles)[static_cast<std::size_t>(row)];
+    const std::string& label = t_.RowLabel(row);
+    auto fresh = [&](const Entry& e) { return e.valid && e.row == row && e.listed == listed && e.label == label; };
+    auto it = std::find_if(entries_.begin(), entries_.end(), fresh);
+    if (it == entries_.end()) {
+        walkFrom(row);
+        it = std::find_if(entries_.begin(), entries_.end(), fresh);
+    }
+    t_.CurrentWindow = it->resolved.window;
+    t_.CurrentTitle = label;
+}
+
+// The row and every row of the command after it, in one walk.
+void RowResolver::walkFrom(int row) {
+    const auto handles = t_.WindowHandles->size();
+    const auto limit = static_cast<int>(std::min<std::size_t>(handles, static_cast<std::size_t>(t_.RowCount())));
+    std::vector<int> rows{row};
+    for (int r : rows_)
+        if (r > row && r < limit) rows.push_back(r);
+    std::vector<OwnerQuery> queries;
+    for (int r : rows) queries.push_back({(*t_.WindowHandles)[static_cast<std::size_t>(r)], t_.RowLabel(r)});
+    std::vector<OwnerChain> resolved = ResolveOwnedWindows(t_.windows(), queries);
+    entries_.clear();
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        entries_.push_back({rows[i], queries[i].window, queries[i].title, std::move(resolved[i]), true});
+}
+
+void RowResolver::Changed(Hwnd w) {
+    std::optional<Hwnd> owner;
+    for (Entry& e : entries_) {
+        if (!e.valid) continue;
+        const auto& chain = e.resolved.chain;
+        if (std::find(chain.begin(), chain.end(), w) != chain.end()) {
+            e.valid = false;
+            continue;
+        }
+        if (!owner) owner = t_.windows().owner(w);
+        if (std::find(chain.begin(), chain.end(), *owner) != chain.end()) e.valid = false;
+    }
+}
+
+void RowResolver::ChangedAll() {
+    for (Entry& e : entries_) e.valid = false;
 }
 
 }  // namespace wd

@@ -14,6 +14,32 @@
 
 namespace wd {
 
+// A window to resolve, and the label it is resolved with.
+struct OwnerQuery {
+    Hwnd window = 0;
+    std::string title;
+};
+
+// What one resolution gave: the window to act on, and every window that
+// was the current one on the way (the listed window first).
+struct OwnerChain {
+    Hwnd window = 0;
+    std::vector<Hwnd> chain;
+};
+
+// For every query, what one ResolveOwnedWindow gives with CurrentWindow :=
+// its window and CurrentTitle := its title, all from one walk of the
+// windows. Each query follows its own chain in the walk's order, so they
+// can be followed side by side; a window is read further than its owner
+// only when some query is at that owner.
+std::vector<OwnerChain> ResolveOwnedWindows(WindowSystem& win, const std::vector<OwnerQuery>& queries);
+
+// How an operation finds its rows' windows and processes: one walk of the
+// windows and one process snapshot serve all its rows, or (the plain form,
+// kept for the benchmarks and for the tests that compare the two) one of
+// each per row. Both give the same results.
+enum class RowLookup { OneWalk, PerRow };
+
 class WindowTable {
 public:
     explicit WindowTable(WindowSystem& win) : win_(win) {}
@@ -45,8 +71,13 @@ public:
     bool MinimizeAllToggle = true;
     bool AllMinimized = false;
 
+    RowLookup Lookup = RowLookup::OneWalk;
+
     void ResolveOwnedWindow();
     void SnapshotGeometry();
+    // The next snapshot, taken right after the last one with nothing run
+    // between them, keeps what that one read when the rows are the same.
+    void SnapshotStandsOnce() { snapshotStands_ = true; }
     // The row under a point of the list's client area, if any.
     std::optional<int> RowAtPoint(int x, int y) const;
     // The counting half of the list's click: counters and saved checks.
@@ -62,10 +93,48 @@ public:
     int CheckedRowCount() const;
     // Sets CurrentWindow and CurrentTitle for a row, then resolves.
     void SelectRowWindow(int row);
+    // The checked rows, in order.
+    std::vector<int> CheckedRows() const;
+    WindowSystem& windows() const { return win_; }
 
 private:
     WindowSystem& win_;
     ui::ListView* rows_ = nullptr;
+    bool snapshotStands_ = false;
+    std::vector<OwnerQuery> snapshotOf_;  // the rows the last snapshot was of
+    OwnerQuery snapshotLeft_;             // CurrentWindow and CurrentTitle after it
+};
+
+// The windows of the rows a command visits one after the other, resolved
+// together in one walk when the first of them is selected. A command that
+// sends a window a show-state command reports it (Changed); the rows whose
+// resolution that can alter, and all rows after messages were dispatched
+// (ChangedAll), are walked again, together, when next selected. So every
+// row gets what its own walk would have given at that moment.
+class RowResolver {
+public:
+    // `rows`: the rows the command is to visit, in ascending order.
+    RowResolver(WindowTable& table, std::vector<int> rows);
+    // As SelectRowWindow: CurrentWindow and CurrentTitle for the row.
+    void Select(int row);
+    // `w` got a show-state command: its visibility, its place in the
+    // z-order and the visibility of the windows it owns may have changed.
+    // That matters to a row whose chain holds `w` or `w`'s owner.
+    void Changed(Hwnd w);
+    void ChangedAll();
+
+private:
+    struct Entry {
+        int row = 0;
+        Hwnd listed = 0;
+        std::string label;
+        OwnerChain resolved;
+        bool valid = false;
+    };
+    WindowTable& t_;
+    std::vector<int> rows_;
+    std::vector<Entry> entries_;
+    void walkFrom(int row);
 };
 
 }  // namespace wd

@@ -37,8 +37,9 @@ every_kind_has_a_window() {
         msctls_trackbar32=1; do
         [[ " $k" == *" $want "* ]] || { echo "  wanted $want"; return 1; }
     done
-    # the up-down of the model, and the tab control's own
-    [[ " $k" == *" msctls_updown32=2 "* ]]
+    # the up-down of the model (the tab control, made at its size, needs
+    # no scroll arrows of its own)
+    [[ " $k" == *" msctls_updown32=1 "* ]]
 }
 check "gallery: every kind of control has its real window" every_kind_has_a_window
 

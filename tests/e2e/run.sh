@@ -38,6 +38,7 @@ BUTTONS_BEFORE=$(task_buttons)
 # Every run starts as a first start: no settings left by an earlier one.
 rm -f "$WD_BUILD/windeck.ini"
 source "$HERE/foundation.sh"
+source "$HERE/startup.sh"
 source "$HERE/winlist.sh"
 source "$HERE/titlestrip.sh"
 source "$HERE/settings.sh"

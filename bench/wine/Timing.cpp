@@ -1,0 +1,276 @@
+// wdtiming.exe: times what a person waits for in windeck.exe, from another
+// process, by polling the windows every millisecond or so.
+//
+//   wdtiming bare                       a bare window program: one 185 x 18
+//                                       popup window and its message loop
+//   wdtiming start EXE CLASS RUNS       start EXE, and the bare program, in
+//                                       turns, each until its window shows
+//   wdtiming unfold RUNS                unfold the running strip (a double
+//                                       click on its title) until its list is
+//                                       drawn; nothing white may lie under it
+//   wdtiming click RUNS                 click the first row's check box until
+//                                       the buttons have switched their mode
+//
+// Each timing prints one line per run and a line "median NAME MS".
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cwchar>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const wchar_t* kBareClass = L"WdBareWindow";
+
+double nowMs() {
+    static LARGE_INTEGER frequency = [] {
+        LARGE_INTEGER f;
+        QueryPerformanceFrequency(&f);
+        return f;
+    }();
+    LARGE_INTEGER t;
+    QueryPerformanceCounter(&t);
+    return 1000.0 * static_cast<double>(t.QuadPart) / static_cast<double>(frequency.QuadPart);
+}
+
+double median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
+void report(const char* name, const std::vector<double>& runs) {
+    for (double ms : runs) std::printf("%s %.1f\n", name, ms);
+    std::printf("median %s %.1f\n", name, median(runs));
+    std::fflush(stdout);
+}
+
+// Polls until `done` holds or `limitMs` pass; the time it held, or -1.
+template <class Done>
+double until(Done done, double limitMs = 20000) {
+    const double start = nowMs();
+    for (;;) {
+        if (done()) return nowMs();
+        if (nowMs() - start > limitMs) return -1;
+        Sleep(1);
+    }
+}
+
+// --- The bare window program -------------------------------------------------
+
+LRESULT CALLBACK bareProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
+    if (msg == WM_DESTROY) PostQuitMessage(0);
+    return DefWindowProcW(h, msg, w, l);
+}
+
+int bare() {
+    WNDCLASSW wc{};
+    wc.lpfnWndProc = bareProc;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+    wc.lpszClassName = kBareClass;
+    RegisterClassW(&wc);
+    CreateWindowExW(WS_EX_TOPMOST, kBareClass, L"bare", WS_POPUP | WS_VISIBLE, 100, 100, 185, 18, nullptr, nullptr,
+                    wc.hInstance, nullptr);
+    MSG msg;
+    while (GetMessageW(&msg, nullptr, 0, 0) > 0) DispatchMessageW(&msg);
+    return 0;
+}
+
+// --- Start to a visible window ---------------------------------------------------
+
+struct Found {
+    const wchar_t* cls;
+    DWORD pid;
+    HWND hwnd;
+};
+
+BOOL CALLBACK findVisible(HWND h, LPARAM p) {
+    auto* f = reinterpret_cast<Found*>(p);
+    DWORD pid = 0;
+    GetWindowThreadProcessId(h, &pid);
+    wchar_t cls[64];
+    if (pid == f->pid && IsWindowVisible(h) && GetClassNameW(h, cls, 64) && std::wcscmp(cls, f->cls) == 0) {
+        f->hwnd = h;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// Starts the command line and times it until the process shows a window
+// of the class; then ends the process. -1 when it never showed.
+double startUntilVisible(std::wstring commandLine, const std::wstring& folder, const wchar_t* cls) {
+    STARTUPINFOW si{};
+    si.cb = sizeof si;
+    PROCESS_INFORMATION pi{};
+    const double start = nowMs();
+    if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                        folder.empty() ? nullptr : folder.c_str(), &si, &pi))
+        return -1;
+    Found f{cls, pi.dwProcessId, nullptr};
+    const double shown = until([&] {
+        EnumWindows(findVisible, reinterpret_cast<LPARAM>(&f));
+        return f.hwnd != nullptr;
+    });
+    TerminateProcess(pi.hProcess, 0);
+    WaitForSingleObject(pi.hProcess, 10000);
+    CloseHandle(pi.hThread);
+    CloseHandle(pi.hProcess);
+    return shown < 0 ? -1 : shown - start;
+}
+
+int startBoth(const std::wstring& exe, const std::wstring& cls, int runs) {
+    wchar_t self[MAX_PATH];
+    GetModuleFileNameW(nullptr, self, MAX_PATH);
+    const std::wstring folder = exe.substr(0, exe.find_last_of(L"\\/") + 1);
+    std::vector<double> program, plain;
+    for (int i = 0; i < runs; ++i) {
+        plain.push_back(startUntilVisible(L"\"" + std::wstring(self) + L"\" bare", L"", kBareClass));
+        program.push_back(startUntilVisible(L"\"" + exe + L"\"", folder, cls.c_str()));
+        Sleep(300);  // the ended copy's lock and windows are gone
+    }
+    report("bare", plain);
+    report("start", program);
+    return 0;
+}
+
+// --- The running strip -------------------------------------------------------------
+
+struct Strip {
+    HWND form = nullptr, title = nullptr, list = nullptr, close = nullptr;
+};
+
+BOOL CALLBACK collect(HWND h, LPARAM p) {
+    reinterpret_cast<std::vector<HWND>*>(p)->push_back(h);
+    return TRUE;
+}
+
+RECT rectOf(HWND h) {
+    RECT r{};
+    GetWindowRect(h, &r);
+    return r;
+}
+
+std::wstring textOf(HWND h) {
+    wchar_t t[128] = {};
+    GetWindowTextW(h, t, 128);  // another process's window: read without a message
+    return t;
+}
+
+// The strip's title label (185 x 18 at the form's top), the window list
+// (178 wide) and the button at the list's top right, whose caption says
+// the mode ("リストアップ" or "選択して閉じる").
+Strip findStrip() {
+    Strip s;
+    s.form = FindWindowW(L"TTaskMain", nullptr);
+    if (!s.form) return s;
+    const RECT f = rectOf(s.form);
+    std::vector<HWND> all;
+    EnumChildWindows(s.form, collect, reinterpret_cast<LPARAM>(&all));
+    wchar_t cls[64];
+    for (HWND h : all) {
+        const RECT r = rectOf(h);
+        GetClassNameW(h, cls, 64);
+        if (std::wcscmp(cls, L"WinDeckArea") == 0 && GetParent(h) != s.form && r.top == f.top &&
+            r.right - r.left == 185 && r.bottom - r.top == 18)
+            s.title = h;
+        if (std::wcscmp(cls, L"SysListView32") == 0 && r.right - r.left == 178) s.list = h;
+    }
+    const std::wstring modes[] = {L"\x30EA\x30B9\x30C8\x30A2\x30C3\x30D7", L"\x9078\x629E\x3057\x3066\x9589\x3058\x308B"};
+    for (HWND h : all)
+        if (std::find(std::begin(modes), std::end(modes), textOf(h)) != std::end(modes)) s.close = h;
+    return s;
+}
+
+int height(HWND h) {
+    const RECT r = rectOf(h);
+    return r.bottom - r.top;
+}
+
+void doubleClick(HWND title) { PostMessageW(title, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(40, 9)); }
+
+// A pixel of the screen as 0xBBGGRR.
+COLORREF screenPixel(int x, int y) {
+    HDC screen = GetDC(nullptr);
+    const COLORREF c = GetPixel(screen, x, y);
+    ReleaseDC(nullptr, screen);
+    return c;
+}
+
+// Unfolded means: the form has its height and the list is drawn (white
+// between a row's check box and its title, where the desktop showed).
+int unfold(int runs) {
+    Strip s = findStrip();
+    if (!s.form || !s.title) {
+        std::printf("error: no strip\n");
+        return 1;
+    }
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        if (height(s.form) != 18) {
+            doubleClick(s.title);
+            if (until([&] { return height(s.form) == 18; }) < 0) return 1;
+        }
+        Sleep(300);
+        if (s.list) {
+            const RECT r = rectOf(s.list);
+            if (screenPixel(r.left + 19, r.top + 10) == RGB(255, 255, 255)) {
+                std::printf("error: white under the folded strip; move the windows away\n");
+                return 1;
+            }
+        }
+        const double start = nowMs();
+        doubleClick(s.title);
+        if (until([&] { return height(s.form) > 18; }) < 0) return 1;
+        if (!s.list) s = findStrip();  // made at the first unfold
+        if (!s.list) return 1;
+        const RECT r = rectOf(s.list);
+        const double drawn = until([&] { return screenPixel(r.left + 19, r.top + 10) == RGB(255, 255, 255); });
+        if (drawn < 0) return 1;
+        times.push_back(drawn - start);
+    }
+    report("unfold", times);
+    return 0;
+}
+
+int click(int runs) {
+    Strip s = findStrip();
+    if (s.form && height(s.form) == 18) {
+        doubleClick(s.title);
+        until([&] { return height(s.form) > 18; });
+        Sleep(300);
+        s = findStrip();
+    }
+    if (!s.list || !s.close) {
+        std::printf("error: no list or mode button\n");
+        return 1;
+    }
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        const std::wstring before = textOf(s.close);
+        Sleep(200);
+        const double start = nowMs();
+        PostMessageW(s.list, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 8));  // the first row's check box
+        PostMessageW(s.list, WM_LBUTTONUP, 0, MAKELPARAM(5, 8));
+        const double switched = until([&] { return textOf(s.close) != before; }, 5000);
+        if (switched < 0) return 1;
+        times.push_back(switched - start);
+    }
+    report("click", times);
+    return 0;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+    const std::wstring command = argc > 1 ? argv[1] : L"";
+    auto runs = [&](int i) { return argc > i ? std::max(1, _wtoi(argv[i])) : 5; };
+    if (command == L"bare") return bare();
+    if (command == L"start" && argc > 3) return startBoth(argv[2], argv[3], runs(4));
+    if (command == L"unfold") return unfold(runs(2));
+    if (command == L"click") return click(runs(2));
+    std::printf("usage: wdtiming bare | start EXE CLASS [RUNS] | unfold [RUNS] | click [RUNS]\n");
+    return 2;
+}

@@ -1,0 +1,97 @@
+# A quick start: at start only the strip's own windows exist; the Task Bar
+# page's come with the first unfold, the other pages' when their tab is
+# first chosen, the About box's when it first opens; each shows what the
+# start-up steps gave it (the folder list, the track bar's position, the
+# command list's drop-down width). Sourced by run.sh; starts and ends its
+# own WinDeck.
+
+windeck_start
+kids() { wd_probe children "$FORM"; }
+has_class() { kids | awk -v c="$1" '$2 == c' | grep -q .; }
+
+only_the_strip() {
+    local k
+    k=$(kids | awk '{ print $2 }' | sort | uniq -c | awk '{ print $2 "=" $1 }' | tr '\n' ' ')
+    echo "  $k"
+    # The panel, the title, the progress bar and the five buttons.
+    same "$k" "Button=5 WinDeckArea=2 msctls_progress32=1 " "windows of the folded strip" &&
+        ! wd_probe find TAboutBox >/dev/null
+}
+check "startup: the folded strip has only its own windows, and no About box yet" only_the_strip
+
+read -r SX SY _ <<<"$(wd_probe info "$FORM" | value rect)"
+# Chooses a page by its tab's number and waits until a condition on what
+# it brings holds; a click that the tab missed is given again.
+choose_tab() {  # number, 'condition'
+    local tabs x y try
+    tabs=$(kids | awk '$2 == "SysTabControl32" { print $1 }')
+    read -r x y <<<"$(wd_probe tab-rect "$tabs" "$1" | awk '{ print int(($1 + $3) / 2), int(($2 + $4) / 2) }')"
+    for try in 1 2 3; do
+        xdotool mousemove "$x" "$y"
+        sleep 0.3
+        xdotool click 1
+        wait_until 20 "$2" && return 0
+    done
+    return 1
+}
+
+task_bar_page() {
+    double_click_at $((SX + 50)) $((SY + 9))
+    wait_until 30 'has_class SysListView32' || { echo "  no list after unfolding"; return 1; }
+    shot 40-startup-unfolded
+    local sheet list
+    read -r sl st _ <<<"$(child "$FORM" WinDeckArea "Task Bar" | rect_of)"
+    read -r ll lt lr lb <<<"$(kids | awk '$2 == "SysListView32"' | rect_of)"
+    # 178 x 173 at 0,84 on the Task Bar page.
+    same "$((ll - sl)) $((lt - st)) $((lr - ll)) $((lb - lt))" "0 84 178 173" "the list's place on its page" &&
+        same "$(kids | awk '$2 == "Button"' | wc -l)" 20 "buttons of the strip and the Task Bar page" &&
+        ! has_class msctls_trackbar32 && ! has_class ComboBox
+}
+check "startup: the first unfold makes the Task Bar page's windows, at their places" task_bar_page
+
+setting_page() {
+    choose_tab 2 'has_class msctls_trackbar32' || { echo "  no track bar"; return 1; }
+    xdotool mousemove 700 720
+    sleep 0.3
+    shot 41-startup-setting
+    local folders count
+    folders=$(kids | awk '$2 == "SysListView32" && $6 - $4 == 172 { print $1 }')
+    count=$(wd_probe list-items "$folders" | value count)
+    same "$count" 16 "special folder rows" &&
+        same "$(kids | awk '$2 == "Edit" { print $3 }')" '"3"' "launcher rows (3 without a settings file) in the up-down's field" &&
+        thumb_at_the_right
+}
+# The track bar stands at 255 of 10 to 255: its thumb, the columns that
+# differ from the page's colour over most of the bar's height, lies in the
+# right quarter of the bar.
+thumb_at_the_right() {
+    local l t r b bg thumb
+    read -r l t r b <<<"$(kids | awk '$2 == "msctls_trackbar32"' | rect_of)"
+    bg=$(convert "$SHOTS/41-startup-setting.png" -format "%[pixel:p{$l,$t}]" info:)
+    thumb=$(convert "$SHOTS/41-startup-setting.png" -crop "$((r - l))x$((b - t))+$l+$t" +repage -fuzz 6% \
+        -fill black -opaque "$bg" -fill white +opaque black -colorspace gray -scale "$((r - l))x1!" -depth 8 txt:- |
+        awk -F'[,:() ]+' 'NR > 1 && $4 > 128 { n++; sum += $1 } END { if (n) print int(sum / n); else print -1 }')
+    echo "  track bar $((r - l)) wide, its thumb at x = $thumb"
+    ((thumb >= (r - l) * 3 / 4))
+}
+check "startup: the Setting page's windows come with its tab: folders, the up-down's field, the track bar at 255" setting_page
+
+commands() { child "$FORM" ComboBox "スクリーンセーバーの起動"; }
+launcher_page() {
+    choose_tab 1 'commands | grep -q " vis=1 "' || { echo "  no command list"; return 1; }
+    local combo drop
+    combo=$(commands)
+    echo "  $combo"
+    click_at $(centre_of <<<"$combo")
+    drop=$(wd_probe list | awk '$2 == "ComboLBox" && / vis=1 / { print $6 - $4 }' | head -1)
+    shot 42-startup-launcher
+    xdotool key Escape
+    # 110 wide, its list widened to 110 * 3 / 2.
+    same "$drop" 165 "width of the open drop-down list"
+}
+check "startup: the Launcher page's command list comes with its tab, its drop-down widened" launcher_page
+
+# The page shown is stored at the end: the suites after this one find the
+# Task Bar page, as after a first start.
+choose_tab 0 "child \"\$FORM\" WinDeckArea \"Task Bar\" | grep -q ' vis=1 '" || echo "  the Task Bar page did not come back"
+windeck_end
