@@ -101,15 +101,15 @@ HWND Widget::createWindow(const wchar_t* cls, DWORD style, DWORD exStyle, HWND p
         SetWindowSubclass(h, subclassProc, 1, reinterpret_cast<DWORD_PTR>(this));
         subclassed_ = true;
     }
-    SendMessageW(h, WM_SETFONT, reinterpret_cast<WPARAM>(view.font(control.bold, control.underline)), FALSE);
+    HFONT font = view.font(control.bold, control.underline);
+    SendMessageW(h, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     // Its place among its siblings is the view's to give (FormView::stack).
     pushed_ = Pushed{};
     pushed_.valid = true;
     pushed_.rect = r;
     pushed_.visible = visible;
     pushed_.caption = caption;
-    pushed_.bold = control.bold;
-    pushed_.underline = control.underline;
+    pushed_.font = font;
     pushed_.color = background();
     pushed_.fontColor = control.fontColor;
     return h;
