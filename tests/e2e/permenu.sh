@@ -60,7 +60,6 @@ pm_wait_menu() {
     local i
     for i in $(seq 15); do pm_read_menu && return 0; sleep 0.2; done
     echo "  no menu open"
-    shot "permenu-no-menu-$((++PM_MISSES))"
     return 1
 }
 pm_wait_no_menu() { wait_until 20 '[ "$(wd_probe menu "$PM_FORM" 3000)" = "no menu" ]'; }
@@ -78,14 +77,23 @@ pm_states() {  # caption... : their states, space-separated ("-" when absent)
 
 # The per-window menu on a row: the pointer passes over its title, then
 # the right button.
+pm_hover_and_click() {  # y
+    xdotool mousemove $((PM_LX + 60)) $(($1 - 3))
+    sleep 0.2
+    xdotool mousemove $((PM_LX + 62)) "$1"
+    sleep 0.2
+    xdotool click 3
+}
+# Under load the X server may drop a motion event, and the list never hears
+# of the hover; the user then hovers and clicks again, and so does this.
 pm_open_on() {  # title
     local y
     y=$(pm_row_y "$1")
-    xdotool mousemove $((PM_LX + 60)) $((y - 3))
-    sleep 0.2
-    xdotool mousemove $((PM_LX + 62)) "$y"
-    sleep 0.2
-    xdotool click 3
+    pm_hover_and_click "$y"
+    pm_wait_menu >/dev/null && return 0
+    shot "permenu-no-menu-$((++PM_MISSES))"
+    echo "NOTE permenu: no menu after the first hover over '$1', hovering again"
+    pm_hover_and_click "$y"
     pm_wait_menu
 }
 pm_close_menus() { xdotool key Escape Escape Escape; pm_wait_no_menu >/dev/null; }
