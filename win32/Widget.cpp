@@ -108,8 +108,7 @@ HWND Widget::createWindow(const wchar_t* cls, DWORD style, DWORD exStyle, HWND p
     pushed_.rect = r;
     pushed_.visible = visible;
     pushed_.caption = caption;
-    pushed_.bold = control.bold;
-    pushed_.underline = control.underline;
+    pushed_.font = view.font(control.bold, control.underline);
     pushed_.color = background();
     pushed_.fontColor = control.fontColor;
     return h;
