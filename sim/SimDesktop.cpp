@@ -142,6 +142,11 @@ bool SimDesktop::acquireSingleInstance(const std::string& name) {
     return mutexes.insert(name).second;
 }
 
+SystemFolders SimDesktop::systemFolders() {
+    COUNT();
+    return systemPaths;
+}
+
 // --- Windows ---
 
 void SimDesktop::enumWindows(const std::function<void(Hwnd)>& visit) {
@@ -276,6 +281,13 @@ void SimDesktop::sendClose(Hwnd w) {
     if (auto* x = window(w); x && x->className == "Shell_TrayWnd") shellLog.push_back("shutdown dialog");
 }
 
+// The taskbar answers with its shut-down dialog once messages are dispatched.
+void SimDesktop::postClose(Hwnd w) {
+    COUNT();
+    if (!window(w)) return;
+    post([this, w] { sendClose(w); });
+}
+
 void SimDesktop::postNull(Hwnd) { COUNT(); }
 
 void SimDesktop::moveWindow(Hwnd h, int left, int top, int width, int height) {
@@ -400,6 +412,7 @@ std::string SimDesktop::errorText(std::uint32_t code) { return "system error " +
 int SimDesktop::systemIconIndex(const std::string& path, IconKind kind) {
     COUNT();
     if (kind == IconKind::OpenFolder) return 4;
+    if (kind == IconKind::Folder) return 3;
     auto it = iconIndices.find(path);
     return it == iconIndices.end() ? 1 : it->second;
 }

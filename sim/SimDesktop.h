@@ -145,6 +145,7 @@ public:
     void sysCommand(Hwnd w, std::uint32_t command) override;
     void postSysCommand(Hwnd w, std::uint32_t command) override;
     void sendClose(Hwnd w) override;
+    void postClose(Hwnd w) override;
     void postNull(Hwnd w) override;
     void moveWindow(Hwnd w, int left, int top, int width, int height) override;
     void openIcon(Hwnd w) override;
@@ -197,6 +198,8 @@ public:
     bool isNtPlatform() override;
     LayeredSupport layeredSupport() override;
     bool acquireSingleInstance(const std::string& name) override;
+    SystemFolders systemFolders() override;
+    SystemFolders systemPaths{"C:\\Windows\\system32", "C:\\Windows", false};
 
     // Files
     std::string exePath() override;

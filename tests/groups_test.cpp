@@ -384,11 +384,15 @@ TEST(Filters, PicturesOfTheStartUp) {
     Groups s;
     for (std::size_t n = 0; n < 4; ++n)
         EXPECT_EQ(s.f.popupMenuBitBtnBrowser->items[n]->bitmapResource, "BITMAP" + std::to_string(n));
+    // The first special folder has its icon from the start: the folder
+    // button shows it; without one, the button's own picture.
+    auto& folders = s.m.folders.listView3->items;
+    ASSERT_FALSE(folders.empty());
+    EXPECT_EQ(s.m.taskBar.bitBtnFolder->imageIndex, folders.front().imageIndex);
+    folders.front().imageIndex = -1;
+    s.f.ShowFolderPicture();
     EXPECT_EQ(s.m.taskBar.bitBtnFolder->image, CategoryFilters::kFolderPicture);
     EXPECT_EQ(s.f.popupMenuFolder->bitmapResource, CategoryFilters::kFolderPicture);
-    // Once the first special folder has its icon, the folder button shows it.
-    auto& folders = s.m.folders.listView3->items;
-    if (folders.empty()) folders.emplace_back();
     folders.front().imageIndex = 7;
     s.f.ShowFolderPicture();
     EXPECT_EQ(s.m.taskBar.bitBtnFolder->image, "");

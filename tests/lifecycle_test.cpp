@@ -137,7 +137,9 @@ TEST(Lifecycle, TrayTipIsCutTo63Bytes) {
     SimApp s;
     // A hint of 40 two-byte characters cannot fit with the program's name.
     TaskMain m(s.platform, s.host);
-    for (int i = 0; i < 40; ++i) m.frame.buttonOpen->hint += "あ";
+    std::string& command = m.shell.comboBox1->items[0];  // the hint "△" takes in shell mode
+    command.clear();
+    for (int i = 0; i < 40; ++i) command += "あ";
     s.host.attach(m.form);
     m.FormCreate();
     ASSERT_EQ(s.desk.trayIcons.size(), 1u);

@@ -19,10 +19,8 @@ int WinShell::systemIconIndex(const std::string& path, IconKind kind) {
     SHFILEINFOW info{};
     UINT flags = SHGFI_SYSICONINDEX | SHGFI_USEFILEATTRIBUTES;
     DWORD attributes = FILE_ATTRIBUTE_NORMAL;
-    if (kind == IconKind::OpenFolder) {
-        flags |= SHGFI_OPENICON;
-        attributes = FILE_ATTRIBUTE_DIRECTORY;
-    }
+    if (kind == IconKind::OpenFolder) flags |= SHGFI_OPENICON;
+    if (kind != IconKind::File) attributes = FILE_ATTRIBUTE_DIRECTORY;
     if (!SHGetFileInfoW(p.c_str(), attributes, &info, sizeof info, flags)) return -1;
     return info.iIcon;
 }

@@ -33,6 +33,26 @@ void WinSystem::waitForMessages(std::uint32_t ms) {
 // A program built on the UTF-16 calls runs on the NT family only.
 bool WinSystem::isNtPlatform() { return true; }
 
+SystemFolders WinSystem::systemFolders() {
+    auto folder = [](UINT (WINAPI *get)(LPWSTR, UINT)) {
+        wchar_t path[MAX_PATH] = {};
+        const UINT n = get(path, MAX_PATH);
+        std::string text = n > 0 && n < MAX_PATH ? narrow(path, static_cast<int>(n)) : std::string();
+        if (!text.empty() && text.back() == '\\') text.pop_back();
+        return text;
+    };
+    SystemFolders f;
+    f.system = folder(GetSystemDirectoryW);
+    f.windows = folder(GetSystemWindowsDirectoryW);
+    // Looked up: systems before XP SP2 lack it, and are never 64-bit.
+    using IsWow64ProcessFn = BOOL(WINAPI*)(HANDLE, BOOL*);
+    if (auto isWow64 = lookup<IsWow64ProcessFn>(GetModuleHandleW(L"kernel32.dll"), "IsWow64Process")) {
+        BOOL wow64 = FALSE;
+        if (isWow64(GetCurrentProcess(), &wow64)) f.wow64 = wow64 != FALSE;
+    }
+    return f;
+}
+
 LayeredSupport WinSystem::layeredSupport() {
     Module user(LoadLibraryW(L"user32.dll"));
     if (!user) return LayeredSupport::NoLibrary;

@@ -124,6 +124,8 @@ void WinWindowSystem::sendClose(Hwnd w) {
     SendMessageTimeoutW(toHwnd(w), WM_CLOSE, 0, 0, SMTO_NORMAL | SMTO_ABORTIFHUNG, kSendTimeoutMs, &result);
 }
 
+void WinWindowSystem::postClose(Hwnd w) { PostMessageW(toHwnd(w), WM_CLOSE, 0, 0); }
+
 void WinWindowSystem::postNull(Hwnd w) { PostMessageW(toHwnd(w), WM_NULL, 0, 0); }
 
 // MoveWindow with repainting, but posted to the window's thread rather than

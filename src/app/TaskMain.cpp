@@ -31,6 +31,7 @@ TaskMain::TaskMain(Platform& platform, ui::Host& h)
     folders.build(*frame.tabSheet3);
     launcher.build(*frame.tabSheet3);
     shell.build(*frame.tabSheet2);
+    folders.buildFolderList(*frame.tabSheet2);
     arrangement.build();
     groups.build();
     windowGroups.build();
@@ -39,6 +40,8 @@ TaskMain::TaskMain(Platform& platform, ui::Host& h)
 }
 
 void TaskMain::FormCreate() {
+    folders.ResolveSpecialFolders();                            // 1
+    folders.ListFoldersOnOffer();                               // 2
     frame.FitToPanel();                                         // 3
     frame.SetRegion();                                          // 4
     frame.ProbeTransparency();                                  // 5
@@ -47,7 +50,9 @@ void TaskMain::FormCreate() {
     settings.LoadSettings();                                    // 8
     frame.ShowLoadedPage();                                     // 9
     shell.ListCommandsInHint();                                 // 11
+    folders.ListView3Click();                                   // 13
     frame.SetHintStyle();                                       // 14
+    shell.ComboBox1Select();                                    // 15
     frame.AddTrayIcon(strip.trayIconShow->checked);             // 16
     filters.ShowBrowserChoice();                                // 18
     filters.ShowBrowserPictures();

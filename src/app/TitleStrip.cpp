@@ -90,7 +90,7 @@ void TitleStrip::TrayMessage(std::uint32_t mouseMessage) {
         break;
     }
     case wm::MButtonDown:
-        // Runs the chosen shell command once shell commands exist.
+        m.shell.ButtonOpenClick();
         break;
     default:
         break;

@@ -19,6 +19,9 @@ public:
 
     void build(ui::Control& sheet);
 
+    // Starts the checked launcher rows; "△" calls it in launcher mode.
+    void ButtonStartClick() {}
+
 };
 
 }  // namespace wd

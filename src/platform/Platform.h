@@ -47,6 +47,7 @@ public:
     // loops, which last as long as the user drags.
     virtual void postSysCommand(Hwnd w, std::uint32_t command) = 0;
     virtual void sendClose(Hwnd w) = 0;  // WM_CLOSE
+    virtual void postClose(Hwnd w) = 0;  // WM_CLOSE, without waiting for an answer
     virtual void postNull(Hwnd w) = 0;   // WM_NULL
     // Placed without waiting for the window's thread (it lands once that
     // thread takes it); neither the z-order nor the activation changes.
@@ -108,7 +109,8 @@ public:
 };
 
 // Shell icon queries as SHGetFileInfo gives them.
-enum class IconKind { File, OpenFolder };
+// Folder: the generic closed folder, whatever the path is.
+enum class IconKind { File, OpenFolder, Folder };
 
 struct TrayIcon {
     Hwnd window = 0;
@@ -160,6 +162,15 @@ public:
 
 enum class LayeredSupport { NoLibrary, Missing, Available };
 
+// Where the system's own programs live, as the system reports them.
+struct SystemFolders {
+    std::string system;   // GetSystemDirectory, without a trailing backslash
+    std::string windows;  // GetSystemWindowsDirectory, likewise
+    // A 32-bit program on 64-bit Windows: `system` is the 32-bit folder,
+    // and the 64-bit one is reached as "Sysnative" under `windows`.
+    bool wow64 = false;
+};
+
 class System {
 public:
     virtual ~System() = default;
@@ -173,6 +184,7 @@ public:
     // The named single-instance lock: false when another copy holds it.
     // An abandoned lock counts as taken.
     virtual bool acquireSingleInstance(const std::string& name) = 0;
+    virtual SystemFolders systemFolders() = 0;
 };
 
 class Files {

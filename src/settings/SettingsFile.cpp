@@ -70,6 +70,7 @@ void SettingsFile::LoadSettings() {
     }
     // The per-window menu's opening sets the favourites' captions and checks.
     m.groups.PopupMenuListViewPopup();
+    m.folders.PopupMenuListView2Popup();
 }
 
 void SettingsFile::SaveSettings() {

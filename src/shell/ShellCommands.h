@@ -1,6 +1,10 @@
 #pragma once
-// The shell commands: the "Launcher" tab's list of nine commands, and the
-// mode of the title strip's "△" chosen in its own menu.
+// The shell commands: the "Launcher" tab's list of nine commands and its
+// button, the title strip's "△" with its mode chosen in its own menu, and
+// the title menu's date and time, task manager and properties items.
+#include <cstdint>
+#include <string>
+
 #include "ui/Model.h"
 
 #include "app/Area.h"
@@ -12,6 +16,7 @@ public:
     using Area::Area;
 
     ui::ItemChoice* comboBox1 = nullptr;
+    ui::Control* buttonShell = nullptr;
     ui::PopupMenu* popupMenuBtn = nullptr;
     ui::MenuItem* btnSelectShell = nullptr;
     ui::MenuItem* btnSelectOpen = nullptr;
@@ -23,6 +28,20 @@ public:
     void WidenDropDown();
     void ListCommandsInHint();
 
+    // "△"'s hint and the tray icon's tip follow the chosen command and mode.
+    void ComboBox1Select();
+    void ButtonShellClick();
+    // Shell mode runs the chosen command; otherwise the checked launcher rows.
+    void ButtonOpenClick();
+    void BtnSelectShellClick();
+    void BtnSelectOpenClick();
+
+    void PopupMenuTimeDateClick();
+    void PopupTaskmgrClick();
+    void PopupPropertyClick();
+
+    // The message box of a failed start: "Error 2 : " and the system's text.
+    void ShowStartError(std::uint32_t code);
 };
 
 }  // namespace wd

@@ -1,19 +1,25 @@
 #include "shell/SpecialFolders.h"
 
+#include <algorithm>
+#include <set>
+
 #include "app/TaskMain.h"
+#include "groups/FavouriteSlots.h"
+#include "settings/IniFile.h"
+#include "shell/ShellRules.h"
 #include "ui/Build.h"
 
 namespace wd {
 
 namespace {
 
-// The sixteen special folders in their fixed order. These stand in for the
-// display names until the folders themselves are resolved at start-up.
-const char* const kFolderPlaceholders[SpecialFolders::kCount] = {
-    "Desktop", "Programs", "Start Menu", "Personal", "Favorites", "Startup", "Recent", "SendTo",
-    "NetHood", "Fonts", "Templates", "Application Data", "PrintHood", "Temporary Internet Files",
-    "Cookies", "History",
-};
+// The sixteen special folders in their fixed order, by shell identifier:
+// desktop, programs, start menu, documents, favourites, start-up, recent,
+// send to, network shortcuts, fonts, templates, application data, printer
+// shortcuts, the browser's cache, its cookies and its history.
+constexpr int kFolderIds[SpecialFolders::kCount] = {0, 2, 11, 5, 6, 7, 8, 9, 19, 20, 21, 26, 27, 32, 33, 34};
+
+const char* const kSetting = "Setting";
 
 }  // namespace
 
@@ -25,11 +31,158 @@ void SpecialFolders::build(ui::Control& tab) {
     listView3 = &ui::place<ui::ListView>(form, "ListView3", groupBoxFolder, rectXYWH(2, 16, 172, 40));
     listView3->hint = "選択（ﾁｪｯｸ）して下さい";
     listView3->checkBoxes = true;
-    for (const char* name : kFolderPlaceholders) {
-        ui::ListItem row;
-        row.text = name;
-        listView3->items.push_back(row);
+    listView3->onClick = [this] { ListView3Click(); };
+}
+
+void SpecialFolders::buildFolderList(ui::Control& tab) {
+    ui::Form& form = m.form;
+    listView2 = &ui::place<ui::ListView>(form, "ListView2", &tab, rectXYWH(0, 22, 177, 121));
+    listView2->hint = "各ﾌｫﾙﾀﾞをﾀﾞﾌﾞﾙｸﾘｯｸで開きます";
+    listView2->onDblClick = [this] { ListView2DblClick(); };
+    listView2->onKeyDown = [this](unsigned key) { ListView2KeyDown(key); };
+
+    popupMenuListView2 = &form.add<ui::PopupMenu>("PopupMenuListView2", &form);
+    auto item = [&](const char* name, const char* caption) {
+        ui::MenuItem& i = ui::addMenuItem(form, *popupMenuListView2, name, caption);
+        i.autoCheck = true;
+        i.onClick = [this] { PopupListView2NormalClick(); };
+        return &i;
+    };
+    popupListView2Normal = item("PopupListView2Normal", "通常の大きさで開く(&U)");
+    popupListView2Maximize = item("PopupListView2Maximize", "最大化で開く(&X)");
+    popupListView2Minimize = item("PopupListView2Minimize", "最小化で開く(&N)");
+    popupListView2Favorite = item("PopupListView2Favorite", "お気に入りで開く(&F)");
+    for (ui::MenuItem* radio : {popupListView2Normal, popupListView2Maximize, popupListView2Minimize,
+                                popupListView2Favorite})
+        radio->radioItem = true;
+    popupListView2Normal->checked = true;
+    ui::addMenuItem(form, *popupMenuListView2, "N21", "-");
+    popupListView2FilePass = item("PopupListView2FilePass", "ﾀｲﾄﾙﾊﾞｰにﾌｧｲﾙのﾊﾟｽ名を表示している");
+    popupMenuListView2->onPopup = [this] { PopupMenuListView2Popup(); };
+    listView2->popupMenu = popupMenuListView2;
+}
+
+void SpecialFolders::ResolveSpecialFolders() {
+    for (std::size_t i = 0; i < kCount; ++i) SpecialFolderPaths[i] = GetSpecialFolderPath(kFolderIds[i]);
+}
+
+void SpecialFolders::ListFoldersOnOffer() {
+    listView3->items.clear();
+    for (const std::string& path : SpecialFolderPaths) AddFolderRow(path, shell::LastPathComponent(path), *listView3);
+}
+
+std::string SpecialFolders::GetSpecialFolderPath(int csidl) { return m.p.shell.specialFolderPath(csidl); }
+
+void SpecialFolders::AddFolderRow(const std::string& path, const std::string& caption, ui::ListView& view) {
+    view.systemSmallImages = true;
+    ui::ListItem row;
+    row.text = row.label = caption;
+    // The generic folder's icon, not the folder's own special one.
+    row.imageIndex = m.p.shell.systemIconIndex(path, IconKind::Folder);
+    view.items.push_back(row);
+}
+
+void SpecialFolders::ListView3Click() {
+    ShownFolderPaths.clear();
+    for (std::size_t i = 0; i < kCount && i < listView3->items.size(); ++i)
+        if (listView3->items[i].checked) ShownFolderPaths.push_back(SpecialFolderPaths[i]);
+    listView2->items.clear();
+    for (const std::string& path : ShownFolderPaths) AddFolderRow(path, shell::LastPathComponent(path), *listView2);
+}
+
+void SpecialFolders::ListView2DblClick() {
+    const auto& items = listView2->items;
+    const auto selected = std::find_if(items.begin(), items.end(), [](const ui::ListItem& i) { return i.selected; });
+    if (selected == items.end()) return;
+    OpenFolder(static_cast<std::size_t>(selected - items.begin()));
+}
+
+void SpecialFolders::ListView2KeyDown(unsigned key) {
+    if (key == 32 || key == 13) ListView2DblClick();
+}
+
+void SpecialFolders::PopupMenuListView2Popup() {
+    const settings::IniFile ini(m.p.files);
+    // Radio items in menu order: a later true one clears an earlier one.
+    popupListView2Normal->setChecked(ini.readBool(kSetting, "ListView2Normal", true));
+    popupListView2Maximize->setChecked(ini.readBool(kSetting, "ListView2Maximize", false));
+    popupListView2Minimize->setChecked(ini.readBool(kSetting, "ListView2Minimize", false));
+    popupListView2Favorite->setChecked(ini.readBool(kSetting, "ListView2Favorite", false));
+    popupListView2FilePass->checked = ini.readBool(kSetting, "ListView2FilePass", false);
+}
+
+void SpecialFolders::PopupListView2NormalClick() {
+    settings::IniFile ini(m.p.files);
+    ini.writeBool(kSetting, "ListView2Normal", popupListView2Normal->checked);
+    ini.writeBool(kSetting, "ListView2Maximize", popupListView2Maximize->checked);
+    ini.writeBool(kSetting, "ListView2Minimize", popupListView2Minimize->checked);
+    ini.writeBool(kSetting, "ListView2Favorite", popupListView2Favorite->checked);
+    ini.writeBool(kSetting, "ListView2FilePass", popupListView2FilePass->checked);
+    ini.save();
+}
+
+Rect SpecialFolders::FavouritePlacement() {
+    const settings::IniFile ini(m.p.files);
+    for (std::size_t n = 0; n < groups::kFavouriteSlots; ++n) {
+        const ui::MenuItem* choice = m.groups.FavouriteChoice(n);
+        if (!choice || !choice->checked) continue;
+        const groups::FavouritePlace f = groups::ReadFavourite(ini, n, m.p.win.screenSize());
+        return rectXYWH(f.left, f.top, f.width, f.height);
     }
+    // No favourite chosen: where the label launch puts a program then.
+    return rectXYWH(0, 0, 640, 480);
+}
+
+void SpecialFolders::OpenFolder(std::size_t row) {
+    Platform& p = m.p;
+    WindowTable& t = m.table;
+    if (row >= ShownFolderPaths.size() || row >= listView2->items.size()) return;
+    // Copied: the lists may be rebuilt while we wait.
+    const std::string path = ShownFolderPaths[row];
+    const std::string name = listView2->items[row].text;
+    // A folder that could not be resolved would open some other folder.
+    if (path.empty()) return;
+
+    StartInfo info;
+    info.application = shell::SystemProgramPath(p.sys.systemFolders(), shell::ProgramHome::Windows, "explorer.exe");
+    info.commandLine = "\"" + info.application + "\" " + shell::FileManagerArgument(path);
+    info.showCommand = shell::FolderShowCommand(popupListView2Normal->checked, popupListView2Maximize->checked,
+                                                popupListView2Minimize->checked, popupListView2Favorite->checked);
+    info.usePlacement = true;
+    info.placement = FavouritePlacement();
+    const bool favourite = popupListView2Favorite->checked;
+    const bool fullPathTitle = popupListView2FilePass->checked;
+
+    // The file manager may hand the folder to one that already runs and
+    // end: its window is whatever appears, not the started process's.
+    std::set<Hwnd> before;
+    p.win.enumWindows([&](Hwnd w) { before.insert(w); });
+    const StartResult started = p.proc.createProcess(info);
+    if (!started.started) {
+        m.shell.ShowStartError(started.errorCode);
+        return;
+    }
+    p.proc.waitForInputIdle(started.pid, kIdleWaitMs);
+
+    const std::uint32_t start = p.sys.tickCount();
+    Hwnd found = 0;
+    for (;;) {
+        std::vector<shell::SeenWindow> appeared;
+        p.win.enumWindows([&](Hwnd w) {
+            if (before.count(w) || !p.win.isVisible(w)) return;
+            appeared.push_back({w, p.win.className(w), p.win.windowText(w)});
+        });
+        found = shell::PickFolderWindow(appeared, name, path, fullPathTitle, p.win.foreground());
+        if (found || p.sys.tickCount() - start >= kWindowWaitMs) break;
+        m.frame.WaitPumping(100);
+    }
+    t.CurrentWindow = found;
+    if (found && favourite) {
+        const Rect& r = info.placement;
+        p.win.moveWindow(found, r.left, r.top, r.width(), r.height());
+    }
+    m.taskBar.EnumerateWindows();
+    m.taskBar.FillWindowList();
 }
 
 }  // namespace wd

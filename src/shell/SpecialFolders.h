@@ -1,6 +1,13 @@
 #pragma once
-// The special folders on offer: the "Setting" tab's choice of the sixteen
-// folders. Opening them comes with the shell commands' area.
+// The special folders: the "Setting" tab's choice of the sixteen folders,
+// the "Launcher" tab's list of the chosen ones, and opening one in the file
+// manager in the state its menu keeps.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "ui/Model.h"
 
 #include "app/Area.h"
@@ -12,12 +19,45 @@ public:
     using Area::Area;
 
     static constexpr std::size_t kCount = 16;
+    // How long a start may take before its window is given up: the file
+    // manager's readiness, then its window.
+    static constexpr std::uint32_t kIdleWaitMs = 5000;
+    static constexpr std::uint32_t kWindowWaitMs = 10000;
 
     ui::Control* groupBoxFolder = nullptr;
     ui::ListView* listView3 = nullptr;
+    ui::ListView* listView2 = nullptr;
+    ui::PopupMenu* popupMenuListView2 = nullptr;
+    ui::MenuItem* popupListView2Normal = nullptr;
+    ui::MenuItem* popupListView2Maximize = nullptr;
+    ui::MenuItem* popupListView2Minimize = nullptr;
+    ui::MenuItem* popupListView2Favorite = nullptr;
+    ui::MenuItem* popupListView2FilePass = nullptr;
 
+    std::array<std::string, kCount> SpecialFolderPaths;
+    std::vector<std::string> ShownFolderPaths;  // one per row of ListView2
+
+    // The choice, on the "Setting" tab.
     void build(ui::Control& sheet);
+    // The chosen folders and their menu, on the "Launcher" tab.
+    void buildFolderList(ui::Control& sheet);
 
+    // Start-up steps: the paths, then a row for each on the "Setting" tab.
+    void ResolveSpecialFolders();
+    void ListFoldersOnOffer();
+
+    std::string GetSpecialFolderPath(int csidl);
+    void AddFolderRow(const std::string& path, const std::string& caption, ui::ListView& view);
+    void ListView3Click();
+    void ListView2DblClick();
+    void ListView2KeyDown(unsigned key);
+    void PopupMenuListView2Popup();
+    void PopupListView2NormalClick();
+
+private:
+    void OpenFolder(std::size_t row);
+    // The start information's rectangle: the current favourite placement.
+    Rect FavouritePlacement();
 };
 
 }  // namespace wd

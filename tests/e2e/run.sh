@@ -51,6 +51,7 @@ source "$HERE/permenu.sh"
 source "$HERE/groups.sh"
 source "$HERE/gallery.sh"
 source "$HERE/launchbutton.sh"
+source "$HERE/shell.sh"
 source "$HERE/dpi.sh"
 
 echo "e2e: $passed passed, $failed failed"

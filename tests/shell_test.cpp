@@ -1,0 +1,330 @@
+// The shell commands and the special folders on the sim desktop: what each
+// command asks of the system, the shell gate, the two modes of "△", the
+// folders on offer, and opening one in each state.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "Fixture.h"
+#include "settings/IniFile.h"
+
+namespace wd::test {
+
+namespace {
+
+const std::string kExplorer = "C:\\Windows\\explorer.exe";
+const std::string kDocuments = "C:\\users\\tester\\Documents\\";  // as CSIDL_PERSONAL comes on Wine
+
+struct Shell : SimApp {
+    TaskMain& m;
+    explicit Shell(int level = 5) : m(startAt(level)) {}
+    TaskMain& startAt(int level) {
+        if (level == 5) browserVersion(9, 0);
+        if (level == 3) browserVersion(4, 71);
+        return start();
+    }
+    void run(int index) {
+        m.shell.comboBox1->itemIndex = index;
+        host.click(*m.shell.buttonShell);
+    }
+    bool logged(const std::string& line) const {
+        return std::find(desk.shellLog.begin(), desk.shellLog.end(), line) != desk.shellLog.end();
+    }
+};
+
+// Sixteen folders as the shell resolves them, a file manager whose windows
+// are titled by the folder's name, and the form unfolded.
+struct Folders : SimApp {
+    TaskMain* m = nullptr;
+    Folders() {
+        const int ids[] = {0, 2, 11, 5, 6, 7, 8, 9, 19, 20, 21, 26, 27, 32, 33, 34};
+        for (int id : ids) desk.specialFolders[id] = "C:\\users\\tester\\F" + std::to_string(id);
+        desk.specialFolders[5] = kDocuments;
+        desk.programs[kExplorer] = sim::SimProgram{"ExplorerWClass", "Documents"};
+    }
+    TaskMain& go() {
+        m = &start();
+        host.fire([&] { m->strip.LabelTitleDblClick(); });
+        return *m;
+    }
+    // Opens the row as a double click does.
+    void open(std::size_t row) {
+        for (auto& item : m->folders.listView2->items) item.selected = false;
+        m->folders.listView2->items[row].selected = true;
+        host.fire(m->folders.listView2->onDblClick);
+    }
+    void check(ui::MenuItem* item) {
+        item->setChecked(true);
+        host.click(*item);
+    }
+    std::size_t documentsRow() const {
+        const auto& shown = m->folders.ShownFolderPaths;
+        return static_cast<std::size_t>(std::find(shown.begin(), shown.end(), kDocuments) - shown.begin());
+    }
+    // The window the last start opened (the re-listing reuses CurrentWindow).
+    Hwnd opened() {
+        Hwnd newest = 0;
+        desk.enumWindows([&](Hwnd w) {
+            if (!newest && desk.className(w) == "ExplorerWClass") newest = w;
+        });
+        return newest;
+    }
+    bool listed(Hwnd w) const {
+        const auto& rows = *m->table.WindowHandles;
+        return std::find(rows.begin(), rows.end(), w) != rows.end();
+    }
+};
+
+}  // namespace
+
+TEST(ShellCommands, EachCommandAsksTheSystem) {
+    Shell s;
+    s.run(0);
+    ASSERT_FALSE(s.desk.sysCommands.empty());
+    EXPECT_EQ(s.desk.sysCommands.back(), std::make_pair(s.m.form.handle, sc::ScreenSave));
+
+    s.run(1);
+    EXPECT_TRUE(s.logged("clear recent"));
+    EXPECT_EQ(s.host.messages, std::vector<std::string>{"削除完了しました。"});
+
+    const char* methods[] = {"SetTime", "TrayProperties", "FindFiles", "FindComputer", "Help", "FileRun"};
+    for (int i = 2; i <= 7; ++i) {
+        s.run(i);
+        EXPECT_EQ(s.desk.shellLog.back(), std::string("automation ") + methods[i - 2]);
+    }
+
+    // The shut-down dialog is asked for without waiting on the taskbar.
+    s.run(8);
+    const Hwnd taskbar = s.desk.findWindow("Shell_TrayWnd", "");
+    EXPECT_EQ(s.m.table.CurrentWindow, taskbar);
+    EXPECT_FALSE(s.logged("shutdown dialog"));
+    s.desk.processPendingMessages();
+    EXPECT_TRUE(s.logged("shutdown dialog"));
+}
+
+TEST(ShellCommands, NoTaskbarNoShutDownDialog) {
+    Shell s;
+    s.desk.removeTaskbar();
+    s.run(8);
+    s.desk.processPendingMessages();
+    EXPECT_EQ(s.m.table.CurrentWindow, 0u);
+    EXPECT_FALSE(s.logged("shutdown dialog"));
+}
+
+TEST(ShellCommands, AutomationGoesThroughTheShellGate) {
+    Shell low(3);
+    low.run(3);
+    low.host.click(*low.m.titleMenu.popupProperty);
+    EXPECT_FALSE(low.logged("automation TrayProperties"));
+
+    Shell high(5);
+    high.host.click(*high.m.titleMenu.popupProperty);
+    EXPECT_TRUE(high.logged("automation TrayProperties"));
+    // A method the shell does not offer ends with the shell's error.
+    high.desk.automationFails = true;
+    high.run(5);
+    ASSERT_EQ(high.host.messages.size(), 1u);
+    EXPECT_NE(high.host.messages[0].find("FindComputer"), std::string::npos);
+}
+
+TEST(ShellCommands, TitleMenuStartsSystemProgramsByTheirFullPath) {
+    Shell s;
+    s.host.click(*s.m.titleMenu.popupMenuTimeDate);
+    EXPECT_EQ(s.desk.shellLog.back(),
+              "winexec \"C:\\Windows\\system32\\rundll32.exe\" shell32.dll,Control_RunDLL timedate.cpl");
+
+    s.host.click(*s.m.titleMenu.popupTaskmgr);
+    ASSERT_EQ(s.desk.started.size(), 1u);
+    EXPECT_EQ(s.desk.started[0].application, "C:\\Windows\\system32\\taskmgr.exe");
+    EXPECT_EQ(s.desk.started[0].commandLine, "\"C:\\Windows\\system32\\taskmgr.exe\"");
+
+    s.desk.systemPaths = {"C:\\Windows\\SysWOW64", "C:\\Windows", true};
+    s.host.click(*s.m.titleMenu.popupTaskmgr);
+    EXPECT_EQ(s.desk.started.back().application, "C:\\Windows\\Sysnative\\taskmgr.exe");
+
+    s.desk.startError = 2;
+    s.host.click(*s.m.titleMenu.popupTaskmgr);
+    EXPECT_EQ(s.host.messages, std::vector<std::string>{"Error 2 : system error 2"});
+}
+
+TEST(ShellCommands, OpenButtonFollowsItsMode) {
+    Shell s;
+    ui::Control& open = *s.m.frame.buttonOpen;
+    // Shell mode from the start: the chosen command is the hint and the tip.
+    EXPECT_EQ(open.hint, "スクリーンセーバーの起動");
+    EXPECT_EQ(s.desk.trayIcons[1].tip, "スクリーンセーバーの起動\r\n DAXO WinDeck");
+
+    s.host.choose(*s.m.shell.comboBox1, 1);
+    EXPECT_EQ(open.hint, "最近使ったファイルの削除");
+    EXPECT_EQ(s.desk.trayIcons[1].tip, "最近使ったファイルの削除\r\n DAXO WinDeck");
+    s.host.click(open);
+    EXPECT_TRUE(s.logged("clear recent"));
+    // The tray icon's middle button does the same.
+    s.host.messages.clear();
+    s.host.fire([&] { s.m.form.onTrayMessage(wm::MButtonDown); });
+    EXPECT_EQ(s.host.messages, std::vector<std::string>{"削除完了しました。"});
+
+    // Launcher mode: the checked launcher rows, not the shell command.
+    s.host.click(*s.m.shell.btnSelectOpen);
+    EXPECT_TRUE(s.m.shell.btnSelectOpen->checked);
+    EXPECT_FALSE(s.m.shell.btnSelectShell->checked);
+    EXPECT_EQ(open.hint, "選択されたﾗﾝﾁﾎﾞﾀﾝを起動します");
+    EXPECT_EQ(s.desk.trayIcons[1].tip, "選択されたﾗﾝﾁﾎﾞﾀﾝを起動します\r\n DAXO WinDeck");
+    s.host.messages.clear();
+    s.host.click(open);
+    EXPECT_TRUE(s.host.messages.empty());
+
+    // Both the mode and the command are kept for the next start.
+    s.host.fire([&] { s.m.FormCloseQuery(); });
+    SimApp next;
+    next.desk.files = s.desk.files;
+    TaskMain& again = next.start();
+    EXPECT_TRUE(again.shell.btnSelectOpen->checked);
+    EXPECT_EQ(again.shell.comboBox1->itemIndex, 1);
+    EXPECT_EQ(again.frame.buttonOpen->hint, "選択されたﾗﾝﾁﾎﾞﾀﾝを起動します");
+}
+
+TEST(SpecialFolders, ListedByNameInTheirOrder) {
+    Folders s;
+    TaskMain& m = s.go();
+    ASSERT_EQ(m.folders.listView3->items.size(), 16u);
+    EXPECT_EQ(m.folders.listView3->items[0].label, "F0");
+    EXPECT_EQ(m.folders.listView3->items[3].label, "Documents");
+    EXPECT_EQ(m.folders.listView3->items[3].imageIndex, 3);  // the generic folder's icon
+    EXPECT_EQ(m.folders.listView2->items.size(), 16u);
+
+    // Unchecking rows 0 and 2 leaves the other fourteen, in order.
+    m.folders.listView3->items[0].checked = m.folders.listView3->items[2].checked = false;
+    s.host.click(*m.folders.listView3);
+    ASSERT_EQ(m.folders.listView2->items.size(), 14u);
+    ASSERT_EQ(m.folders.ShownFolderPaths.size(), 14u);
+    EXPECT_EQ(m.folders.listView2->items[0].label, "F2");
+    EXPECT_EQ(m.folders.ShownFolderPaths[1], kDocuments);
+    EXPECT_EQ(m.folders.listView2->items[13].label, "F34");
+
+    // The choice is kept for the next start.
+    s.host.fire([&] { m.FormCloseQuery(); });
+    Folders next;
+    next.desk.files = s.desk.files;
+    EXPECT_EQ(next.go().folders.listView2->items.size(), 14u);
+}
+
+TEST(SpecialFolders, OpensTheFolderInTheChosenState) {
+    const struct {
+        const char* item;
+        int command;
+    } states[] = {
+        {"PopupListView2Normal", sw::ShowNormal},
+        {"PopupListView2Maximize", sw::ShowMaximized},
+        {"PopupListView2Minimize", sw::ShowMinimized},
+        {"PopupListView2Favorite", sw::ShowNormal},
+    };
+    for (const auto& state : states) {
+        Folders s;
+        TaskMain& m = s.go();
+        s.check(m.form.findAs<ui::MenuItem>(state.item));
+        s.open(s.documentsRow());
+        ASSERT_EQ(s.desk.started.size(), 1u) << state.item;
+        const StartInfo& info = s.desk.started[0];
+        EXPECT_EQ(info.application, kExplorer);
+        EXPECT_EQ(info.commandLine, "\"" + kExplorer + "\" \"C:\\users\\tester\\Documents\"");
+        EXPECT_EQ(info.showCommand, state.command) << state.item;
+        EXPECT_TRUE(info.usePlacement);
+        // The new window is listed.
+        const Hwnd opened = s.opened();
+        ASSERT_NE(opened, 0u);
+        EXPECT_TRUE(s.listed(opened)) << state.item;
+    }
+}
+
+TEST(SpecialFolders, FavouriteStatePutsTheNewWindowAtTheFavourite) {
+    Folders s;
+    // Slot 2 is the current favourite.
+    s.desk.files[settings::IniPathFor(s.desk.exe)] =
+        "[ListViewE2]\r\nLeft=30\r\nTop=40\r\nWidth=500\r\nHeight=350\r\nChecked=1\r\n"
+        "[ListViewE3]\r\nChecked=0\r\n[ListViewE4]\r\nChecked=0\r\n";
+    // The same folder already open: that window stays where it is.
+    const Hwnd old = s.addWindow("Documents", rectXYWH(200, 200, 300, 300), "ExplorerWClass");
+    TaskMain& m = s.go();
+    s.check(m.folders.popupListView2Favorite);
+    s.open(s.documentsRow());
+    EXPECT_EQ(s.desk.started.at(0).placement, rectXYWH(30, 40, 500, 350));
+    const Hwnd opened = s.opened();
+    ASSERT_NE(opened, 0u);
+    EXPECT_NE(opened, old);
+    EXPECT_EQ(s.desk.windowRect(opened), rectXYWH(30, 40, 500, 350));
+    EXPECT_EQ(s.desk.windowRect(old), rectXYWH(200, 200, 300, 300));
+}
+
+TEST(SpecialFolders, WaitForTheWindowHasALimit) {
+    Folders s;
+    TaskMain& m = s.go();
+    s.check(m.folders.popupListView2Favorite);
+    // The file manager hands the folder on and no window of it appears.
+    s.desk.programs.erase(kExplorer);
+    const Hwnd other = s.addWindow("Documents", rectXYWH(200, 200, 300, 300));
+    const std::uint32_t before = s.desk.now;
+    s.open(s.documentsRow());
+    const std::uint32_t waited = s.desk.now - before;
+    EXPECT_GE(waited, SpecialFolders::kWindowWaitMs);
+    EXPECT_LT(waited, SpecialFolders::kWindowWaitMs + 1000);
+    EXPECT_EQ(s.desk.windowRect(other), rectXYWH(200, 200, 300, 300));  // nothing moved
+    EXPECT_TRUE(s.listed(other));                                       // the list was refreshed
+}
+
+TEST(SpecialFolders, UnresolvedFolderAndFailedStart) {
+    Folders s;
+    s.desk.specialFolders.erase(33);  // the cookies' folder: no path, no name
+    TaskMain& m = s.go();
+    EXPECT_EQ(m.folders.listView2->items[14].label, "");
+    s.open(14);
+    EXPECT_TRUE(s.desk.started.empty());  // an empty path is never opened
+    EXPECT_EQ(s.desk.ops["waitForMessages"], 0);
+
+    s.desk.startError = 2;
+    const int fills = s.desk.ops["enumWindows"];
+    s.open(s.documentsRow());
+    EXPECT_EQ(s.host.messages, std::vector<std::string>{"Error 2 : system error 2"});
+    EXPECT_EQ(s.desk.ops["enumWindows"], fills + 1);  // the look before the start; no re-listing
+}
+
+TEST(SpecialFolders, KeysAndFullPathTitles) {
+    Folders s;
+    s.desk.programs[kExplorer].title = "C:\\users\\tester\\Documents";
+    TaskMain& m = s.go();
+    s.check(m.folders.popupListView2FilePass);
+    s.check(m.folders.popupListView2Favorite);
+    auto& list = *m.folders.listView2;
+    list.items[s.documentsRow()].selected = true;
+    s.host.fire([&] { list.onKeyDown(65); });  // "A"
+    EXPECT_TRUE(s.desk.started.empty());
+    s.host.fire([&] { list.onKeyDown(13); });
+    s.host.fire([&] { list.onKeyDown(32); });
+    EXPECT_EQ(s.desk.started.size(), 2u);
+    const Hwnd opened = s.opened();
+    EXPECT_TRUE(s.listed(opened));
+    EXPECT_EQ(s.desk.windowRect(opened), rectXYWH(10, 10, 768, 537));  // the default favourite
+    // Titled by the name alone, and no folder window: not taken for the folder's.
+    s.desk.programs[kExplorer] = sim::SimProgram{"Notepad", "Documents"};
+    s.open(s.documentsRow());
+    EXPECT_EQ(s.desk.windowRect(s.desk.findWindow("Notepad", "Documents")), rectXYWH(100, 100, 640, 480));
+}
+
+TEST(SpecialFolders, MenuStatesAreStoredAtOnce) {
+    Folders s;
+    TaskMain& m = s.go();
+    s.check(m.folders.popupListView2Maximize);
+    const settings::IniFile ini(s.desk);
+    EXPECT_FALSE(ini.readBool("Setting", "ListView2Normal", true));
+    EXPECT_TRUE(ini.readBool("Setting", "ListView2Maximize", false));
+    EXPECT_FALSE(ini.readBool("Setting", "ListView2Minimize", true));
+    EXPECT_FALSE(ini.readBool("Setting", "ListView2Favorite", true));
+    EXPECT_FALSE(ini.readBool("Setting", "ListView2FilePass", true));
+    // The menu reads them back each time it opens.
+    m.folders.popupListView2Normal->setChecked(true);
+    s.host.popup(*m.folders.popupMenuListView2, Point{0, 0});
+    EXPECT_TRUE(m.folders.popupListView2Maximize->checked);
+    EXPECT_FALSE(m.folders.popupListView2Normal->checked);
+}
+
+}  // namespace wd::test
