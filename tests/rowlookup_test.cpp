@@ -281,6 +281,8 @@ TEST(RowLookup, AKeptWalkServesChainedResolutionsAndTheTick) {
             std::vector<std::tuple<bool, bool, bool, std::uint32_t, std::string, std::uint32_t>> out;
             for (const auto& r : winlist::CheckedSelectionRows(t, s.desk))
                 out.emplace_back(r.moved, r.outOfNormal, r.targetZoomed, r.targetStyle, r.targetClass, r.resolvedStyle);
+            for (const auto& r : winlist::CheckedMinimizeRows(t, s.desk))
+                out.emplace_back(r.minimized, false, false, r.style, "", 0);
             m.taskBar.buttonUndo->enabled = false;
             for (auto& item : m.taskBar.listView1->items) item.labelColor = cl::WindowText;
             m.frame.timer1->onTimer();

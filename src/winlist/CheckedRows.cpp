@@ -17,9 +17,16 @@ bool TableComplete(const WindowTable& t) {
 
 std::vector<MinimizeRow> CheckedMinimizeRows(WindowTable& t, WindowSystem& win) {
     std::vector<MinimizeRow> rows;
+    std::optional<WindowWalk> walk;
+    if (t.Lookup == RowLookup::OneWalk) walk.emplace(win);
     for (int row = 0; row < t.RowCount(); ++row) {
         if (!t.RowChecked(row) || !RowInTable(t, row)) continue;
-        t.SelectRowWindow(row);
+        if (walk) {
+            t.CurrentTitle = t.RowLabel(row);
+            t.CurrentWindow = walk->Resolve((*t.WindowHandles)[static_cast<std::size_t>(row)], t.CurrentTitle);
+        } else {
+            t.SelectRowWindow(row);
+        }
         const Hwnd w = t.CurrentWindow;
         rows.push_back(MinimizeRow{win.style(w), win.isIconic(w) || win.isIconic(win.owner(w))});
     }
