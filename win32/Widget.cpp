@@ -108,8 +108,7 @@ HWND Widget::createWindow(const wchar_t* cls, DWORD style, DWORD exStyle, HWND p
     pushed_.rect = r;
     pushed_.visible = visible;
     pushed_.caption = caption;
-    pushed_.bold = control.bold;
-    pushed_.underline = control.underline;
+    pushed_.font = view.font(control.bold, control.underline);  // set just above
     pushed_.color = background();
     pushed_.fontColor = control.fontColor;
     return h;
@@ -231,6 +230,10 @@ LRESULT Widget::handle(UINT msg, WPARAM w, LPARAM l) {
         result = callNative(msg, w, l);
         const int x = GET_X_LPARAM(l), y = GET_Y_LPARAM(l);
         ui::Control* c = live();
+        // The pointer on a translucent form makes it opaque: the first move
+        // over any of its windows is its arrival.
+        if (msg == WM_MOUSEMOVE && c && view.form.onMouseEnter && view.form.alpha != 255) fire(view.form.onMouseEnter);
+        c = live();
         if (msg == WM_MOUSEMOVE && c && c->onMouseMove) {
             auto f = c->onMouseMove;
             fire([f, x, y] { f(x, y); });
