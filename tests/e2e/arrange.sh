@@ -152,14 +152,17 @@ ar_in_row_order() {  # notepads -> the same, ordered by their rows
 }
 
 # The strip is drawn above the others (not left under a window that was
-# activated after it): its title's maroon shows.
+# activated after it): its title's caption colour shows.
 ar_strip_shows() {
-    local k maroon
+    local k back
     for k in $(seq 15); do
         import -window root -crop "112x18+$AR_FX+$AR_FY" +repage "$SCRATCH/strip.png"
-        maroon=$(convert "$SCRATCH/strip.png" -alpha set -fuzz 12% -transparent '#800000' -alpha extract \
-            -format '%[fx:round((1-mean)*w*h)]' info:)
-        ((maroon > 1000)) && return 0
+        back=0
+        for colour in '#808080' '#3296FA'; do
+            back=$((back + $(convert "$SCRATCH/strip.png" -alpha set -fuzz 12% -transparent "$colour" -alpha extract \
+                -format '%[fx:round((1-mean)*w*h)]' info:)))
+        done
+        ((back > 1000)) && return 0
         sleep 0.2
     done
     echo "  the strip is hidden"

@@ -112,13 +112,25 @@ rf_colours() {
 }
 check "refresh: rows are drawn fuchsia (foreground), black (maximized) and gray (minimized)" rf_colours
 
+# Ends WinDeck through a close request and Yes, whatever covers its strip.
+rf_end() {
+    local i
+    wd_probe close "$FORM" >/dev/null
+    wd_probe answer yes 5000 >/dev/null || { echo "  no question to answer"; return 1; }
+    for i in $(seq 100); do kill -0 "$WINDECK" 2>/dev/null || break; sleep 0.1; done
+    ! kill -0 "$WINDECK" 2>/dev/null || { echo "  WinDeck still runs"; return 1; }
+    wait "$WINDECK"
+    return 0
+}
 rf_opacity_stored() {
-    windeck_end || return 1
+    rf_end || return 1
     printf '[Setting]\r\nClearPosition=128\r\nClearCaption=50%%\r\n' >"$RF_INI"
-    windeck_start || return 1
-    windeck_end || return 1
+    windeck_start || { echo "  no second start"; return 1; }
+    rf_end || return 1
     same "$(tr -d '\r' <"$RF_INI" | grep -E '^Clear(Position|Caption)=' | tr '\n' ' ')" \
         "ClearPosition=128 ClearCaption=50% " "the opacity keys after a close"
 }
 check "refresh: a close stores the opacity (ClearPosition, ClearCaption)" rf_opacity_stored
+# Whatever failed above, no WinDeck of this suite is left for the next.
+kill -0 "$WINDECK" 2>/dev/null && kill "$WINDECK" 2>/dev/null && wait "$WINDECK" 2>/dev/null
 rm -f "$RF_INI"

@@ -121,7 +121,10 @@ st_yes_writes() {
     same "$(st_press_x)" "$QUESTION" "box" || return 1
     wd_probe answer yes >/dev/null
     st_ended || return 1
-    cmp "$ST_INI" "$SCRATCH/settings-first.ini"
+    # The first file less what start-up wrote into it (the file was gone since).
+    tr -d '\r' <"$SCRATCH/settings-first.ini" | awk '/^\[/ { skip = ($0 == "[TitleColor]") } !skip && !/^FormColor=/' |
+        sed 's/$/\r/' >"$SCRATCH/settings-first-close.ini"
+    cmp "$ST_INI" "$SCRATCH/settings-first-close.ini"
 }
 check "settings: the close with Yes writes the same file" st_yes_writes
 

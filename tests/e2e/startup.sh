@@ -61,16 +61,21 @@ setting_page() {
         same "$(kids | awk '$2 == "Edit" { print $3 }')" '"3"' "launcher rows (3 without a settings file) in the up-down's field" &&
         thumb_at_the_right
 }
-# The track bar stands at 255 of 10 to 255: its thumb, the columns that
-# differ from the page's colour over most of the bar's height, lies in the
-# right quarter of the bar.
+# The track bar stands at 255 of 10 to 255. Its channel shows the
+# selection band (25 to 255) in white; across the channel's middle row the
+# thumb is what is not white, and it lies in the right quarter of the bar.
 thumb_at_the_right() {
-    local l t r b bg thumb
+    local l t r b thumb
     read -r l t r b <<<"$(kids | awk '$2 == "msctls_trackbar32"' | rect_of)"
-    bg=$(convert "$SHOTS/41-startup-setting.png" -format "%[pixel:p{$l,$t}]" info:)
-    thumb=$(convert "$SHOTS/41-startup-setting.png" -crop "$((r - l))x$((b - t))+$l+$t" +repage -fuzz 6% \
-        -fill black -opaque "$bg" -fill white +opaque black -colorspace gray -scale "$((r - l))x1!" -depth 8 txt:- |
-        awk -F'[,:() ]+' 'NR > 1 && $4 > 128 { n++; sum += $1 } END { if (n) print int(sum / n); else print -1 }')
+    thumb=$(convert "$SHOTS/41-startup-setting.png" -crop "$((r - l))x$((b - t))+$l+$t" +repage -fuzz 10% \
+        -fill black -opaque white -fill white +opaque black -colorspace gray -depth 8 txt:- |
+        awk -F'[,:() ]+' -v w=$((r - l)) -v h=$((b - t)) '
+            NR > 1 { white[$2] += ($4 <= 128); x[$2, $1] = ($4 > 128) }
+            END {
+                for (y = 0; y < h; y++) if (white[y] > best) { best = white[y]; row = y }
+                for (i = 6; i < w - 6; i++) if (x[row, i]) { n++; sum += i }
+                if (n) print int(sum / n); else print -1
+            }')
     echo "  track bar $((r - l)) wide, its thumb at x = $thumb"
     ((thumb >= (r - l) * 3 / 4))
 }
