@@ -1,6 +1,9 @@
 // The one-second refresh and its decisions.
 #include "app/PeriodicRefresh.h"
 
+#include <string>
+#include <utility>
+
 #include "app/TaskMain.h"
 #include "winlist/CheckedRows.h"
 #include "winlist/WindowWalk.h"
@@ -46,8 +49,14 @@ void PeriodicRefresh::Timer1Timer() {
 }
 
 void PeriodicRefresh::ShowClock() {
-    m.frame.labelTitle->caption =
-        m.appearance.checkBoxTime->checked ? " " + p.sys.longTimeText() + " Time " : "DAXO WinDeck";
+    if (!m.appearance.checkBoxTime->checked) {
+        m.frame.labelTitle->caption = "DAXO WinDeck";
+        return;
+    }
+    std::string text(" ");
+    text += p.sys.longTimeText();
+    text += " Time ";
+    m.frame.labelTitle->caption = std::move(text);
 }
 
 void PeriodicRefresh::WatchCorner() {

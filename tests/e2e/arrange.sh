@@ -215,10 +215,11 @@ ar_no_box() {
     echo "  the box stays"
     return 1
 }
+ar_undo_off() { wd_probe children "$AR_FORM" | awk '$2 == "Button" && /"Undo"/' | grep -q 'enabled=0'; }
 ar_shell_fails() {
     local pair caption method text
     for pair in "上下に並べて表示:TileHorizontally" "左右に並べて表示:TileVertically" \
-        "重ねて表示:CascadeWindows" "Undo:UndoMinimizeALL"; do
+        "重ねて表示:CascadeWindows"; do
         caption=${pair%%:*} method=${pair#*:}
         ar_press "$caption" || return 1
         text=$(wd_probe box 5000 | value text)
@@ -228,11 +229,14 @@ ar_shell_fails() {
         wd_probe answer ok >/dev/null
         ar_no_box || return 1
     done
+    # None of them took, so there is nothing to undo: the refresh keeps
+    # "Undo" disabled.
+    wait_until 25 ar_undo_off || { echo "  Undo enabled"; return 1; }
     # Nothing moved, and WinDeck still takes commands.
     ar_wait_rects "$(ar_homes "${AR_NOTES[@]}")" "${AR_NOTES[@]}" &&
         same "$(wd_probe info "$AR_FORM" | value enabled)" 1 "WinDeck enabled" && kill -0 "$AR_PID"
 }
-check "arrange: without a check, tiling, cascade and undo show the shell's error in a box, and WinDeck goes on" \
+check "arrange: without a check, tiling and cascade show the shell's error in a box, Undo stays off, and WinDeck goes on" \
     ar_shell_fails
 
 # --- Tiling, cascade and undo of the checked windows -------------------------

@@ -107,7 +107,13 @@ rf_colours() {
     shot 84-row-minimized
     gray=$(rf_row_colour_count 84-row-minimized "$reg" '#A6A6A6')
     echo "  gray pixels in the minimized row: $gray"
+    # Back as the other suites know it: restored twice (from minimized to
+    # maximized, then to normal), at its place.
     wd_probe post "$REGEDIT" 0x0112 0xF120 >/dev/null
+    sleep 0.5
+    wd_probe post "$REGEDIT" 0x0112 0xF120 >/dev/null
+    sleep 0.5
+    wd_probe move "$REGEDIT" 600 200 400 300
     ((gray > 10))
 }
 check "refresh: rows are drawn fuchsia (foreground), black (maximized) and gray (minimized)" rf_colours

@@ -62,22 +62,27 @@ setting_page() {
         thumb_at_the_right
 }
 # The track bar stands at 255 of 10 to 255. Its channel shows the
-# selection band (25 to 255) in white; across the channel's middle row the
-# thumb is what is not white, and it lies in the right quarter of the bar.
+# selection band (25 to 255) in white, up to the thumb: along the row of
+# the channel that is most white, the longest white run starts in the left
+# quarter and reaches the right quarter, where the thumb ends it.
 thumb_at_the_right() {
-    local l t r b thumb
+    local l t r b run
     read -r l t r b <<<"$(kids | awk '$2 == "msctls_trackbar32"' | rect_of)"
-    thumb=$(convert "$SHOTS/41-startup-setting.png" -crop "$((r - l))x$((b - t))+$l+$t" +repage -fuzz 10% \
+    run=$(convert "$SHOTS/41-startup-setting.png" -crop "$((r - l))x$((b - t))+$l+$t" +repage -fuzz 1% \
         -fill black -opaque white -fill white +opaque black -colorspace gray -depth 8 txt:- |
         awk -F'[,:() ]+' -v w=$((r - l)) -v h=$((b - t)) '
-            NR > 1 { white[$2] += ($4 <= 128); x[$2, $1] = ($4 > 128) }
+            NR > 1 { white[$2] += ($3 <= 128); x[$2, $1] = ($3 <= 128) }
             END {
-                for (y = 0; y < h; y++) if (white[y] > best) { best = white[y]; row = y }
-                for (i = 6; i < w - 6; i++) if (x[row, i]) { n++; sum += i }
-                if (n) print int(sum / n); else print -1
+                for (y = 0; y < h; y++) if (white[y] > most) { most = white[y]; row = y }
+                for (i = 0; i <= w; i++) {
+                    if (i < w && x[row, i]) { if (!len++) from = i; continue }
+                    if (len > best) { best = len; start = from; end = i - 1 }
+                    len = 0
+                }
+                print start + 0, end + 0
             }')
-    echo "  track bar $((r - l)) wide, its thumb at x = $thumb"
-    ((thumb >= (r - l) * 3 / 4))
+    echo "  track bar $((r - l)) wide, the white band from x = ${run% *} to ${run#* }"
+    (( ${run% *} < (r - l) / 4 && ${run#* } >= (r - l) * 3 / 4 ))
 }
 check "startup: the Setting page's windows come with its tab: folders, the up-down's field, the track bar at 255" setting_page
 
