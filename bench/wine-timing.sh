@@ -5,7 +5,9 @@
 #   - unfolding the strip, until its list is drawn, with 1 notepad open and
 #     with 31 (the notepads are moved off the strip's column);
 #   - one click on a check box with 31 rows, until the buttons have
-#     switched to the selection mode or back.
+#     switched to the selection mode or back;
+#   - the processor time of an idle minute with 31 rows, 10 checked: the
+#     one-second refresh's standing load (and so a tick's cost at most).
 # Prints each run, the medians and the ratios beside their goals. Builds the
 # windows-i686 preset first. Options (environment): RUNS (default 7),
 # WD_DISPLAY_BASE (the first display number tried, default 140).
@@ -50,7 +52,8 @@ clear_column() {
 }
 clear_column
 (cd "$BUILD" && exec wine "$BUILD/windeck.exe") >/dev/null 2>&1 &
-wd_track $!
+WINDECK=$!
+wd_track $WINDECK
 wd_wait_window TTaskMain 20000 >/dev/null || { echo "windeck.exe did not start"; exit 1; }
 sleep 1
 
@@ -73,6 +76,23 @@ OUT=$(timing click "$RUNS")
 echo "$OUT" | sed 's/^/31 rows: /'
 CLICK=$(median click <<<"$OUT")
 
+# Idle with the list unfolded, 31 rows and 10 of them checked: the
+# processor time WinDeck's process took over a minute, that is 60 ticks of
+# the refresh and whatever else runs while nobody touches it.
+FORM=$(wd_probe find TTaskMain)
+LIST=$(wd_probe children "$FORM" | awk '$2 == "SysListView32" && $6 - $4 == 178 { print $1 }' | head -1)
+for row in $(seq 0 9); do wd_probe set-check "$LIST" "$row" 1; done
+sleep 2
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$WINDECK/stat"; }
+HZ=$(getconf CLK_TCK)
+BEFORE=$(cpu_ticks)
+sleep 60
+AFTER=$(cpu_ticks)
+IDLE_MS=$(( (AFTER - BEFORE) * 1000 / HZ ))
+echo "idle minute, 31 rows, 10 checked: $IDLE_MS ms of processor time"
+PER_TICK=$(awk -v ms="$IDLE_MS" 'BEGIN { printf "%.1f", ms / 60 }')
+IDLE_PCT=$(awk -v ms="$IDLE_MS" 'BEGIN { printf "%.2f", ms / 600 }')
+
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "?" }'; }
 cat <<SUMMARY
 
@@ -84,4 +104,6 @@ unfold, 1 notepad                      $UNFOLD1
 unfold, 31 notepads                    $UNFOLD31
   31 / 1                               $(ratio "$UNFOLD31" "$UNFOLD1")       at most 3
 check-box click, 31 rows               $CLICK        under 20
+one tick at most (idle minute / 60)    $PER_TICK        under 10
+idle processor use, % of a core        $IDLE_PCT        under 2
 SUMMARY

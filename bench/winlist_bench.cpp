@@ -1,6 +1,7 @@
 // What the window list's operations ask of the platform, counted on the sim
 // desktop: a fill, an unfold, a recount (a check-box click), a tiling of 16
-// windows, an undo and a cascade, at 10, 100 and 300 windows. Each is run
+// windows, an undo, a cascade, a tick of the refresh and the title menu's
+// opening, at 10, 100 and 300 windows. Each is run
 // with one walk of the windows for all its rows and beside it the plain
 // form, one walk per row; both counts are printed side by side, first as
 // the benchmarks' counters and then as one table.
@@ -104,6 +105,11 @@ const std::vector<Operation>& operations() {
         {"Undo", [](Desk& d) { d.check(16); d.app->taskBar.buttonHorizontal->onClick(); },
          [](Desk& d) { d.app->taskBar.buttonUndo->onClick(); }},
         {"Cascade", [](Desk& d) { d.check(16); }, [](Desk& d) { d.app->taskBar.buttonCascade->onClick(); }},
+        // One tick of the refresh with a third of the rows checked (10 of 31
+        // under Wine), and the title menu's opening with the same checks.
+        {"Tick", [](Desk& d) { d.check(d.app->table.RowCount() / 3); }, [](Desk& d) { d.app->frame.timer1->onTimer(); }},
+        {"TitleMenu", [](Desk& d) { d.check(d.app->table.RowCount() / 3); },
+         [](Desk& d) { d.app->titleMenu.popupMenuBtnSmall->onPopup(); }},
     };
     return all;
 }

@@ -1,6 +1,7 @@
 #include "sim/SimDesktop.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cctype>
 
 namespace wd::sim {
@@ -96,6 +97,16 @@ void SimDesktop::advance(std::uint32_t ms) {
 std::uint32_t SimDesktop::tickCount() {
     COUNT();
     return now;
+}
+
+// A fixed format, "H:mm:ss", of the time of day that the virtual clock
+// has reached.
+std::string SimDesktop::longTimeText() {
+    COUNT();
+    const std::uint32_t seconds = (timeOfDayAtStart + (now - 1'000'000u) / 1000u) % 86400u;
+    char text[16];
+    std::snprintf(text, sizeof text, "%u:%02u:%02u", seconds / 3600u, seconds / 60u % 60u, seconds % 60u);
+    return text;
 }
 
 // One round of the message loop: what is queued runs, then any timer that

@@ -85,6 +85,8 @@ public:
 
     // --- The clock and the message queue ---
     std::uint32_t now = 1'000'000;
+    // The time of day, in seconds, when `now` is 1'000'000: 12:34:56.
+    std::uint32_t timeOfDayAtStart = 12 * 3600 + 34 * 60 + 56;
     void post(std::function<void()> message);
     // Runs timers of a form at their interval from now on.
     void addTimer(ui::Timer& timer);
@@ -193,6 +195,7 @@ public:
 
     // System
     std::uint32_t tickCount() override;
+    std::string longTimeText() override;
     void processPendingMessages() override;
     void waitForMessages(std::uint32_t ms) override;
     bool isNtPlatform() override;

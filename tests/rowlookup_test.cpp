@@ -4,6 +4,8 @@
 #include <random>
 
 #include "Fixture.h"
+#include "winlist/CheckedRows.h"
+#include "winlist/WindowWalk.h"
 
 namespace wd::test {
 
@@ -238,6 +240,58 @@ TEST(RowLookup, FillGivesEveryRowTheIconOfALookupPerRow) {
         const auto perRow = fill(RowLookup::PerRow);
         ASSERT_EQ(perRow.size(), 12u);
         EXPECT_EQ(fill(RowLookup::OneWalk), perRow) << "seed " << seed;
+    }
+}
+
+}  // namespace wd::test
+
+namespace wd::test {
+
+// A kept walk answers resolutions that start anywhere, also where another
+// ended, as a walk of their own does; so the menus' facts of the checked
+// rows and a tick of the refresh come out the same both ways.
+TEST(RowLookup, AKeptWalkServesChainedResolutionsAndTheTick) {
+    for (unsigned seed = 1; seed <= 200; ++seed) {
+        RandomDesk s(seed);
+        TaskMain& m = s.start();
+        WindowTable& t = m.table;
+        WindowWalk walk(s.desk);
+        const std::vector<std::string> labels = {"A", "B", "C", std::string(100, 'L'), std::string(70, 'L')};
+        for (Hwnd h : s.made) {
+            const std::string& title = labels[s.pick(labels.size())];
+            t.CurrentWindow = h;
+            t.CurrentTitle = title;
+            t.ResolveOwnedWindow();
+            const Hwnd once = t.CurrentWindow;
+            t.ResolveOwnedWindow();
+            EXPECT_EQ(walk.Resolve(h, title), once) << "seed " << seed;
+            EXPECT_EQ(walk.Resolve(once, title), t.CurrentWindow) << "seed " << seed;
+        }
+
+        m.strip.LabelTitleDblClick();
+        for (int row = 0; row < t.RowCount(); ++row)
+            if (s.chance(60)) m.taskBar.listView1->items[static_cast<std::size_t>(row)].checked = true;
+        m.taskBar.listView1->onClick();
+        for (Hwnd h : s.made)
+            if (s.chance(30)) s.desk.moveWindow(h, 7, 9, 333, 222);
+        if (s.chance(50) && !s.made.empty()) s.desk.foregroundWindow = s.made[s.pick(s.made.size())];
+
+        auto facts = [&](RowLookup lookup) {
+            t.Lookup = lookup;
+            std::vector<std::tuple<bool, bool, bool, std::uint32_t, std::string, std::uint32_t>> out;
+            for (const auto& r : winlist::CheckedSelectionRows(t, s.desk))
+                out.emplace_back(r.moved, r.outOfNormal, r.targetZoomed, r.targetStyle, r.targetClass, r.resolvedStyle);
+            for (const auto& r : winlist::CheckedMinimizeRows(t, s.desk))
+                out.emplace_back(r.minimized, false, false, r.style, "", 0);
+            m.taskBar.buttonUndo->enabled = false;
+            for (auto& item : m.taskBar.listView1->items) item.labelColor = cl::WindowText;
+            m.frame.timer1->onTimer();
+            std::vector<Color> colours;
+            for (const auto& item : m.taskBar.listView1->items) colours.push_back(item.labelColor);
+            return std::tuple{out, colours, m.taskBar.buttonUndo->enabled, t.CurrentWindow, t.CurrentTitle};
+        };
+        const auto oneWalk = facts(RowLookup::OneWalk);
+        EXPECT_EQ(oneWalk, facts(RowLookup::PerRow)) << "seed " << seed;
     }
 }
 

@@ -174,7 +174,9 @@ TEST(Settings, ADeclinedCloseHasWrittenTheWholeFile) {
     EXPECT_FALSE(m.frame.closed);
     ASSERT_EQ(s.host.questions.size(), 1u);
 
-    std::string expected = ini({"[Setting]", "ClearPosition=255", "ClearCaption=100%", "IconShowChecked=1", "BtnNo=3",
+    // Start-up wrote the colours first.
+    std::string expected = ini({"[TitleColor]", "ABack=21", "AFont=28", "Back=36", "Font=37", "", "[Setting]",
+                                "FormColor=14", "ClearPosition=255", "ClearCaption=100%", "IconShowChecked=1", "BtnNo=3",
                                 "ActivePage=0", "ActiveCombo=0", "BtnSelectShellChecked=1", "BtnSelectOpenChecked=0",
                                 "LeftCascade=1", "RightCascade=0", "Time=0", "Left=100", "Top=100", "",
                                 "[BrowserChecked]"});
@@ -220,9 +222,9 @@ TEST(Settings, TheEndOfTheSessionWritesWhatACloseWouldWithoutAsking) {
 // Nobody could answer a box while the session ends.
 TEST(Settings, AFailedWriteAtTheEndOfTheSessionIsQuiet) {
     SimApp s;
-    const std::string old = ini({"[Setting]", "Left=20", "Top=30"});
-    s.desk.files[iniPath(s)] = old;
+    s.desk.files[iniPath(s)] = ini({"[Setting]", "Left=20", "Top=30"});
     s.start();
+    const std::string old = s.desk.files[iniPath(s)];  // with the colours start-up wrote
     s.desk.failWrites = true;
     s.host.endSession();
     EXPECT_TRUE(s.host.messages.empty());
@@ -263,9 +265,9 @@ TEST(Settings, AFailedWriteIsShownLeavesTheOldFileAndStillAsks) {
         SCOPED_TRACE(support == LayeredSupport::Available ? "with transparency" : "without");
         SimApp s;
         s.desk.layered = support;
-        const std::string old = ini({"; kept as it was", "[Setting]", "Left=20", "Top=30"});
-        s.desk.files[iniPath(s)] = old;
+        s.desk.files[iniPath(s)] = ini({"[Setting]", "Left=20", "Top=30"});
         TaskMain& m = s.start();
+        const std::string old = s.desk.files[iniPath(s)];  // with the colours start-up wrote
         m.form.bounds = rectXYWH(400, 300, 185, 18);
         s.desk.failWrites = true;
         closeAnswering(s, true);

@@ -184,6 +184,15 @@ void RadioGroupWidget::pushOwn() {
     RECT client;
     GetClientRect(hwnd(), &client);
     if (!EqualRect(&client, &laidOut_)) layout();
+    // Items in colours of their own are painted anew when these change.
+    if (choice->itemColors != colors_ || choice->itemFontColors != fontColors_) {
+        colors_ = choice->itemColors;
+        fontColors_ = choice->itemFontColors;
+        brushes_.clear();
+        for (Color c : colors_) brushes_.emplace_back(CreateSolidBrush(colorRef(c)));
+        for (Window& radio : radios_)
+            if (radio) InvalidateRect(radio.get(), nullptr, TRUE);
+    }
     // Each button against what it shows now.
     const int want = shownIndex(choice->itemIndex, radios_.size());
     for (std::size_t i = 0; i < radios_.size(); ++i) {
@@ -202,9 +211,14 @@ void RadioGroupWidget::command(WORD code, HWND from) {
     chosen(*this, *choice, static_cast<int>(at - radios_.begin()));
 }
 
-HBRUSH RadioGroupWidget::controlColor(HDC dc, HWND) {
+HBRUSH RadioGroupWidget::controlColor(HDC dc, HWND from) {
     if (!live()) return nullptr;
-    return paintColors(dc, true);
+    const auto at = std::find_if(radios_.begin(), radios_.end(), [from](const Window& r) { return r.get() == from; });
+    const auto i = static_cast<std::size_t>(at - radios_.begin());
+    if (at == radios_.end() || i >= brushes_.size()) return paintColors(dc, true);
+    SetBkColor(dc, colorRef(colors_[i]));
+    SetTextColor(dc, colorRef(i < fontColors_.size() ? fontColors_[i] : control.fontColor));
+    return brushes_[i].get();
 }
 
 }  // namespace wd::win32

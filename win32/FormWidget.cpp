@@ -145,6 +145,11 @@ void FormWidget::pushGeometry() {
         SetWindowPos(h, f.topmost ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
                      SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         form_.topmost = f.topmost;
+        form_.topmostStated = f.topmostStated;
+    }
+    if (f.topmostStated != form_.topmostStated) {
+        if (f.topmost) SetWindowPos(h, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        form_.topmostStated = f.topmostStated;
     }
     form_.valid = true;
     if (view.showAllowed() && f.shown != form_.shown) {

@@ -23,7 +23,7 @@ void RangeWidget::create(HWND parent) {
     if (kind == ui::Kind::UpDown)
         createWindow(UPDOWN_CLASSW, UDS_ARROWKEYS | UDS_SETBUDDYINT | UDS_NOTHOUSANDS, 0, parent);
     else
-        createWindow(TRACKBAR_CLASSW, TBS_HORZ | TBS_AUTOTICKS | WS_TABSTOP, 0, parent);
+        createWindow(TRACKBAR_CLASSW, TBS_HORZ | TBS_AUTOTICKS | TBS_ENABLESELRANGE | WS_TABSTOP, 0, parent);
 }
 
 void RangeWidget::pushOwn() {
@@ -50,6 +50,16 @@ void RangeWidget::pushOwn() {
             max_ = static_cast<int>(SendMessageW(hwnd(), TBM_GETRANGEMAX, 0, 0));
         }
         position_ = kUnknown;
+    }
+    if (!upDown) {
+        const int steps[] = {range->lineSize, range->pageSize, range->tickFrequency, range->selStart, range->selEnd};
+        if (!std::equal(std::begin(steps), std::end(steps), std::begin(steps_))) {
+            if (range->lineSize > 0) SendMessageW(hwnd(), TBM_SETLINESIZE, 0, range->lineSize);
+            if (range->pageSize > 0) SendMessageW(hwnd(), TBM_SETPAGESIZE, 0, range->pageSize);
+            if (range->tickFrequency > 0) SendMessageW(hwnd(), TBM_SETTICFREQ, static_cast<WPARAM>(range->tickFrequency), 0);
+            if (range->selEnd > range->selStart) SendMessageW(hwnd(), TBM_SETSEL, TRUE, MAKELPARAM(range->selStart, range->selEnd));
+            std::copy(std::begin(steps), std::end(steps), std::begin(steps_));
+        }
     }
     // A track bar is held against what it shows now; an up-down against
     // what it took when we set it.

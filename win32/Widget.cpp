@@ -231,6 +231,10 @@ LRESULT Widget::handle(UINT msg, WPARAM w, LPARAM l) {
         result = callNative(msg, w, l);
         const int x = GET_X_LPARAM(l), y = GET_Y_LPARAM(l);
         ui::Control* c = live();
+        // The pointer on a translucent form makes it opaque: the first move
+        // over any of its windows is its arrival.
+        if (msg == WM_MOUSEMOVE && c && view.form.onMouseEnter && view.form.alpha != 255) fire(view.form.onMouseEnter);
+        c = live();
         if (msg == WM_MOUSEMOVE && c && c->onMouseMove) {
             auto f = c->onMouseMove;
             fire([f, x, y] { f(x, y); });

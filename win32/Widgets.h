@@ -75,6 +75,7 @@ private:
         bool valid = false;
         RECT rect{};
         bool topmost = false, layered = false, shown = false;
+        unsigned topmostStated = 0;
         int alpha = 255;
         Rect region;
         int regionDpi = 0;
@@ -175,6 +176,8 @@ private:
     std::vector<RECT> radioRects(std::size_t count) const;
     std::vector<Window> radios_;  // children of our window, one per item
     std::vector<std::string> items_;
+    std::vector<Color> colors_, fontColors_;  // each item's, as last painted
+    std::vector<Brush> brushes_;
     HFONT radioFont_ = nullptr;
     RECT laidOut_{};
 };
@@ -196,6 +199,7 @@ private:
     // set it (later it follows its buddy's text, which the user edits).
     int min_ = 1, max_ = 0, position_ = kUnknown;
     static constexpr int kUnknown = INT_MIN;
+    int steps_[5] = {-1, -1, -1, -1, -1};  // line, page, ticks, band start and end, as last set
     HWND buddy_ = nullptr;
 };
 

@@ -115,6 +115,7 @@ private:
 class WinSystem final : public System, public Files {
 public:
     std::uint32_t tickCount() override;
+    std::string longTimeText() override;
     void processPendingMessages() override;
     void waitForMessages(std::uint32_t ms) override;
     bool isNtPlatform() override;

@@ -8,6 +8,19 @@ namespace wd::win32 {
 
 std::uint32_t WinSystem::tickCount() { return GetTickCount(); }
 
+// The user's own long time format (GetTimeFormatEx where the system has
+// it, which reads the user's locale; the older call otherwise).
+std::string WinSystem::longTimeText() {
+    using TimeFormatEx = int(WINAPI*)(LPCWSTR, DWORD, const SYSTEMTIME*, LPCWSTR, LPWSTR, int);
+    static const auto formatEx = reinterpret_cast<TimeFormatEx>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "GetTimeFormatEx")));
+    wchar_t text[80];
+    int n = formatEx ? formatEx(nullptr, 0, nullptr, nullptr, text, 80)
+                     : GetTimeFormatW(LOCALE_USER_DEFAULT, 0, nullptr, nullptr, text, 80);
+    if (n <= 0) return {};
+    return narrow(std::wstring(text, static_cast<std::size_t>(n - 1)));
+}
+
 void WinSystem::processPendingMessages() {
     MSG msg;
     quitPending_ = false;

@@ -21,7 +21,7 @@ std::unique_ptr<TaskMain> StartProgram(Platform& platform, ui::Host& host) {
 TaskMain::TaskMain(Platform& platform, ui::Host& h)
     : p(platform), host(h), table(platform.win), frame(*this), strip(*this), taskBar(*this), titleMenu(*this),
       arrangement(*this), groups(*this), windowGroups(*this), filters(*this), shell(*this), folders(*this),
-      launcher(*this), appearance(*this), settings(*this) {
+      launcher(*this), appearance(*this), settings(*this), refresh(*this) {
     // The windows of the controls are made in this order, which is also
     // the order the Tab key moves in.
     frame.build();
@@ -37,6 +37,7 @@ TaskMain::TaskMain(Platform& platform, ui::Host& h)
     windowGroups.build();
     filters.build();  // its items join "▼"'s menu
     strip.build();
+    refresh.build();
 }
 
 void TaskMain::FormCreate() {
@@ -47,13 +48,20 @@ void TaskMain::FormCreate() {
     frame.ProbeTransparency();                                  // 5
     if (frame.transparencyAvailable) settings.LoadTransparency();  // 6
     shell.WidenDropDown();                                      // 7
+    appearance.WidenColourLists();
     settings.LoadSettings();                                    // 8
     frame.ShowLoadedPage();                                     // 9
     shell.ListCommandsInHint();                                 // 11
-    folders.ListView3Click();                                   // 13
+    // A write that fails here is told once, after the last step.
+    appearance.HoldWriteFailures(true);
+    appearance.ApplyTitleColours();                             // 12
+    appearance.ApplyFormColour();                               // 13
+    folders.ListView3Click();
+    appearance.HoldWriteFailures(false);
     frame.SetHintStyle();                                       // 14
     shell.ComboBox1Select();                                    // 15
     frame.AddTrayIcon(strip.trayIconShow->checked);             // 16
+    appearance.CheckBoxTimeClick();                             // 17
     filters.ShowBrowserChoice();                                // 18
     filters.ShowBrowserPictures();
     filters.ShowFolderPicture();                                // 19
@@ -61,6 +69,7 @@ void TaskMain::FormCreate() {
     titleMenu.EnableTaskManagerOnNt();                          // 21
     frame.MakeTopmost();                                        // 22
     strip.LabelTitleDblClick();                                 // 23: start folded
+    if (const auto failed = appearance.TakeWriteFailure()) host.message(*failed);
 }
 
 void TaskMain::RequestClose() {

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/Frame.h"
+#include "app/PeriodicRefresh.h"
 #include "app/TitleStrip.h"
 #include "arrange/Arrangement.h"
 #include "groups/CategoryFilters.h"
@@ -48,6 +49,7 @@ public:
     LauncherPanel launcher;   // the launcher rows
     Appearance appearance;    // colours, opacity, clock
     SettingsFile settings;    // the settings file
+    PeriodicRefresh refresh;  // the one-second refresh
 
     void FormCreate();
     // Any close request of the main form: settings first, then the question.

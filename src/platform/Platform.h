@@ -175,6 +175,8 @@ class System {
 public:
     virtual ~System() = default;
     virtual std::uint32_t tickCount() = 0;
+    // The time of day now, in the user's long time format.
+    virtual std::string longTimeText() = 0;
     virtual void processPendingMessages() = 0;
     // Sleeps until a message arrives (a timer that falls due counts) or
     // `ms` milliseconds pass, whichever comes first.

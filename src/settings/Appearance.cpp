@@ -1,20 +1,97 @@
-// The appearance groups of the "Setting" tab, built with their texts and
-// places.
+// The appearance groups of the "Setting" tab and their handlers: the title
+// strip's colour pairs and the form's colour, the opacity, the clock
+// switch, and the blink after activation.
 #include "settings/Appearance.h"
 
+#include <algorithm>
+#include <exception>
+#include <iterator>
+#include <utility>
+
 #include "app/TaskMain.h"
+#include "settings/IniFile.h"
 #include "ui/Build.h"
 
 namespace wd {
 
+namespace appearance {
+
 namespace {
 
-// Form colours by their place in the list: the first twenty of the title
-// colour list.
-const char* const kFormColourNames[] = {
-    "Black", "Maroon", "Green", "Olive", "Navy", "Purple", "Teal", "Gray", "Silver", "Red",
-    "Lime", "Yellow", "Blue", "Fuchsia", "Aqua", "White", "Money Green", "Sky Blue", "Cream", "Medium Gray",
+constexpr Color rgb(unsigned r, unsigned g, unsigned b) { return r | g << 8 | b << 16; }
+constexpr Color sys(unsigned index) { return cl::SystemFlag | index; }
+
+const ColourEntry kColours[kTitleColours] = {
+    {"Black", rgb(0x00, 0x00, 0x00)},        {"Maroon", rgb(0x80, 0x00, 0x00)},
+    {"Green", rgb(0x00, 0x80, 0x00)},        {"Olive", rgb(0x80, 0x80, 0x00)},
+    {"Navy", rgb(0x00, 0x00, 0x80)},         {"Purple", rgb(0x80, 0x00, 0x80)},
+    {"Teal", rgb(0x00, 0x80, 0x80)},         {"Gray", rgb(0x80, 0x80, 0x80)},
+    {"Silver", rgb(0xC0, 0xC0, 0xC0)},       {"Red", rgb(0xFF, 0x00, 0x00)},
+    {"Lime", rgb(0x00, 0xFF, 0x00)},         {"Yellow", rgb(0xFF, 0xFF, 0x00)},
+    {"Blue", rgb(0x00, 0x00, 0xFF)},         {"Fuchsia", rgb(0xFF, 0x00, 0xFF)},
+    {"Aqua", rgb(0x00, 0xFF, 0xFF)},         {"White", rgb(0xFF, 0xFF, 0xFF)},
+    {"Money Green", rgb(0xC0, 0xDC, 0xC0)},  {"Sky Blue", rgb(0xA6, 0xCA, 0xF0)},
+    {"Cream", rgb(0xFF, 0xFB, 0xF0)},        {"Medium Gray", rgb(0xA0, 0xA0, 0xA4)},
+    {"Active Border", sys(10)},              {"Active Caption", sys(2)},
+    {"Application Workspace", sys(12)},      {"Background", sys(1)},
+    {"Button Face", sys(15)},                {"Button Highlight", sys(20)},
+    {"Button Shadow", sys(16)},              {"Button Text", sys(18)},
+    {"Caption Text", sys(9)},                {"Gradient Active Caption", sys(27)},
+    {"Gradient Inactive Caption", sys(28)},  {"Gray Text", sys(17)},
+    {"Highlight", sys(13)},                  {"Highlight Text", sys(14)},
+    {"Hot Light", sys(26)},                  {"Inactive Border", sys(11)},
+    {"Inactive Caption", sys(3)},            {"Inactive Caption Text", sys(19)},
+    {"Info Background", sys(24)},            {"Info Text", sys(23)},
+    {"Menu", sys(4)},                        {"Menu Bar", sys(30)},
+    {"Menu Highlight", sys(29)},             {"Menu Text", sys(7)},
+    {"Scroll Bar", sys(0)},                  {"3D Dark Shadow", sys(21)},
+    {"3D Light", sys(22)},                   {"Window", sys(5)},
+    {"Window Frame", sys(6)},                {"Window Text", sys(8)},
 };
+
+}  // namespace
+
+const ColourEntry& TitleColour(int index) { return kColours[index]; }
+
+Color ColourAt(int index, int count) {
+    return index >= 0 && index < count && index < kTitleColours ? kColours[index].color : kNoSelection;
+}
+
+TitleLook FlashLook(int count, bool listHasRows) {
+    if (count <= 0) return TitleLook::Unchanged;
+    if (count % 2 == 0) return TitleLook::Blank;
+    // The last step leaves the inactive pair when no window is listed.
+    if (count == 1 && !listHasRows) return TitleLook::InactivePair;
+    return TitleLook::ActivePair;
+}
+
+std::string OpacityText(int alpha) { return std::to_string(alpha * 100 / 255) + "%"; }
+
+bool PointerOnForm(const Rect& form, Point p) {
+    return form.left <= p.x && p.x <= form.right && form.top <= p.y && p.y <= form.bottom;
+}
+
+}  // namespace appearance
+
+namespace {
+
+const char* const kTitleColor = "TitleColor";
+
+void fillColours(ui::ItemChoice& box, int count) {
+    for (int i = 0; i < count; ++i) {
+        box.items.push_back(appearance::TitleColour(i).name);
+        box.itemColors.push_back(appearance::TitleColour(i).color);
+    }
+}
+
+// A stored place outside the list selects nothing.
+int listPlace(int stored, const ui::ItemChoice& box) {
+    return stored >= 0 && stored < static_cast<int>(box.items.size()) ? stored : -1;
+}
+
+Color selected(const ui::ItemChoice& box) {
+    return appearance::ColourAt(box.itemIndex, static_cast<int>(box.items.size()));
+}
 
 }  // namespace
 
@@ -25,14 +102,26 @@ void Appearance::build(ui::Control& tab) {
         g.hint = hint;
         return &g;
     };
+    auto colourBox = [&](const char* name, Rect r, const char* hint, int count) {
+        auto& box = ui::place<ui::ItemChoice>(form, name, groupBoxColorSet, r, {}, ui::Kind::ColorBox);
+        box.hint = hint;
+        fillColours(box, count);
+        return &box;
+    };
 
     groupBoxColorSet = group("GroupBoxColorSet", rectXYWH(0, 0, 177, 118), "色の設定", "ﾀｲﾄﾙﾊﾞｰ色のｶｽﾀﾏｲｽﾞ");
+    colorBoxBack = colourBox("ColorBoxBack", rectXYWH(4, 14, 84, 22), "ﾀｲﾄﾙﾊﾞｰの色", appearance::kTitleColours);
+    colorBoxFont = colourBox("ColorBoxFont", rectXYWH(90, 14, 83, 22), "ﾀｲﾄﾙﾊﾞｰの文字色", appearance::kTitleColours);
+    radioGroupColorTarget = &ui::place<ui::ItemChoice>(form, "RadioGroupColorTarget", groupBoxColorSet,
+                                                       rectXYWH(4, 38, 169, 48), "Target", ui::Kind::RadioGroup);
+    radioGroupColorTarget->hint = "選択して下さい";
+    radioGroupColorTarget->items = {"非ｱｸﾃｨﾌﾞ時の色設定", "ｱｸﾃｨﾌﾞ時の色設定"};
+    radioGroupColorTarget->itemIndex = 0;
+    radioGroupColorTarget->itemColors.assign(2, cl::BtnFace);
+    radioGroupColorTarget->itemFontColors.assign(2, cl::WindowText);
     labelFormColor = &ui::place(form, "LabelFormColor", groupBoxColorSet, rectXYWH(6, 93, 30, 13), "背景：",
                                 ui::Kind::Label);
-    colorBoxForm = &ui::place<ui::ItemChoice>(form, "ColorBoxForm", groupBoxColorSet, rectXYWH(40, 89, 133, 22), {},
-                                              ui::Kind::ColorBox);
-    colorBoxForm->hint = "背景色";
-    colorBoxForm->items.assign(std::begin(kFormColourNames), std::end(kFormColourNames));
+    colorBoxForm = colourBox("ColorBoxForm", rectXYWH(40, 89, 133, 22), "背景色", appearance::kFormColours);
 
     groupBoxTransmit = group("GroupBoxTransmit", rectXYWH(0, 120, 120, 60), "透過の設定", "Windows2000 以降のみの機能");
     trackBar1 = &ui::place<ui::Range>(form, "TrackBar1", groupBoxTransmit, rectXYWH(4, 14, 112, 26), {},
@@ -41,12 +130,170 @@ void Appearance::build(ui::Control& tab) {
     trackBar1->min = 10;
     trackBar1->max = 255;
     trackBar1->position = 255;
+    trackBar1->lineSize = 25;
+    trackBar1->pageSize = 25;
+    trackBar1->tickFrequency = 25;
+    trackBar1->selStart = 25;
+    trackBar1->selEnd = 255;
     labelClear = &ui::place(form, "LabelClear", groupBoxTransmit, rectXYWH(48, 42, 30, 13), "100%", ui::Kind::Label);
     labelClear->hint = "只今の透明度";
 
     groupBoxTime = group("GroupBoxTime", rectXYWH(122, 120, 55, 60), "時計表示", "ﾀｲﾄﾙﾊﾞｰに時計の表示をします");
     checkBoxTime = &ui::place<ui::CheckBox>(form, "CheckBoxTime", groupBoxTime, rectXYWH(10, 26, 40, 17), "する");
     checkBoxTime->hint = "ﾁｪｯｸすると時計を表示します";
+
+    radioGroupColorTarget->onClick = [this] { RadioGroupColorTargetClick(); };
+    colorBoxBack->onChange = [this] { ColorBoxBackChange(); };
+    colorBoxFont->onChange = [this] { ColorBoxBackChange(); };
+    colorBoxForm->onChange = [this] { ColorBoxFormChange(); };
+    trackBar1->onChange = [this] { TrackBar1Change(); };
+    checkBoxTime->onClick = [this] { CheckBoxTimeClick(); };
+    form.onMouseEnter = [this] { CMMouseEnter(); };
+    form.onActivate = [this](bool active) {
+        if (active) ApplicationEvents1Activate();
+        else ApplicationEvents1Deactivate();
+    };
+}
+
+template <class F>
+void Appearance::write(F&& change) {
+    try {
+        settings::IniFile ini(m.p.files);
+        change(ini);
+        ini.save();
+    } catch (const std::exception& e) {
+        if (!holdFailures_) throw;
+        if (!heldFailure_) heldFailure_ = e.what();
+    }
+}
+
+std::optional<std::string> Appearance::TakeWriteFailure() { return std::exchange(heldFailure_, std::nullopt); }
+
+Color Appearance::pairBack(int item) const {
+    const auto& c = radioGroupColorTarget->itemColors;
+    return static_cast<std::size_t>(item) < c.size() ? c[static_cast<std::size_t>(item)] : cl::BtnFace;
+}
+
+Color Appearance::pairFont(int item) const {
+    const auto& c = radioGroupColorTarget->itemFontColors;
+    return static_cast<std::size_t>(item) < c.size() ? c[static_cast<std::size_t>(item)] : cl::WindowText;
+}
+
+void Appearance::showOnStrip(Color back, Color font) {
+    m.frame.labelTitle->color = back;
+    m.frame.labelTitle->fontColor = font;
+}
+
+// Step 7: the title colour lists drop wider than their boxes.
+void Appearance::WidenColourLists() {
+    for (ui::ItemChoice* box : {colorBoxBack, colorBoxFont}) box->droppedWidth = box->bounds.width() * 7 / 5;
+}
+
+// Step 12: both pairs onto their items and back into the file, the
+// inactive one last, so that the strip shows it; then the form takes
+// the inactive background until its own colour comes.
+void Appearance::ApplyTitleColours() {
+    for (int item : {1, 0}) {
+        radioGroupColorTarget->itemIndex = item;
+        RadioGroupColorTargetClick();
+        ColorBoxBackChange();
+    }
+    m.frame.panel1->color = pairBack(0);
+    m.form.color = pairBack(0);
+}
+
+// Step 13: stored and shown as a change is, without the fold and unfold
+// that redraws the form: start-up folds it at its end anyway, and the list
+// stays empty until the user first unfolds.
+void Appearance::ApplyFormColour() { formColour(false); }
+
+void Appearance::RadioGroupColorTargetClick() {
+    const bool active = radioGroupColorTarget->itemIndex == 1;
+    const settings::IniFile ini(m.p.files);
+    colorBoxBack->itemIndex = listPlace(ini.readInt(kTitleColor, active ? "ABack" : "Back", active ? 21 : 36), *colorBoxBack);
+    colorBoxFont->itemIndex = listPlace(ini.readInt(kTitleColor, active ? "AFont" : "Font", active ? 28 : 37), *colorBoxFont);
+}
+
+// The colours are shown before they are written, so a write that fails
+// leaves no stale colours on the strip.
+void Appearance::ColorBoxBackChange() {
+    const int item = radioGroupColorTarget->itemIndex == 1 ? 1 : 0;
+    const Color back = selected(*colorBoxBack);
+    const Color font = selected(*colorBoxFont);
+    radioGroupColorTarget->itemColors.resize(2, cl::BtnFace);
+    radioGroupColorTarget->itemFontColors.resize(2, cl::WindowText);
+    radioGroupColorTarget->itemColors[static_cast<std::size_t>(item)] = back;
+    radioGroupColorTarget->itemFontColors[static_cast<std::size_t>(item)] = font;
+    showOnStrip(back, font);
+    const int backAt = colorBoxBack->itemIndex, fontAt = colorBoxFont->itemIndex;
+    write([&](settings::IniFile& ini) {
+        ini.writeInt(kTitleColor, item == 1 ? "ABack" : "Back", backAt);
+        ini.writeInt(kTitleColor, item == 1 ? "AFont" : "Font", fontAt);
+    });
+}
+
+void Appearance::ColorBoxFormChange() { formColour(true); }
+
+void Appearance::formColour(bool refold) {
+    const Color back = selected(*colorBoxForm);
+    m.form.color = back;
+    m.frame.panel1->color = back;
+    const int at = colorBoxForm->itemIndex;
+    write([&](settings::IniFile& ini) { ini.writeInt("Setting", "FormColor", at); });
+    // Folding and unfolding redraws the whole form (and lists the windows anew).
+    if (!refold) return;
+    m.strip.LabelTitleDblClick();
+    m.strip.LabelTitleDblClick();
+}
+
+void Appearance::TrackBar1Change() {
+    const int alpha = trackBar1->position;
+    if (m.frame.transparencyAvailable) m.form.alpha = alpha;
+    labelClear->caption = appearance::OpacityText(alpha);
+}
+
+void Appearance::CMMouseEnter() {
+    if (m.frame.transparencyAvailable) m.form.alpha = 255;
+}
+
+void Appearance::RestoreOpacity(Point pointer) {
+    if (!m.frame.transparencyAvailable) return;
+    const ui::Form& f = m.form;
+    const Rect onScreen = rectXYWH(f.bounds.left, f.bounds.top, ui::Scaled(f.bounds.width(), f.dpi),
+                                   ui::Scaled(f.bounds.height(), f.dpi));
+    if (!appearance::PointerOnForm(onScreen, pointer)) TrackBar1Change();
+}
+
+void Appearance::ApplicationEvents1Activate() {
+    FlashCount = 6;
+    AppActive = true;
+}
+
+void Appearance::ApplicationEvents1Deactivate() {
+    ++m.form.topmostStated;
+    AppActive = false;
+}
+
+void Appearance::FlashTitle() {
+    if (!AppActive) return;
+    FlashCount = FlashCount - 1;
+    switch (appearance::FlashLook(FlashCount, m.table.RowCount() > 0)) {
+    case appearance::TitleLook::Unchanged:
+        break;
+    case appearance::TitleLook::Blank:
+        showOnStrip(pairBack(1), pairBack(1));
+        break;
+    case appearance::TitleLook::ActivePair:
+        showOnStrip(pairBack(1), pairFont(1));
+        break;
+    case appearance::TitleLook::InactivePair:
+        showOnStrip(pairBack(0), pairFont(0));
+        break;
+    }
+}
+
+void Appearance::CheckBoxTimeClick() {
+    checkBoxTime->hint = checkBoxTime->checked ? "ﾁｪｯｸを外すと時計表示解除" : "ﾁｪｯｸすると時計表示";
 }
 
 }  // namespace wd

@@ -1,17 +1,53 @@
 #pragma once
-// The "Setting" tab's appearance: the form's colour, the opacity track bar
-// and its label, and the clock switch.
+// The "Setting" tab's appearance: the title strip's two colour pairs
+// (inactive and active) and the form's colour, the opacity track bar and
+// its label, the clock switch; the blink of the strip when the program
+// becomes active, and the opacity that follows the pointer.
+#include <optional>
+#include <string>
+
 #include "ui/Model.h"
 
 #include "app/Area.h"
 
 namespace wd {
 
+namespace appearance {
+
+// The title colour list; the form colour list is its first kFormColours.
+constexpr int kTitleColours = 50;
+constexpr int kFormColours = 20;
+// A colour box without a selection gives the scroll bar's system colour.
+constexpr Color kNoSelection = cl::SystemFlag | 0;
+struct ColourEntry {
+    const char* name;
+    Color color;
+};
+const ColourEntry& TitleColour(int index);
+// The colour at a place of a list of `count` entries.
+Color ColourAt(int index, int count);
+
+// What the strip shows at one blink step, after FlashCount was counted
+// down to `count`.
+enum class TitleLook { Unchanged, ActivePair, Blank, InactivePair };
+TitleLook FlashLook(int count, bool listHasRows);
+
+// The opacity label: alpha × 100 / 255 in percent.
+std::string OpacityText(int alpha);
+
+// Inside the form, both edge lines included.
+bool PointerOnForm(const Rect& form, Point p);
+
+}  // namespace appearance
+
 class Appearance : public Area {
 public:
     using Area::Area;
 
     ui::Control* groupBoxColorSet = nullptr;
+    ui::ItemChoice* colorBoxBack = nullptr;
+    ui::ItemChoice* colorBoxFont = nullptr;
+    ui::ItemChoice* radioGroupColorTarget = nullptr;
     ui::Control* labelFormColor = nullptr;
     ui::ItemChoice* colorBoxForm = nullptr;
     ui::Control* groupBoxTransmit = nullptr;
@@ -20,8 +56,44 @@ public:
     ui::Control* groupBoxTime = nullptr;
     ui::CheckBox* checkBoxTime = nullptr;
 
+    bool AppActive = false;
+    int FlashCount = 0;
+
     void build(ui::Control& sheet);
 
+    // Start-up steps.
+    void WidenColourLists();
+    void ApplyTitleColours();
+    void ApplyFormColour();
+
+    void RadioGroupColorTargetClick();
+    void ColorBoxBackChange();
+    void ColorBoxFormChange();
+    void TrackBar1Change();
+    void CMMouseEnter();
+    // The pointer sampled by this tick: outside the form, the chosen opacity again.
+    void RestoreOpacity(Point pointer);
+    void ApplicationEvents1Activate();
+    void ApplicationEvents1Deactivate();
+    void FlashTitle();
+    void CheckBoxTimeClick();
+
+    // While start-up runs, a write of the file that fails is kept, not
+    // thrown, so that the remaining steps still run; the first failure is
+    // then reported once.
+    void HoldWriteFailures(bool hold) { holdFailures_ = hold; }
+    std::optional<std::string> TakeWriteFailure();
+
+private:
+    bool holdFailures_ = false;
+    std::optional<std::string> heldFailure_;
+    template <class F>
+    void write(F&& change);
+    // The pair of an item of the target group: its background and text.
+    Color pairBack(int item) const;
+    Color pairFont(int item) const;
+    void showOnStrip(Color back, Color font);
+    void formColour(bool refold);
 };
 
 }  // namespace wd

@@ -181,7 +181,8 @@ class ItemChoice : public Control {
 public:
     ItemChoice(std::string name, Kind kind) : Control(std::move(name), kind) {}
     std::vector<std::string> items;
-    std::vector<Color> itemColors;  // a colour box's sample of each item
+    std::vector<Color> itemColors;  // a colour box's sample of each item; a radio item's background
+    std::vector<Color> itemFontColors;  // a radio item's text (none: the control's)
     int itemIndex = -1;
     int droppedWidth = 0;  // design pixels
     std::function<void()> onChange;
@@ -195,6 +196,12 @@ public:
     int max = 100;
     int position = 0;
     Control* associate = nullptr;  // an up-down's text field: it shows the position
+    // A track bar's steps (arrow keys, page keys), its tick marks and its
+    // selection band; 0 leaves the control's own.
+    int lineSize = 0;
+    int pageSize = 0;
+    int tickFrequency = 0;
+    int selStart = 0, selEnd = 0;
     std::function<void()> onChange;
     // Keeps the position inside the range; runs onChange when it moved.
     void setPosition(int value);
@@ -228,6 +235,7 @@ public:
     // the window is made and again when the form moves to another monitor.
     int dpi = DesignDpi;
     bool topmost = false;
+    unsigned topmostStated = 0;  // raised: a topmost form takes its place on top again
     bool shown = true;
     bool layered = false;
     int alpha = 255;
@@ -258,6 +266,8 @@ public:
     std::function<void(std::uint32_t mouseMessage)> onTrayMessage;
     // The shell's taskbar was created anew ("TaskbarCreated").
     std::function<void()> onTaskbarCreated;
+    // The pointer came onto the form or any control on it.
+    std::function<void()> onMouseEnter;
     // The application became active or inactive.
     std::function<void(bool active)> onActivate;
 

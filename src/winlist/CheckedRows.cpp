@@ -1,5 +1,9 @@
 #include "winlist/CheckedRows.h"
 
+#include <optional>
+
+#include "winlist/WindowWalk.h"
+
 namespace wd::winlist {
 
 bool RowInTable(const WindowTable& t, int row) {
@@ -13,9 +17,16 @@ bool TableComplete(const WindowTable& t) {
 
 std::vector<MinimizeRow> CheckedMinimizeRows(WindowTable& t, WindowSystem& win) {
     std::vector<MinimizeRow> rows;
+    std::optional<WindowWalk> walk;
+    if (t.Lookup == RowLookup::OneWalk) walk.emplace(win);
     for (int row = 0; row < t.RowCount(); ++row) {
         if (!t.RowChecked(row) || !RowInTable(t, row)) continue;
-        t.SelectRowWindow(row);
+        if (walk) {
+            t.CurrentTitle = t.RowLabel(row);
+            t.CurrentWindow = walk->Resolve((*t.WindowHandles)[static_cast<std::size_t>(row)], t.CurrentTitle);
+        } else {
+            t.SelectRowWindow(row);
+        }
         const Hwnd w = t.CurrentWindow;
         rows.push_back(MinimizeRow{win.style(w), win.isIconic(w) || win.isIconic(win.owner(w))});
     }
@@ -25,6 +36,14 @@ std::vector<MinimizeRow> CheckedMinimizeRows(WindowTable& t, WindowSystem& win) 
 std::vector<SelectionRow> CheckedSelectionRows(WindowTable& t, WindowSystem& win) {
     std::vector<SelectionRow> rows;
     if (!TableComplete(t)) return rows;
+    // One walk serves every resolution of every row; the plain form walks
+    // the windows at each of them.
+    std::optional<WindowWalk> walk;
+    if (t.Lookup == RowLookup::OneWalk) walk.emplace(win);
+    auto resolve = [&] {
+        if (walk) t.CurrentWindow = walk->Resolve(t.CurrentWindow, t.CurrentTitle);
+        else t.ResolveOwnedWindow();
+    };
     for (int row = 0; row < t.RowCount(); ++row) {
         const auto i = static_cast<std::size_t>(row);
         if (!t.RowChecked(row) || !RowInTable(t, row) || i >= t.SavedLeft->size() || i >= t.SavedTop->size() ||
@@ -35,12 +54,12 @@ std::vector<SelectionRow> CheckedSelectionRows(WindowTable& t, WindowSystem& win
         const Hwnd listedOwner = win.owner(listed);
         t.CurrentWindow = listedOwner ? listedOwner : listed;
         t.CurrentTitle = t.RowLabel(row);
-        t.ResolveOwnedWindow();
+        resolve();
         const Rect r = win.windowRect(t.CurrentWindow);
         facts.moved = r.left != (*t.SavedLeft)[i] || r.top != (*t.SavedTop)[i] || r.width() != (*t.SavedWidth)[i] ||
                       r.height() != (*t.SavedHeight)[i];
 
-        t.ResolveOwnedWindow();
+        resolve();
         const Hwnd w = t.CurrentWindow;
         const Hwnd owner = win.owner(w);
         facts.outOfNormal = win.isIconic(w) || win.isIconic(owner) || win.isZoomed(w);
@@ -50,7 +69,7 @@ std::vector<SelectionRow> CheckedSelectionRows(WindowTable& t, WindowSystem& win
         facts.targetClass = win.className(target).substr(0, 256);
         if (NeedsResolvedStyle(facts.targetZoomed, facts.targetStyle, facts.targetClass)) {
             t.CurrentWindow = target;
-            t.ResolveOwnedWindow();
+            resolve();
             facts.resolvedStyle = win.style(t.CurrentWindow);
         }
         rows.push_back(facts);

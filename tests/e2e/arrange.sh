@@ -152,14 +152,17 @@ ar_in_row_order() {  # notepads -> the same, ordered by their rows
 }
 
 # The strip is drawn above the others (not left under a window that was
-# activated after it): its title's maroon shows.
+# activated after it): its title's caption colour shows.
 ar_strip_shows() {
-    local k maroon
+    local k back
     for k in $(seq 15); do
         import -window root -crop "112x18+$AR_FX+$AR_FY" +repage "$SCRATCH/strip.png"
-        maroon=$(convert "$SCRATCH/strip.png" -alpha set -fuzz 12% -transparent '#800000' -alpha extract \
-            -format '%[fx:round((1-mean)*w*h)]' info:)
-        ((maroon > 1000)) && return 0
+        back=0
+        for colour in '#808080' '#3296FA'; do
+            back=$((back + $(convert "$SCRATCH/strip.png" -alpha set -fuzz 12% -transparent "$colour" -alpha extract \
+                -format '%[fx:round((1-mean)*w*h)]' info:)))
+        done
+        ((back > 1000)) && return 0
         sleep 0.2
     done
     echo "  the strip is hidden"
@@ -212,10 +215,11 @@ ar_no_box() {
     echo "  the box stays"
     return 1
 }
+ar_undo_off() { wd_probe children "$AR_FORM" | awk '$2 == "Button" && /"Undo"/' | grep -q 'enabled=0'; }
 ar_shell_fails() {
     local pair caption method text
     for pair in "上下に並べて表示:TileHorizontally" "左右に並べて表示:TileVertically" \
-        "重ねて表示:CascadeWindows" "Undo:UndoMinimizeALL"; do
+        "重ねて表示:CascadeWindows"; do
         caption=${pair%%:*} method=${pair#*:}
         ar_press "$caption" || return 1
         text=$(wd_probe box 5000 | value text)
@@ -225,11 +229,14 @@ ar_shell_fails() {
         wd_probe answer ok >/dev/null
         ar_no_box || return 1
     done
+    # None of them took, so there is nothing to undo: the refresh keeps
+    # "Undo" disabled.
+    wait_until 25 ar_undo_off || { echo "  Undo enabled"; return 1; }
     # Nothing moved, and WinDeck still takes commands.
     ar_wait_rects "$(ar_homes "${AR_NOTES[@]}")" "${AR_NOTES[@]}" &&
         same "$(wd_probe info "$AR_FORM" | value enabled)" 1 "WinDeck enabled" && kill -0 "$AR_PID"
 }
-check "arrange: without a check, tiling, cascade and undo show the shell's error in a box, and WinDeck goes on" \
+check "arrange: without a check, tiling and cascade show the shell's error in a box, Undo stays off, and WinDeck goes on" \
     ar_shell_fails
 
 # --- Tiling, cascade and undo of the checked windows -------------------------

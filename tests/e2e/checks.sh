@@ -35,6 +35,12 @@ count_color() {  # shot x y w h colour
         -alpha extract -format '%[fx:round((1-mean)*w*h)]' info:
 }
 
+# The title strip's background in either of its colour pairs as Wine's
+# default scheme gives them: inactive caption gray, active caption blue.
+strip_pixels() {  # shot x y w h
+    echo $(($(count_color "$1" "$2" "$3" "$4" "$5" '#808080') + $(count_color "$1" "$2" "$3" "$4" "$5" '#3296FA')))
+}
+
 # How many pixels of a region differ between two screenshots.
 region_diff() {  # shot-a shot-b x y w h
     convert "$SHOTS/$1.png" -crop "$5x$6+$3+$4" +repage "$SCRATCH/a.png"

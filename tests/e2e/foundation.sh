@@ -30,14 +30,22 @@ borderless() {
 }
 check "the strip is a borderless popup" borderless
 
+# Start-up gives the strip its stored colour pairs (by default the
+# system's caption colours): the inactive pair, or the active one once the
+# program is active and its blink is over.
 strip_looks_right() {
-    local maroon yellow
-    maroon=$(count_color 02-strip 100 100 112 18 '#800000')
-    yellow=$(count_color 02-strip 100 100 112 18 '#FFFF00')
-    echo "  title: $maroon maroon and $yellow yellow pixels of 2016"
-    (( maroon > 1000 && yellow > 80 ))
+    local k back text
+    for k in $(seq 8); do
+        shot 02-strip
+        back=$(strip_pixels 02-strip 100 100 112 18)
+        text=$(($(count_color 02-strip 100 100 112 18 '#C8C8C8') + $(count_color 02-strip 100 100 112 18 '#000000')))
+        (( back > 1000 && text > 80 )) && break
+        sleep 1
+    done
+    echo "  title: $back pixels of a caption colour and $text of its text of 2016"
+    (( back > 1000 && text > 80 ))
 }
-check "the title strip shows yellow text on maroon" strip_looks_right
+check "the title strip shows its caption colours" strip_looks_right
 
 five_buttons() {
     local captions
@@ -56,10 +64,10 @@ check "the strip is topmost (WS_EX_TOPMOST)" topmost
 click_at 300 300
 strip_drawn_on_top() {
     shot 03-notepad-active
-    local maroon
-    maroon=$(count_color 03-notepad-active 100 100 112 18 '#800000')
-    echo "  strip over the active notepad: $maroon maroon pixels"
-    (( maroon > 1000 ))
+    local back
+    back=$(strip_pixels 03-notepad-active 100 100 112 18)
+    echo "  strip over the active notepad: $back pixels of a caption colour"
+    (( back > 1000 ))
 }
 above_notepad() {
     same "$(wd_probe foreground | awk '{ print $2 }')" Notepad "active window" || return 1

@@ -40,7 +40,9 @@ se_session_ends() {
     for i in $(seq 0 15); do want+="[FolderChecked]ListViewItemsChecked$i "; done
     for i in 0 1 2 3 4; do want+="[ListViewE$i]Checked "; done
     for i in ActiveCombo ActivePage BtnNo BtnSelectOpenChecked BtnSelectShellChecked ClearCaption ClearPosition \
-        IconShowChecked Left LeftCascade RightCascade Time Top; do want+="[Setting]$i "; done
+        FormColor IconShowChecked Left LeftCascade RightCascade Time Top; do want+="[Setting]$i "; done
+    # The colours start-up wrote.
+    for i in ABack AFont Back Font; do want+="[TitleColor]$i "; done
     same "$(se_keys)" "$(tr ' ' '\n' <<<"$want" | grep . | sort | tr '\n' ' ')" "keys in the file" &&
         same "$(se_section Setting | grep -E '^(Left|Top)=' | tr '\n' ' ')" "Left=260 Top=180 " "stored place"
 }

@@ -95,8 +95,9 @@ st_defaults_written() {
     cp "$ST_INI" "$SCRATCH/settings-first.ini"
     st_crlf_only "$ST_INI" || return 1
     same "$(st_headers "$ST_INI")" \
-        "[Setting] [BrowserChecked] [FolderChecked] [ListViewE0] [ListViewE1] [ListViewE2] [ListViewE3] [ListViewE4] " \
-        "sections in order" || return 1
+        "[TitleColor] [Setting] [BrowserChecked] [FolderChecked] [ListViewE0] [ListViewE1] [ListViewE2] [ListViewE3] [ListViewE4] " \
+        "sections in order (the colours written at start-up first)" || return 1
+    same "$(st_section TitleColor "$ST_INI" | tr '\n' ' ')" "ABack=21 AFont=28 Back=36 Font=37 " "title colours" || return 1
     local keys='^(IconShowChecked|BtnNo|ActivePage|ActiveCombo|BtnSelectShellChecked|BtnSelectOpenChecked|LeftCascade|RightCascade|Time|Left|Top)='
     same "$(st_section Setting "$ST_INI" | grep -E "$keys" | tr '\n' ' ')" \
         "IconShowChecked=1 BtnNo=3 ActivePage=0 ActiveCombo=0 BtnSelectShellChecked=1 BtnSelectOpenChecked=0 LeftCascade=1 RightCascade=0 Time=0 Left=100 Top=100 " \
@@ -120,7 +121,10 @@ st_yes_writes() {
     same "$(st_press_x)" "$QUESTION" "box" || return 1
     wd_probe answer yes >/dev/null
     st_ended || return 1
-    cmp "$ST_INI" "$SCRATCH/settings-first.ini"
+    # The first file less what start-up wrote into it (the file was gone since).
+    tr -d '\r' <"$SCRATCH/settings-first.ini" | awk '/^\[/ { skip = ($0 == "[TitleColor]") } !skip && !/^FormColor=/' |
+        sed 's/$/\r/' >"$SCRATCH/settings-first-close.ini"
+    cmp "$ST_INI" "$SCRATCH/settings-first-close.ini"
 }
 check "settings: the close with Yes writes the same file" st_yes_writes
 
@@ -163,7 +167,7 @@ st_drag_stored() {
     lines=$(LC_ALL=C grep -n -F -x -e "$ST_MEMO"$'\r' -e "$ST_SECTION"$'\r' -e "$ST_FOREIGN"$'\r' "$ST_INI" | cut -d: -f1 | tr '\n' ' ')
     same "$lines" "3 $((keys + 3)) $((keys + 4)) " "lines of the memo, the unknown section and its key" &&
         same "$(st_headers "$ST_INI")" \
-            "[Setting] $ST_SECTION [BrowserChecked] [FolderChecked] [ListViewE0] [ListViewE1] [ListViewE2] [ListViewE3] [ListViewE4] " \
+            "[Setting] $ST_SECTION [TitleColor] [BrowserChecked] [FolderChecked] [ListViewE0] [ListViewE1] [ListViewE2] [ListViewE3] [ListViewE4] " \
             "sections in order"
 }
 check "settings: the dragged place is stored; others' keys and Japanese texts survive byte for byte" st_drag_stored

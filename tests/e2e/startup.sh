@@ -61,18 +61,28 @@ setting_page() {
         same "$(kids | awk '$2 == "Edit" { print $3 }')" '"3"' "launcher rows (3 without a settings file) in the up-down's field" &&
         thumb_at_the_right
 }
-# The track bar stands at 255 of 10 to 255: its thumb, the columns that
-# differ from the page's colour over most of the bar's height, lies in the
-# right quarter of the bar.
+# The track bar stands at 255 of 10 to 255. Its channel shows the
+# selection band (25 to 255) in white, up to the thumb: along the row of
+# the channel that is most white, the longest white run starts in the left
+# quarter and reaches the right quarter, where the thumb ends it.
 thumb_at_the_right() {
-    local l t r b bg thumb
+    local l t r b run
     read -r l t r b <<<"$(kids | awk '$2 == "msctls_trackbar32"' | rect_of)"
-    bg=$(convert "$SHOTS/41-startup-setting.png" -format "%[pixel:p{$l,$t}]" info:)
-    thumb=$(convert "$SHOTS/41-startup-setting.png" -crop "$((r - l))x$((b - t))+$l+$t" +repage -fuzz 6% \
-        -fill black -opaque "$bg" -fill white +opaque black -colorspace gray -scale "$((r - l))x1!" -depth 8 txt:- |
-        awk -F'[,:() ]+' 'NR > 1 && $4 > 128 { n++; sum += $1 } END { if (n) print int(sum / n); else print -1 }')
-    echo "  track bar $((r - l)) wide, its thumb at x = $thumb"
-    ((thumb >= (r - l) * 3 / 4))
+    run=$(convert "$SHOTS/41-startup-setting.png" -crop "$((r - l))x$((b - t))+$l+$t" +repage -fuzz 1% \
+        -fill black -opaque white -fill white +opaque black -colorspace gray -depth 8 txt:- |
+        awk -F'[,:() ]+' -v w=$((r - l)) -v h=$((b - t)) '
+            NR > 1 { white[$2] += ($3 <= 128); x[$2, $1] = ($3 <= 128) }
+            END {
+                for (y = 0; y < h; y++) if (white[y] > most) { most = white[y]; row = y }
+                for (i = 0; i <= w; i++) {
+                    if (i < w && x[row, i]) { if (!len++) from = i; continue }
+                    if (len > best) { best = len; start = from; end = i - 1 }
+                    len = 0
+                }
+                print start + 0, end + 0
+            }')
+    echo "  track bar $((r - l)) wide, the white band from x = ${run% *} to ${run#* }"
+    (( ${run% *} < (r - l) / 4 && ${run#* } >= (r - l) * 3 / 4 ))
 }
 check "startup: the Setting page's windows come with its tab: folders, the up-down's field, the track bar at 255" setting_page
 

@@ -124,10 +124,13 @@ rows_drawn() {
         (( box > 20 && gap == 0 && icon > 40 )) || return 1
         # the title's ink starts at x = 20 (a letter may start a pixel in)
         [[ $title =~ ^[0-9]+x[0-9]+\+([0-9]+)\+ ]] && (( BASH_REMATCH[1] >= 4 && BASH_REMATCH[1] <= 6 )) || return 1
-        (( $(count_color 20-window-list $((LX + 20)) "$y" 60 17 '#000000') > 15 )) || { echo "  no black title"; return 1; }
+        # In the colour of its window's state (blue, fuchsia, black) once the refresh has run.
+        local ink=0 colour
+        for colour in '#000000' '#0000FF' '#FF00FF'; do ink=$((ink + $(count_color 20-window-list $((LX + 20)) "$y" 60 17 "$colour"))); done
+        (( ink > 15 )) || { echo "  no title"; return 1; }
     done
 }
-check "winlist: rows 17 apart: check box in x <= 15, black title from x = 20, icon at the end" rows_drawn
+check "winlist: rows 17 apart: check box in x <= 15, title from x = 20, icon at the end" rows_drawn
 
 caption_at() { wd_probe children "$FORM" | awk -v l="$1" -v t="$2" '$2 == "Button" && $4 == l && $5 == t' | head -1; }
 # The tab's buttons by place: (89, 42) ButtonClose, (89, 0) ButtonMaximize,

@@ -1,0 +1,55 @@
+#include "winlist/WindowWalk.h"
+
+namespace wd {
+
+namespace {
+// GetClassNameA and GetWindowTextA into 260-character buffers.
+std::string cut259(std::string s) {
+    if (s.size() > 259) s.resize(259);
+    return s;
+}
+}  // namespace
+
+WindowWalk::WindowWalk(WindowSystem& win) : win_(win) {
+    win_.enumWindows([this](Hwnd w) {
+        owned_[win_.owner(w)].push_back(order_.size());
+        order_.push_back(w);
+    });
+    facts_.resize(order_.size());
+}
+
+// Whether the window at that place of the walk takes a resolution that is
+// at its owner with this title on to itself. Its facts are read once, and
+// only as far as some resolution needs them.
+bool WindowWalk::moves(std::size_t at, const std::string& title) {
+    Facts& f = facts_[at];
+    const Hwnd w = order_[at];
+    if (!f.read) {
+        f.read = true;
+        f.visible = win_.isVisible(w);
+        if (f.visible) f.title = cut259(win_.windowText(w));
+    }
+    if (!f.visible || f.title != title) return false;
+    if (f.application < 0) f.application = cut259(win_.className(w)) == "TApplication" ? 1 : 0;
+    return f.application == 0;
+}
+
+Hwnd WindowWalk::Resolve(Hwnd start, const std::string& title) {
+    Hwnd current = start;
+    std::size_t from = 0;
+    for (;;) {
+        const auto here = owned_.find(current);
+        if (here == owned_.end()) return current;
+        bool moved = false;
+        for (std::size_t at : here->second) {
+            if (at < from || !moves(at, title)) continue;
+            current = order_[at];
+            from = at + 1;
+            moved = true;
+            break;
+        }
+        if (!moved) return current;
+    }
+}
+
+}  // namespace wd

@@ -1,0 +1,340 @@
+// The one-second refresh and the appearance of the "Setting" tab: the
+// decisions as tables, then the ticks on the sim's virtual clock.
+#include "Fixture.h"
+#include "settings/IniFile.h"
+#include "ui/Build.h"
+
+namespace wd::test {
+
+namespace {
+
+std::string iniPath(const SimApp& s) { return s.desk.exe.substr(0, s.desk.exe.size() - 4) + ".ini"; }
+
+// A started program with listed windows (rows in z-order, top first),
+// ticking on the virtual clock.
+struct Ticking : SimApp {
+    TaskMain& m;
+    std::vector<Hwnd> rows;
+    int ticks = 0;
+    explicit Ticking(int windows = 3) : m(start()) {
+        for (int i = windows - 1; i >= 0; --i) rows.insert(rows.begin(), addWindow("w" + std::to_string(i)));
+        if (windows > 0) m.strip.LabelTitleDblClick();
+        auto refresh = m.frame.timer1->onTimer;
+        m.frame.timer1->onTimer = [this, refresh] {
+            ++ticks;
+            refresh();
+        };
+    }
+    // Lets the virtual clock run until the timer has ticked n times.
+    void tick(int n = 1) {
+        const int until = ticks + n;
+        for (int ms = 0; ticks < until && ms < 1001 * n; ++ms) desk.advance(1);
+        ASSERT_EQ(ticks, until);
+    }
+    void check(int row) {
+        m.taskBar.listView1->items[static_cast<std::size_t>(row)].checked = true;
+        m.taskBar.listView1->onClick();
+    }
+    Color rowColour(int row) const { return m.taskBar.listView1->items[static_cast<std::size_t>(row)].labelColor; }
+    std::pair<Color, Color> strip() const { return {m.frame.labelTitle->color, m.frame.labelTitle->fontColor}; }
+};
+
+}  // namespace
+
+// --- The decisions ---
+
+TEST(RefreshRules, RowColourByState) {
+    struct Case {
+        bool iconic, visible, zoomed, foreground;
+        Color want;
+    };
+    const Color was = cl::WindowText;
+    for (const Case& c : {Case{false, false, false, false, was}, Case{true, true, false, false, cl::GrayText},
+                          Case{false, true, false, false, cl::Blue}, Case{false, true, true, false, cl::Black},
+                          Case{true, false, true, false, cl::Black}, Case{false, true, true, true, cl::Fuchsia},
+                          Case{true, false, false, true, cl::Fuchsia}})
+        EXPECT_EQ(refresh::RowColour(was, c.iconic, c.visible, c.zoomed, c.foreground), c.want)
+            << c.iconic << c.visible << c.zoomed << c.foreground;
+}
+
+TEST(RefreshRules, BlinkSequence) {
+    using appearance::TitleLook;
+    const std::vector<TitleLook> withRows = {TitleLook::ActivePair, TitleLook::Blank, TitleLook::ActivePair,
+                                             TitleLook::Blank, TitleLook::ActivePair, TitleLook::Unchanged,
+                                             TitleLook::Unchanged};
+    std::vector<TitleLook> got, empty;
+    for (int count = 5; count >= -1; --count) {
+        got.push_back(appearance::FlashLook(count, true));
+        empty.push_back(appearance::FlashLook(count, false));
+    }
+    EXPECT_EQ(got, withRows);
+    auto emptyWant = withRows;
+    emptyWant[4] = TitleLook::InactivePair;
+    EXPECT_EQ(empty, emptyWant);
+}
+
+TEST(RefreshRules, CornerOnlyOnArrival) {
+    EXPECT_TRUE(refresh::CornerArrived(false, {0, 0}));
+    EXPECT_FALSE(refresh::CornerArrived(true, {0, 0}));
+    EXPECT_FALSE(refresh::CornerArrived(false, {0, 1}));
+    EXPECT_FALSE(refresh::CornerArrived(false, {-1, 0}));
+}
+
+TEST(RefreshRules, PointerOnFormIncludesTheEdgeLines) {
+    const Rect form = rectXYWH(100, 50, 185, 325);
+    for (Point p : {Point{100, 50}, Point{285, 375}, Point{285, 50}, Point{150, 200}})
+        EXPECT_TRUE(appearance::PointerOnForm(form, p)) << p.x << "," << p.y;
+    for (Point p : {Point{99, 50}, Point{286, 200}, Point{150, 376}, Point{150, 49}})
+        EXPECT_FALSE(appearance::PointerOnForm(form, p)) << p.x << "," << p.y;
+}
+
+TEST(RefreshRules, OpacityTextsAndHints) {
+    for (auto [alpha, text] : {std::pair{255, "100%"}, {128, "50%"}, {25, "9%"}, {10, "3%"}})
+        EXPECT_EQ(appearance::OpacityText(alpha), text);
+    EXPECT_STREQ(*refresh::ListHint(0, 17, 5, false), "ｳｨﾝﾄﾞｳがありません");
+    EXPECT_FALSE(refresh::ListHint(2, 17, 34, false));  // on the last row
+    EXPECT_STREQ(*refresh::ListHint(2, 17, 35, false), "選択(ﾁｪｯｸ)して下さい");
+    EXPECT_STREQ(*refresh::ListHint(2, 17, 35, true), "ｳｨﾝﾄﾞｳは全て選択(ﾁｪｯｸ)されています");
+}
+
+TEST(RefreshRules, ScrollSnapEnds) {
+    int steps = 0;
+    auto up = [&](int origin) { ++steps; return origin - 1; };
+    EXPECT_EQ(refresh::SnapToWholeRow(40, 17, up), 34);
+    EXPECT_EQ(steps, 6);
+    steps = 0;
+    EXPECT_EQ(refresh::SnapToWholeRow(34, 17, up), 34);
+    EXPECT_EQ(steps, 0);
+    // A list that does not move ends the snap at once.
+    steps = 0;
+    EXPECT_EQ(refresh::SnapToWholeRow(40, 17, [&](int origin) { ++steps; return origin; }), 40);
+    EXPECT_EQ(steps, 1);
+    // One that moves the wrong way ends after a row's height of steps.
+    steps = 0;
+    refresh::SnapToWholeRow(40, 17, [&](int origin) { ++steps; return origin + 17; });
+    EXPECT_EQ(steps, 17);
+}
+
+// --- The ticks ---
+
+TEST(Refresh, BlinkOverFiveTicksEndsInThePairOfTheListsState) {
+    for (int windows : {2, 0}) {
+        SCOPED_TRACE(windows ? "rows" : "no rows");
+        Ticking s(windows);
+        ui::ItemChoice& target = *s.m.appearance.radioGroupColorTarget;
+        const std::pair active{target.itemColors[1], target.itemFontColors[1]};
+        const std::pair inactive{target.itemColors[0], target.itemFontColors[0]};
+        const std::pair blank{active.first, active.first};
+        EXPECT_EQ(s.strip(), inactive);
+        s.m.form.onActivate(true);
+        std::vector<std::pair<Color, Color>> seen;
+        for (int i = 0; i < 7; ++i) {
+            s.tick();
+            seen.push_back(s.strip());
+        }
+        const auto last = windows ? active : inactive;
+        EXPECT_EQ(seen, (std::vector{active, blank, active, blank, last, last, last}));
+        // Becoming inactive changes no colour and puts the form on top again.
+        const unsigned stated = s.m.form.topmostStated;
+        s.m.form.onActivate(false);
+        EXPECT_EQ(s.strip(), last);
+        EXPECT_EQ(s.m.form.topmostStated, stated + 1);
+    }
+}
+
+TEST(Refresh, ClockFollowsTheCheckBox) {
+    Ticking s(0);
+    ui::CheckBox& time = *s.m.appearance.checkBoxTime;
+    EXPECT_EQ(time.hint, "ﾁｪｯｸすると時計表示");
+    time.checked = true;
+    s.host.click(time);
+    EXPECT_EQ(time.hint, "ﾁｪｯｸを外すと時計表示解除");
+    s.tick();
+    EXPECT_EQ(s.m.frame.labelTitle->caption, " 12:34:57 Time ");
+    s.tick(2);
+    EXPECT_EQ(s.m.frame.labelTitle->caption, " 12:34:59 Time ");
+    time.checked = false;
+    s.host.click(time);
+    s.tick();
+    EXPECT_EQ(s.m.frame.labelTitle->caption, "DAXO WinDeck");
+}
+
+TEST(Refresh, CornerShowsAndHidesOnceOnArrival) {
+    Ticking s(0);
+    s.m.strip.MainFormShowClick();  // hidden
+    ASSERT_FALSE(s.m.form.shown);
+    s.desk.cursor = {0, 0};
+    s.tick();
+    EXPECT_TRUE(s.m.form.shown);
+    EXPECT_EQ(s.desk.cursor, (Point{s.m.form.bounds.left + 5, s.m.form.bounds.top + 5}));
+    // A form at the screen's corner puts the pointer back on it: it stays shown.
+    s.m.form.bounds = rectXYWH(-5, -5, 185, 18);
+    s.desk.cursor = {0, 0};
+    s.tick();
+    EXPECT_TRUE(s.m.form.shown);
+    s.desk.cursor = {0, 0};  // still there
+    s.tick(3);
+    EXPECT_TRUE(s.m.form.shown);
+    s.desk.cursor = {300, 300};
+    s.tick();
+    s.desk.cursor = {0, 0};  // arrives again: hides
+    s.tick();
+    EXPECT_FALSE(s.m.form.shown);
+}
+
+TEST(Refresh, OpacityFollowsThePointer) {
+    Ticking s(0);
+    s.m.appearance.trackBar1->setPosition(128);
+    EXPECT_EQ(s.m.form.alpha, 128);
+    EXPECT_EQ(s.m.appearance.labelClear->caption, "50%");
+    const Rect f = s.m.form.bounds;
+    s.m.form.onMouseEnter();
+    EXPECT_EQ(s.m.form.alpha, 255);
+    s.desk.cursor = {f.left + 185, f.top + 18};  // the right and bottom edge lines
+    s.tick();
+    EXPECT_EQ(s.m.form.alpha, 255);
+    s.desk.cursor = {f.left + 186, f.top};
+    s.tick();
+    EXPECT_EQ(s.m.form.alpha, 128);
+}
+
+TEST(Refresh, NoTransparencyLeavesTheFormOpaque) {
+    SimApp s;
+    s.desk.layered = LayeredSupport::Missing;
+    TaskMain& m = s.start();
+    EXPECT_FALSE(m.appearance.trackBar1->enabled);
+    m.appearance.trackBar1->setPosition(100);
+    m.form.onMouseEnter();
+    s.desk.advance(1000);
+    EXPECT_EQ(m.form.alpha, 255);
+}
+
+TEST(Refresh, UndoAfterACheckedWindowMoved) {
+    Ticking s(3);
+    s.tick();
+    EXPECT_FALSE(s.m.taskBar.buttonUndo->enabled);
+    s.desk.moveWindow(s.rows[1], 10, 10, 400, 300);  // nothing checked: never
+    s.tick();
+    EXPECT_FALSE(s.m.taskBar.buttonUndo->enabled);
+    s.check(0);
+    s.tick();
+    EXPECT_FALSE(s.m.taskBar.buttonUndo->enabled);
+    s.desk.moveWindow(s.rows[0], 70, 80, 400, 300);
+    s.tick();
+    EXPECT_TRUE(s.m.taskBar.buttonUndo->enabled);
+    // Rows beyond the table are left alone.
+    s.m.table.WindowHandles->resize(1);
+    s.m.table.SavedLeft->clear();
+    s.tick();
+    EXPECT_FALSE(s.m.taskBar.buttonUndo->enabled);
+}
+
+TEST(Refresh, RowColoursByState) {
+    Ticking s(4);
+    s.desk.sysCommand(s.rows[1], sc::Minimize);
+    s.desk.sysCommand(s.rows[2], sc::Maximize);
+    s.desk.foregroundWindow = s.rows[3];
+    s.desk.sysCommand(s.rows[3], sc::Maximize);
+    s.tick();
+    EXPECT_EQ(s.rowColour(0), cl::Blue);
+    EXPECT_EQ(s.rowColour(1), cl::GrayText);
+    EXPECT_EQ(s.rowColour(2), cl::Black);
+    EXPECT_EQ(s.rowColour(3), cl::Fuchsia);
+    // Folded: the colours stay as they were.
+    s.desk.sysCommand(s.rows[1], sc::Restore);
+    s.m.strip.LabelTitleDblClick();
+    s.tick();
+    EXPECT_EQ(s.rowColour(1), cl::GrayText);
+}
+
+TEST(Refresh, HintsAndTheEmptyListForgetsThePersonalGroup) {
+    Ticking s(2);
+    ui::ListView& list = *s.m.taskBar.listView1;
+    const Point origin = s.host.clientToScreen(list, {0, 0});
+    s.desk.cursor = {origin.x + 30, origin.y + 2 * list.rowHeight() + 5};
+    s.tick();
+    EXPECT_EQ(list.hint, "選択(ﾁｪｯｸ)して下さい");
+    s.check(0);
+    s.check(1);
+    s.tick();
+    EXPECT_EQ(list.hint, "ｳｨﾝﾄﾞｳは全て選択(ﾁｪｯｸ)されています");
+
+    s.m.windowGroups.MyGroupHandles.emplace(std::vector<Hwnd>{s.rows[0]});
+    ui::addMenuItem(s.m.form, *s.m.windowGroups.menuItemMyGroup0, "", "w0");
+    for (Hwnd h : s.rows) s.desk.window(h)->visible = false;
+    s.m.taskBar.EnumerateWindows();
+    s.m.taskBar.FillWindowList();
+    s.tick();
+    EXPECT_EQ(list.hint, "ｳｨﾝﾄﾞｳがありません");
+    EXPECT_TRUE(s.m.windowGroups.MyGroupHandles->empty());
+    EXPECT_TRUE(s.m.windowGroups.menuItemMyGroup0->items.empty());
+}
+
+TEST(Refresh, ScrollSnapsUpToAWholeRow) {
+    Ticking s(3);
+    ui::ListView& list = *s.m.taskBar.listView1;
+    list.scrollY = list.rowHeight() + 5;
+    s.tick();
+    EXPECT_EQ(list.scrollY, list.rowHeight());
+}
+
+// --- Colours and their keys ---
+
+TEST(Appearance, ColourPairsAreStoredAndShown) {
+    Ticking s(0);
+    Appearance& a = s.m.appearance;
+    settings::IniFile before(s.desk);
+    EXPECT_EQ(before.readInt("TitleColor", "Back", 0), 36);
+    EXPECT_EQ(before.readInt("TitleColor", "AFont", 0), 28);
+    EXPECT_EQ(before.readInt("Setting", "FormColor", 0), 14);
+    EXPECT_EQ(a.colorBoxBack->items.size(), 50u);
+    EXPECT_EQ(a.colorBoxForm->items.size(), 20u);
+    EXPECT_EQ(a.colorBoxBack->itemColors[17], 0xF0CAA6u);  // sky blue, as BGR
+    EXPECT_EQ(s.m.form.color, cl::Aqua);
+    EXPECT_EQ(s.strip(), (std::pair{cl::SystemFlag | 3, cl::SystemFlag | 19}));
+
+    s.host.choose(*a.radioGroupColorTarget, 1);
+    EXPECT_EQ(a.colorBoxBack->itemIndex, 21);
+    s.host.choose(*a.colorBoxFont, 11);
+    settings::IniFile after(s.desk);
+    EXPECT_EQ(after.readInt("TitleColor", "ABack", 0), 21);
+    EXPECT_EQ(after.readInt("TitleColor", "AFont", 0), 11);
+    EXPECT_EQ(after.readInt("TitleColor", "Font", 0), 37);  // the inactive pair untouched
+    EXPECT_EQ(a.radioGroupColorTarget->itemFontColors[1], 0x00FFFFu);
+    EXPECT_EQ(s.strip(), (std::pair{cl::SystemFlag | 2, Color{0x00FFFF}}));
+
+    s.host.choose(*a.colorBoxForm, 9);
+    EXPECT_EQ(s.m.form.color, cl::Red);
+    EXPECT_EQ(s.m.frame.panel1->color, cl::Red);
+    EXPECT_EQ(settings::IniFile(s.desk).readInt("Setting", "FormColor", 0), 9);
+}
+
+TEST(Appearance, PlacesOutsideTheListsSelectNothingAndStoreMinusOne) {
+    SimApp s;
+    s.desk.files[iniPath(s)] = "[TitleColor]\r\nBack=60\r\nAFont=-3\r\n[Setting]\r\nFormColor=25\r\n";
+    TaskMain& m = s.start();
+    const Color none = appearance::kNoSelection;
+    EXPECT_EQ(m.appearance.colorBoxBack->itemIndex, -1);
+    EXPECT_EQ(m.frame.labelTitle->color, none);
+    EXPECT_EQ(m.appearance.radioGroupColorTarget->itemFontColors[1], none);
+    EXPECT_EQ(m.form.color, none);
+    settings::IniFile ini(s.desk);
+    EXPECT_EQ(ini.readInt("TitleColor", "Back", 0), -1);
+    EXPECT_EQ(ini.readInt("TitleColor", "AFont", 0), -1);
+    EXPECT_EQ(ini.readInt("Setting", "FormColor", 0), -1);
+}
+
+TEST(Appearance, AFailedWriteAtStartUpIsToldOnceAndStartUpGoesOn) {
+    SimApp s;
+    s.desk.failWrites = true;
+    TaskMain& m = s.start();
+    ASSERT_EQ(s.host.messages.size(), 1u);
+    EXPECT_NE(s.host.messages[0].find("Access is denied"), std::string::npos);
+    EXPECT_FALSE(m.strip.Unfolded);         // folded at the end
+    EXPECT_TRUE(m.form.topmost);
+    EXPECT_EQ(s.desk.trayIcons.size(), 1u);
+    EXPECT_EQ(m.frame.labelTitle->color, cl::SystemFlag | 3);  // the colours applied all the same
+    EXPECT_EQ(m.form.color, cl::Aqua);
+}
+
+}  // namespace wd::test
