@@ -31,6 +31,7 @@ TaskMain::TaskMain(Platform& platform, ui::Host& h)
     folders.build(*frame.tabSheet3);
     launcher.build(*frame.tabSheet3);
     shell.build(*frame.tabSheet2);
+    launcher.buildLauncherTab(*frame.tabSheet2);
     arrangement.build();
     filters.build();
     groups.build();
@@ -45,6 +46,7 @@ void TaskMain::FormCreate() {
     shell.WidenDropDown();                                      // 7
     settings.LoadSettings();                                    // 8
     frame.ShowLoadedPage();                                     // 9
+    launcher.CreateRows();                                      // 10
     shell.ListCommandsInHint();                                 // 11
     frame.SetHintStyle();                                       // 14
     frame.AddTrayIcon(strip.trayIconShow->checked);             // 16
@@ -72,6 +74,7 @@ void TaskMain::EndSession() {
 void TaskMain::FormCloseQuery() {
     if (frame.transparencyAvailable) settings.SaveTransparency();
     settings.SaveSettings();
+    launcher.SaveLaunchChecks();
 }
 
 }  // namespace wd
