@@ -174,6 +174,7 @@ TEST(LauncherPanel, CountChangeKeepsChecksAndRegistrationsAndClamps) {
     EXPECT_EQ(l.upDown1->position, 100);
     EXPECT_EQ(l.memo1->caption, "100");
     EXPECT_EQ(l.Label(100)->bounds.top, 2200);
+    EXPECT_EQ(s.section(60), "(none)") << "rows never used leave no section";
     s.typeCount("abc");  // letters are not taken
     EXPECT_EQ(l.memo1->caption, "");
     EXPECT_EQ(l.RowCount(), 100);

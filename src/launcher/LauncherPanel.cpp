@@ -235,8 +235,13 @@ void LauncherPanel::ShowCount(int count) {
 void LauncherPanel::ChangeRowCount(int count) {
     if (count == RowCount()) return;
     settings::IniFile ini(p.files);
-    // What the user checked and did not save yet outlives the rows.
-    for (int n = 1; n <= RowCount(); ++n) ini.writeBool(section(n), "CheckBox", CheckBox(n)->checked);
+    // What the user checked and did not save yet outlives the rows. Only
+    // checks the file does not hold yet are written, so that a count
+    // raised and lowered again leaves no sections for rows never used.
+    for (int n = 1; n <= RowCount(); ++n) {
+        const bool checked = CheckBox(n)->checked;
+        if (ini.readBool(section(n), "CheckBox", false) != checked) ini.writeBool(section(n), "CheckBox", checked);
+    }
     ini.save();
     const int had = RowCount();
     if (count < had) {
