@@ -49,6 +49,7 @@ source "$HERE/hung.sh"
 source "$HERE/permenu.sh"
 source "$HERE/gallery.sh"
 source "$HERE/launchbutton.sh"
+source "$HERE/panel.sh"
 source "$HERE/dpi.sh"
 
 echo "e2e: $passed passed, $failed failed"

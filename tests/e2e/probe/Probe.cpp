@@ -45,6 +45,10 @@
 //                                     none open, 3: the thread took no messages)
 //   wdprobe drop HWND FILE...         drops the files on the window (WM_DROPFILES)
 //   wdprobe set-text HWND TEXT        sets a field's text (WM_SETTEXT)
+//   wdprobe timed-type HWND TEXT PARENT CLASS COUNT [MS]
+//                                     types TEXT into the field, then waits until
+//                                     PARENT holds COUNT descendants of CLASS; prints
+//                                     the milliseconds from the first key
 //
 // Handles are written as 0x%08X. A text argument "@FILE" is read from a
 // UTF-8 file (for Japanese, whatever the locale of the command line).
@@ -185,7 +189,7 @@ int wmain(int argc, wchar_t** argv) {
         {L"screen", screen},     {L"popup", popup},       {L"user", user},       {L"set-check", setCheck},
         {L"show", show},         {L"end-session", endSession}, {L"hang", hang}, {L"hung", hung},
         {L"menu", menu},
-        {L"drop", drop},         {L"set-text", setText},
+        {L"drop", drop},         {L"set-text", setText},  {L"timed-type", timedType},
     };
     if (argc < 2 || !commands.count(argv[1])) {
         std::string names;
