@@ -311,8 +311,8 @@ void LauncherPanel::PopupMenuLaunchPopup() {
 void LauncherPanel::Copy1Click() {
     const TLaunchButton* b = Button(LaunchTarget);
     if (!b) return;
-    LaunchClipboard = LaunchRegistration{b->ProgramTitle(),   b->ProgramPath(),     b->ProgramDir,     b->ProgramOption,
-                                         b->ProgramState,     b->ProgramIconPath,   b->ProgramIconNo()};
+    LaunchClipboard = LaunchRegistration{b->ProgramTitle(), b->ProgramPath(), b->ProgramDir,     b->ProgramOption,
+                                         b->ProgramState,   b->ProgramIconPath, b->ProgramIconNo()};
 }
 
 void LauncherPanel::Cut1Click() {

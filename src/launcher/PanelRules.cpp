@@ -8,9 +8,9 @@ namespace wd::launcher {
 namespace {
 
 bool sameIgnoringCase(const std::string& a, const std::string& b) {
-    // Letters beyond ASCII keep their case here: the shell hands back the
-    // name as it was given, so only the extension's letters may differ.
-    auto lower = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : static_cast<char>(c); };
+    // ASCII letters only: what differs in the names the shell hands back
+    // is the case of their Latin letters.
+    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
     return a.size() == b.size() &&
            std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
 }

@@ -119,10 +119,16 @@ lp_timing() {
     wd_probe set-text "$memo" "" && ms=$(wd_probe timed-type "$memo" 1 "$LP_FORM" Button $((others + 2)) | value ms) ||
         return 1
     echo "  typing 1 (100 rows to 1): $ms ms"
-    lp_type_count 5
-    eventually lp_count_is 5
+    lp_type_count 4
+    eventually lp_count_is 4 || return 1
+    # The up-down's upper arrow: one row more, and the field shows it.
+    local x y
+    read -r x y <<<"$(wd_probe children "$LP_FORM" | awk '$2 == "msctls_updown32" && / vis=1 /' | rect_of |
+        awk '{ print int(($1 + $3) / 2), $2 + 3 }')"
+    click_at "$x" "$y"
+    eventually lp_count_is 5 && same "$(wd_probe info "$(lp_memo)" | value title)" 5 "the count field"
 }
-check "panel: the count typed as 100 and back to 1 builds and frees the rows (time shown)" lp_timing
+check "panel: the count typed as 100 and back to 1, and the up-down's arrow, build and free the rows (time shown)" lp_timing
 
 lp_button_starts() {
     local before x y
