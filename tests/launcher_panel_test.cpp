@@ -192,6 +192,23 @@ TEST(LauncherPanel, CountChangeKeepsChecksAndRegistrationsAndClamps) {
     EXPECT_EQ(s.ini().readInt("Setting", "BtnNo", 0), 100);
 }
 
+TEST(LauncherPanel, CountStaysWhenTheChecksCannotBeKept) {
+    Panel s;
+    LauncherPanel& l = s.run();
+    s.host.toggle(*l.CheckBox(3));
+    s.desk.failWrites = true;
+    s.typeCount("2");
+    ASSERT_EQ(s.host.messages.size(), 1u);  // the file's error
+    EXPECT_EQ(l.RowCount(), 3);
+    EXPECT_EQ(l.upDown1->position, 3);
+    EXPECT_EQ(l.memo1->caption, "3");
+    EXPECT_TRUE(l.CheckBox(3)->checked);
+    // Nothing to write: the rows change.
+    s.host.toggle(*l.CheckBox(3));
+    s.typeCount("5");
+    EXPECT_EQ(l.RowCount(), 5);
+}
+
 TEST(LauncherPanel, CheckBoxesDriveSelectAllAndStartAndAreSavedAtClose) {
     Panel s;
     LauncherPanel& l = s.run();

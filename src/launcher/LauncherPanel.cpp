@@ -257,10 +257,21 @@ void LauncherPanel::ChangeRowCount(int count) {
     CheckBoxOnClick();
 }
 
-void LauncherPanel::UpDown1Click() {
-    ShowCount(upDown1->position);
-    ChangeRowCount(upDown1->position);
+void LauncherPanel::ApplyCount(int count) {
+    upDown1->position = count;
+    ShowCount(count);
+    try {
+        ChangeRowCount(count);
+    } catch (...) {
+        // The checks could not be kept (the file cannot be written): the
+        // rows stay, and the count shows them.
+        upDown1->position = RowCount();
+        ShowCount(RowCount());
+        throw;
+    }
 }
+
+void LauncherPanel::UpDown1Click() { ApplyCount(upDown1->position); }
 
 bool LauncherPanel::Memo1KeyPress(char32_t ch) { return launcher::CountFieldTakes(ch); }
 
@@ -273,9 +284,7 @@ void LauncherPanel::Memo1KeyUp(unsigned) {
         ShowCount(upDown1->position);
         return;
     }
-    upDown1->position = *count;
-    ShowCount(*count);
-    ChangeRowCount(*count);
+    ApplyCount(*count);
 }
 
 void LauncherPanel::Memo1MouseMove() { memo1->hint = launcher::RowCountTip(upDown1->position); }

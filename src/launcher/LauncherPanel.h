@@ -120,6 +120,8 @@ private:
     // as far below its top as the scroll box lies in its tab.
     Point QuestionPlace() const;
     void ShowCount(int count);
+    // The count field, the up-down and the rows set to `count`.
+    void ApplyCount(int count);
     // The placement of a label's launch, from the current favourite.
     Rect CurrentPlacement();
     // The first listable window of the process, within the time limit.
