@@ -393,13 +393,22 @@ std::string SimDesktop::fullImageName(ProcessId pid) {
 StartResult SimDesktop::createProcess(const StartInfo& info) {
     COUNT();
     if (startError) return StartResult{false, startError, 0};
+    // As Windows refuses them: a working folder that is not there
+    // (ERROR_DIRECTORY), a program that is not there (ERROR_FILE_NOT_FOUND).
+    // No folder at all is the program's own default.
+    if (!info.folder.empty() && !folders.count(info.folder)) return StartResult{false, 267, 0};
+    if (!programs.count(info.application) && !files.count(info.application)) return StartResult{false, 2, 0};
     started.push_back(info);
     if (programs.count(info.application))
-        return StartResult{true, 0, startProgram(info.application, info.commandLine, info.showCommand)};
+        return StartResult{true, 0,
+                           startProgram(info.application, info.commandLine, info.showCommand,
+                                        info.usePlacement ? &info.placement : nullptr)};
+    // A program without a window of its own.
     return StartResult{true, 0, addProcess(SimProcess{0, info.application, info.application})};
 }
 
-ProcessId SimDesktop::startProgram(const std::string& path, const std::string& parameters, int showCommand) {
+ProcessId SimDesktop::startProgram(const std::string& path, const std::string& parameters, int showCommand,
+                                   const Rect* placement) {
     const SimProgram& program = programs.at(path);
     const std::string exeName = path.substr(path.find_last_of('\\') + 1);
     launches.push_back(path + " " + parameters);
@@ -407,7 +416,9 @@ ProcessId SimDesktop::startProgram(const std::string& path, const std::string& p
     w.className = program.className;
     w.title = program.title.empty() ? exeName : program.title;
     w.pid = addProcess(SimProcess{0, exeName, path});
-    w.rect = rectXYWH(100, 100, 640, 480);
+    // Its first window takes the start information's place, as a window
+    // made at the default place does.
+    w.rect = placement ? *placement : rectXYWH(100, 100, 640, 480);
     const Hwnd h = addWindow(w);
     showWindow(h, showCommand);
     if (showCommand != sw::ShowMinimized) foregroundWindow = h;

@@ -229,8 +229,10 @@ private:
     std::string expandEnvironment(const std::string& text) const;
     int execute(const std::string& verb, const std::string& file, const std::string& parameters,
                 const std::string& folder, int showCommand);
-    // Opens the program's window in that show state; its process is new.
-    ProcessId startProgram(const std::string& path, const std::string& parameters, int showCommand);
+    // Opens the program's window in that show state, at the placement
+    // when there is one; its process is new.
+    ProcessId startProgram(const std::string& path, const std::string& parameters, int showCommand,
+                           const Rect* placement = nullptr);
 };
 
 }  // namespace wd::sim

@@ -1,5 +1,7 @@
 #include "sim/SimHost.h"
 
+#include <algorithm>
+
 namespace wd::sim {
 
 SimHost::SimHost(SimDesktop& desktop) : desktop_(desktop) {
@@ -11,8 +13,15 @@ void SimHost::message(const std::string& text) {
     desktop_.processPendingMessages();  // a modal box pumps
 }
 
+bool SimHost::confirmAt(const std::string& text, Point screen) {
+    const bool yes = confirm(text);
+    questionPlaces.back() = screen;
+    return yes;
+}
+
 bool SimHost::confirm(const std::string& text) {
     questions.push_back(text);
+    questionPlaces.emplace_back();
     desktop_.processPendingMessages();
     if (answers.empty()) return false;
     bool yes = answers.front();
@@ -64,6 +73,48 @@ void SimHost::mouseUp(ui::Control& control, ui::MouseButton button) {
     ui::MouseEvent e;
     e.button = button;
     fire([&] { control.onMouseUp(e); });
+}
+
+void SimHost::mouseDown(ui::Control& control, ui::MouseButton button) {
+    if (!control.onMouseDown) return;
+    ui::MouseEvent e;
+    e.button = button;
+    e.leftHeld = button == ui::MouseButton::Left;
+    e.rightHeld = button == ui::MouseButton::Right;
+    e.middleHeld = button == ui::MouseButton::Middle;
+    fire([&] { control.onMouseDown(e); });
+}
+
+void SimHost::doubleClick(ui::Control& control) {
+    // A copy: the handler may free the control it belongs to.
+    if (auto handler = control.onDblClick) fire(handler);
+    mouseDown(control, ui::MouseButton::Left);
+}
+
+void SimHost::toggle(ui::CheckBox& box) {
+    if (!box.enabled || !box.visible) return;
+    box.checked = !box.checked;
+    if (box.onClick) fire(box.onClick);
+}
+
+void SimHost::type(ui::Edit& field, const std::string& text) {
+    for (const char ch : text) {
+        bool takes = true;
+        if (field.onKeyPress) fire([&] { takes = field.onKeyPress(static_cast<unsigned char>(ch)); });
+        if (takes) field.caption += ch;
+        const unsigned key = ch >= 'a' && ch <= 'z' ? static_cast<unsigned>(ch - 'a' + 'A') : static_cast<unsigned char>(ch);
+        keyUp(field, key);
+    }
+}
+
+void SimHost::keyUp(ui::Edit& field, unsigned key) {
+    if (field.onKeyUp) fire([&] { field.onKeyUp(key); });
+}
+
+void SimHost::upDownArrow(ui::Range& upDown, bool up) {
+    upDown.position = std::clamp(upDown.position + (up ? 1 : -1), upDown.min, upDown.max);
+    if (upDown.associate) upDown.associate->caption = std::to_string(upDown.position);
+    if (upDown.onClick) fire(upDown.onClick);
 }
 
 void SimHost::dropFiles(ui::Control& control, const std::vector<std::string>& files) {

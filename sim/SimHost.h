@@ -3,6 +3,7 @@
 // questions from a script.
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@ public:
 
     std::vector<std::string> messages;   // texts of message boxes
     std::vector<std::string> questions;  // texts of confirmation boxes
+    std::vector<std::optional<Point>> questionPlaces;  // where each stood, when asked
     std::deque<bool> answers;            // next answers; No when empty
     struct Opened {
         std::string menu;
@@ -61,6 +63,22 @@ public:
     // A click: its handler, then a button's result closes its modal form.
     void click(ui::Control& control);
     void mouseUp(ui::Control& control, ui::MouseButton button);
+    // A mouse button pressed on it (and held): its mouse-down handler.
+    void mouseDown(ui::Control& control, ui::MouseButton button);
+    // A double click with the left button: the double-click handler, then
+    // the mouse-down one.
+    void doubleClick(ui::Control& control);
+    // A check box clicked: its check turns over, then its click handler.
+    void toggle(ui::CheckBox& box);
+    // Typed into a text field, one character at a time: the field takes
+    // what its key-press handler lets through, and each key's release
+    // follows (digits and letters are their own key codes).
+    void type(ui::Edit& field, const std::string& text);
+    // A key released in the field without typing (arrows, Tab, Shift).
+    void keyUp(ui::Edit& field, unsigned key);
+    // An arrow of an up-down: the position moves one step within its
+    // range, its text field shows it, then its click handler runs.
+    void upDownArrow(ui::Range& upDown, bool up);
     // Files dropped on a control; only a drop target hears them.
     void dropFiles(ui::Control& control, const std::vector<std::string>& files);
     // A choice in a list: click, then change.
@@ -73,6 +91,7 @@ public:
 
     void message(const std::string& text) override;
     bool confirm(const std::string& text) override;
+    bool confirmAt(const std::string& text, Point screen) override;
     void popup(ui::PopupMenu& menu, Point screen) override;
     void showModal(ui::Form& form) override;
     void refresh() override;

@@ -185,6 +185,8 @@ TEST(Settings, ADeclinedCloseHasWrittenTheWholeFile) {
     expected += "\r\n[FolderChecked]\r\n";
     for (int i = 0; i < 16; ++i) expected += "ListViewItemsChecked" + std::to_string(i) + "=1\r\n";
     for (int n = 0; n < 5; ++n) expected += "\r\n[ListViewE" + std::to_string(n) + (n == 4 ? "]\r\nChecked=1\r\n" : "]\r\nChecked=0\r\n");
+    // Then the launcher rows' check boxes, after the general settings.
+    for (int n = 1; n <= 3; ++n) expected += "\r\n[Button" + std::to_string(n) + "]\r\nCheckBox=0\r\n";
     expected += "\r\n";
     EXPECT_EQ(s.desk.files[iniPath(s)], expected);
 }

@@ -133,12 +133,14 @@ TEST(ShellCommands, TitleMenuStartsSystemProgramsByTheirFullPath) {
     EXPECT_EQ(s.desk.shellLog.back(),
               "winexec \"C:\\Windows\\system32\\rundll32.exe\" shell32.dll,Control_RunDLL timedate.cpl");
 
+    s.desk.files["C:\\Windows\\system32\\taskmgr.exe"] = "";
     s.host.click(*s.m.titleMenu.popupTaskmgr);
     ASSERT_EQ(s.desk.started.size(), 1u);
     EXPECT_EQ(s.desk.started[0].application, "C:\\Windows\\system32\\taskmgr.exe");
     EXPECT_EQ(s.desk.started[0].commandLine, "\"C:\\Windows\\system32\\taskmgr.exe\"");
 
     s.desk.systemPaths = {"C:\\Windows\\SysWOW64", "C:\\Windows", true};
+    s.desk.files["C:\\Windows\\Sysnative\\taskmgr.exe"] = "";
     s.host.click(*s.m.titleMenu.popupTaskmgr);
     EXPECT_EQ(s.desk.started.back().application, "C:\\Windows\\Sysnative\\taskmgr.exe");
 
@@ -262,6 +264,7 @@ TEST(SpecialFolders, WaitForTheWindowHasALimit) {
     s.check(m.folders.popupListView2Favorite);
     // The file manager hands the folder on and no window of it appears.
     s.desk.programs.erase(kExplorer);
+    s.desk.files[kExplorer] = "";
     const Hwnd other = s.addWindow("Documents", rectXYWH(200, 200, 300, 300));
     const std::uint32_t before = s.desk.now;
     s.open(s.documentsRow());
@@ -306,8 +309,10 @@ TEST(SpecialFolders, KeysAndFullPathTitles) {
     EXPECT_EQ(s.desk.windowRect(opened), rectXYWH(10, 10, 768, 537));  // the default favourite
     // Titled by the name alone, and no folder window: not taken for the folder's.
     s.desk.programs[kExplorer] = sim::SimProgram{"Notepad", "Documents"};
+    const long moves = s.desk.ops["moveWindow"];
     s.open(s.documentsRow());
-    EXPECT_EQ(s.desk.windowRect(s.desk.findWindow("Notepad", "Documents")), rectXYWH(100, 100, 640, 480));
+    EXPECT_NE(s.desk.findWindow("Notepad", "Documents"), 0u);
+    EXPECT_EQ(s.desk.ops["moveWindow"], moves);  // it stays where the start put it
 }
 
 TEST(SpecialFolders, MenuStatesAreStoredAtOnce) {

@@ -95,7 +95,10 @@ HBRUSH RangeWidget::controlColor(HDC dc, HWND) {
 // --- Edits ---
 
 void EditWidget::create(HWND parent) {
-    createWindow(L"EDIT", ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE, parent);
+    const DWORD align = control.alignment == ui::Align::Right    ? ES_RIGHT
+                        : control.alignment == ui::Align::Center ? ES_CENTER
+                                                                 : ES_LEFT;
+    createWindow(L"EDIT", ES_AUTOHSCROLL | WS_TABSTOP | align, WS_EX_CLIENTEDGE, parent);
 }
 
 void EditWidget::command(WORD code, HWND) {
@@ -107,7 +110,40 @@ void EditWidget::command(WORD code, HWND) {
     GetWindowTextW(hwnd(), text.data(), length + 1);
     text.resize(static_cast<std::size_t>(length));
     c->caption = narrow(text);
-    pushed_.caption = c->caption;
+    pushed_.caption = shown_ = c->caption;
+}
+
+void EditWidget::pushOwn() {
+    if (control.caption == shown_) return;
+    shown_ = control.caption;
+    // A text the program set while the user types in it: the caret goes
+    // after it, so that typing goes on at its end.
+    if (GetFocus() == hwnd()) {
+        const int length = GetWindowTextLengthW(hwnd());
+        SendMessageW(hwnd(), EM_SETSEL, static_cast<WPARAM>(length), length);
+    }
+}
+
+bool EditWidget::message(UINT msg, WPARAM w, LPARAM l, LRESULT& result) {
+    auto* edit = dynamic_cast<ui::Edit*>(live());
+    if (!edit) return false;
+    if (msg == WM_CHAR && edit->onKeyPress) {
+        bool takes = true;
+        auto f = edit->onKeyPress;
+        const auto ch = static_cast<char32_t>(w);
+        fire([&takes, f, ch] { takes = f(ch); });
+        if (takes) return false;
+        result = 0;
+        return true;
+    }
+    if (msg == WM_KEYUP && edit->onKeyUp) {
+        result = callNative(msg, w, l);
+        auto f = edit->onKeyUp;
+        const auto key = static_cast<unsigned>(w);
+        fire([f, key] { f(key); });
+        return true;
+    }
+    return false;
 }
 
 HBRUSH EditWidget::controlColor(HDC dc, HWND) {

@@ -25,6 +25,27 @@ LRESULT CALLBACK applicationProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
     return renderer->appMessage(h, msg, w, l);
 }
 
+// Where the next message box of this thread goes, while a question at a
+// point is asked: the box is moved there as it is activated.
+HHOOK boxHook = nullptr;
+POINT boxPlace{};
+
+LRESULT CALLBACK placeBox(int code, WPARAM w, LPARAM l) {
+    if (code == HCBT_ACTIVATE) {
+        HWND box = reinterpret_cast<HWND>(w);
+        wchar_t cls[16] = {};
+        GetClassNameW(box, cls, 16);
+        if (lstrcmpW(cls, L"#32770") == 0) {
+            SetWindowPos(box, nullptr, boxPlace.x, boxPlace.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+            HHOOK hook = boxHook;
+            boxHook = nullptr;
+            UnhookWindowsHookEx(hook);
+            return 0;
+        }
+    }
+    return CallNextHookEx(nullptr, code, w, l);
+}
+
 }  // namespace
 
 Renderer::Renderer() {
@@ -185,6 +206,20 @@ void Renderer::message(const std::string& text) {
 bool Renderer::confirm(const std::string& text) {
     return MessageBoxW(boxOwner(), widen(text).c_str(), widen(appTitle_).c_str(), MB_YESNO | MB_ICONQUESTION) ==
            IDYES;
+}
+
+bool Renderer::confirmAt(const std::string& text, Point screen) {
+    if (!boxHook) {
+        boxPlace = POINT{screen.x, screen.y};
+        boxHook = SetWindowsHookExW(WH_CBT, placeBox, nullptr, GetCurrentThreadId());
+    }
+    const bool yes = confirm(text);
+    // A box that never came (no memory for it) leaves no hook behind.
+    if (boxHook) {
+        UnhookWindowsHookEx(boxHook);
+        boxHook = nullptr;
+    }
+    return yes;
 }
 
 void Renderer::showModal(ui::Form& form) {

@@ -26,6 +26,7 @@ public:
     // ui::Host
     void message(const std::string& text) override;
     bool confirm(const std::string& text) override;
+    bool confirmAt(const std::string& text, Point screen) override;
     void popup(ui::PopupMenu& menu, Point screen) override;
     void showModal(ui::Form& form) override;
     void refresh() override;

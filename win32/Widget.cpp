@@ -156,7 +156,28 @@ RECT Widget::placeRect() const {
 }
 
 void Widget::pushGeometry() {
-    const RECT r = placeRect();
+    RECT r = placeRect();
+    if (control.autoSize) {
+        // As wide as the text with the margins a label paints, as high as
+        // a line; measured again only when the text or the font changed.
+        HFONT font = view.font(control.bold, control.underline);
+        if (!pushed_.valid || control.caption != pushed_.fitCaption || font != pushed_.fitFont) {
+            HDC dc = GetDC(hwnd());
+            HGDIOBJ old = SelectObject(dc, font);
+            const std::wstring text = widen(control.caption);
+            SIZE extent{};
+            GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+            TEXTMETRICW tm{};
+            GetTextMetricsW(dc, &tm);
+            SelectObject(dc, old);
+            ReleaseDC(hwnd(), dc);
+            pushed_.fitCaption = control.caption;
+            pushed_.fitFont = font;
+            pushed_.fit = SIZE{extent.cx + view.px(4), tm.tmHeight};
+        }
+        r.right = r.left + pushed_.fit.cx;
+        r.bottom = r.top + pushed_.fit.cy;
+    }
     if (!pushed_.valid || !EqualRect(&r, &pushed_.rect)) {
         SetWindowPos(hwnd(), nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
                      SWP_NOZORDER | SWP_NOACTIVATE);
@@ -290,8 +311,11 @@ void Widget::pressed(ui::MouseButton button, bool doubleClick, WPARAM keys, int 
     e.y = y;
     if (!live()) return;
     beforeEvent();
-    if (ui::Control* c = live(); c && doubleClick && button == ui::MouseButton::Left && c->onDblClick)
-        fire(c->onDblClick);
+    // A copy of the handler: it may free the control it belongs to.
+    if (ui::Control* c = live(); c && doubleClick && button == ui::MouseButton::Left && c->onDblClick) {
+        auto f = c->onDblClick;
+        fire(f);
+    }
     if (ui::Control* c = live(); c && c->onMouseDown) {
         auto f = c->onMouseDown;
         fire([f, e] { f(e); });

@@ -107,6 +107,10 @@ protected:
         Color color = 0, fontColor = 0;
         HFONT font = nullptr;
         bool acceptFiles = false;
+        // An auto-sized label's text and font, and the size they took.
+        std::string fitCaption;
+        HFONT fitFont = nullptr;
+        SIZE fit{};
     } pushed_;
 
 private:

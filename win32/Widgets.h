@@ -210,7 +210,13 @@ public:
     void command(WORD code, HWND from) override;
     HBRUSH controlColor(HDC dc, HWND from) override;
 
+protected:
+    void pushOwn() override;
+    // Typed characters and released keys, for a field that hears them.
+    bool message(UINT msg, WPARAM w, LPARAM l, LRESULT& result) override;
+
 private:
+    std::string shown_;  // the text as the field last showed it
 };
 
 // A solid brush of one colour, made again only when the colour changes.

@@ -32,6 +32,7 @@ TaskMain::TaskMain(Platform& platform, ui::Host& h)
     launcher.build(*frame.tabSheet3);
     shell.build(*frame.tabSheet2);
     folders.buildFolderList(*frame.tabSheet2);
+    launcher.buildLauncherTab(*frame.tabSheet2);
     arrangement.build();
     groups.build();
     windowGroups.build();
@@ -51,6 +52,7 @@ void TaskMain::FormCreate() {
     appearance.WidenColourLists();
     settings.LoadSettings();                                    // 8
     frame.ShowLoadedPage();                                     // 9
+    launcher.CreateRows();                                      // 10
     shell.ListCommandsInHint();                                 // 11
     // A write that fails here is told once, after the last step.
     appearance.HoldWriteFailures(true);
@@ -91,6 +93,7 @@ void TaskMain::EndSession() {
 void TaskMain::FormCloseQuery() {
     if (frame.transparencyAvailable) settings.SaveTransparency();
     settings.SaveSettings();
+    launcher.SaveLaunchChecks();
 }
 
 }  // namespace wd

@@ -82,6 +82,7 @@ constexpr Color Red = 0x0000FF;
 constexpr Color Fuchsia = 0xFF00FF;
 constexpr Color White = 0xFFFFFF;
 constexpr Color SystemFlag = 0x80000000;
+constexpr Color Window = SystemFlag | 5;
 constexpr Color WindowText = SystemFlag | 8;
 constexpr Color BtnFace = SystemFlag | 15;
 constexpr Color GrayText = SystemFlag | 17;

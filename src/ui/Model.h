@@ -96,6 +96,7 @@ public:
     Align alignment = Align::Left;   // a label's text
     bool isCancel = false;           // the Escape key presses it
     bool acceptFiles = false;        // files dropped on it reach onDropFiles
+    bool autoSize = false;           // a label: as wide and as high as its text
 
     std::function<void()> onClick;
     std::function<void()> onDblClick;
@@ -210,6 +211,17 @@ public:
     void setMax(int value);
 };
 
+// A text field that hears the keys typed into it.
+class Edit : public Control {
+public:
+    explicit Edit(std::string name) : Control(std::move(name), Kind::Edit) {}
+    // A typed character (a code point; control characters too); false
+    // discards it before the field takes it.
+    std::function<bool(char32_t ch)> onKeyPress;
+    // A key released in it (a virtual-key code), its text as it is then.
+    std::function<void(unsigned key)> onKeyUp;
+};
+
 class CheckBox : public Control {
 public:
     explicit CheckBox(std::string name) : Control(std::move(name), Kind::CheckBox) {}
@@ -314,6 +326,9 @@ public:
     virtual ~Host() = default;
     virtual void message(const std::string& text) = 0;
     virtual bool confirm(const std::string& text) = 0;  // Yes / No
+    // The same question in a box whose top-left corner is at that screen
+    // point.
+    virtual bool confirmAt(const std::string& text, Point /*screen*/) { return confirm(text); }
     virtual void popup(PopupMenu& menu, Point screen) = 0;
     virtual void showModal(Form& form) = 0;
     // Pushes the model to the real controls now (before a wait).

@@ -63,7 +63,9 @@ rect_of() { sed -E 's/^[^"]*"([^"\\]|\\.)*" //' | awk '{ print $1, $2, $3, $4 }'
 centre_of() { rect_of | awk '{ print int(($1 + $3) / 2), int(($2 + $4) / 2) }'; }
 visible_of() { grep -o ' vis=[01]' | cut -d= -f2; }
 
-button_centre() { child "$1" Button "$2" | centre_of; }  # window caption
+# A button that shows, by its caption (another tab may hold one with the
+# same caption).
+button_centre() { wd_probe children "$1" | grep -F -- " Button \"$2\" " | grep ' vis=1 ' | head -1 | centre_of; }
 
 # A Japanese text for the probe's command line, through a UTF-8 file.
 jp() {

@@ -53,6 +53,7 @@ source "$HERE/refresh.sh"
 source "$HERE/gallery.sh"
 source "$HERE/launchbutton.sh"
 source "$HERE/shell.sh"
+source "$HERE/panel.sh"
 source "$HERE/dpi.sh"
 
 echo "e2e: $passed passed, $failed failed"

@@ -39,6 +39,7 @@ se_session_ends() {
     for i in 0 1 2 3; do want+="[BrowserChecked]PopupMenuBitBtnBrowserItemsChecked$i "; done
     for i in $(seq 0 15); do want+="[FolderChecked]ListViewItemsChecked$i "; done
     for i in 0 1 2 3 4; do want+="[ListViewE$i]Checked "; done
+    for i in 1 2 3; do want+="[Button$i]CheckBox "; done
     for i in ActiveCombo ActivePage BtnNo BtnSelectOpenChecked BtnSelectShellChecked ClearCaption ClearPosition \
         FormColor IconShowChecked Left LeftCascade RightCascade Time Top; do want+="[Setting]$i "; done
     # The colours start-up wrote.

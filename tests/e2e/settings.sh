@@ -95,7 +95,7 @@ st_defaults_written() {
     cp "$ST_INI" "$SCRATCH/settings-first.ini"
     st_crlf_only "$ST_INI" || return 1
     same "$(st_headers "$ST_INI")" \
-        "[TitleColor] [Setting] [BrowserChecked] [FolderChecked] [ListViewE0] [ListViewE1] [ListViewE2] [ListViewE3] [ListViewE4] " \
+        "[TitleColor] [Setting] [BrowserChecked] [FolderChecked] [ListViewE0] [ListViewE1] [ListViewE2] [ListViewE3] [ListViewE4] [Button1] [Button2] [Button3] " \
         "sections in order (the colours written at start-up first)" || return 1
     same "$(st_section TitleColor "$ST_INI" | tr '\n' ' ')" "ABack=21 AFont=28 Back=36 Font=37 " "title colours" || return 1
     local keys='^(IconShowChecked|BtnNo|ActivePage|ActiveCombo|BtnSelectShellChecked|BtnSelectOpenChecked|LeftCascade|RightCascade|Time|Left|Top)='
@@ -111,7 +111,11 @@ st_defaults_written() {
     same "$(st_section FolderChecked "$ST_INI" | tr '\n' ' ')" "$folders" "special folders offered" || return 1
     local slots=''
     for i in 0 1 2 3 4; do slots+="$(st_section "ListViewE$i" "$ST_INI" | tr '\n' ' ')"; done
-    same "$slots" "Checked=0 Checked=0 Checked=0 Checked=0 Checked=1 " "current favourite slot" &&
+    same "$slots" "Checked=0 Checked=0 Checked=0 Checked=0 Checked=1 " "current favourite slot" || return 1
+    # Last, the check boxes of the three launcher rows.
+    local rows=''
+    for i in 1 2 3; do rows+="$(st_section "Button$i" "$ST_INI" | tr '\n' ' ')"; done
+    same "$rows" "CheckBox=0 CheckBox=0 CheckBox=0 " "launcher rows' check boxes" &&
         kill -0 "$ST_PID"
 }
 check "settings: a declined close has written every general setting, CR LF, sections in order" st_defaults_written
@@ -167,7 +171,7 @@ st_drag_stored() {
     lines=$(LC_ALL=C grep -n -F -x -e "$ST_MEMO"$'\r' -e "$ST_SECTION"$'\r' -e "$ST_FOREIGN"$'\r' "$ST_INI" | cut -d: -f1 | tr '\n' ' ')
     same "$lines" "3 $((keys + 3)) $((keys + 4)) " "lines of the memo, the unknown section and its key" &&
         same "$(st_headers "$ST_INI")" \
-            "[Setting] $ST_SECTION [TitleColor] [BrowserChecked] [FolderChecked] [ListViewE0] [ListViewE1] [ListViewE2] [ListViewE3] [ListViewE4] " \
+            "[Setting] $ST_SECTION [TitleColor] [BrowserChecked] [FolderChecked] [ListViewE0] [ListViewE1] [ListViewE2] [ListViewE3] [ListViewE4] [Button1] [Button2] [Button3] " \
             "sections in order"
 }
 check "settings: the dragged place is stored; others' keys and Japanese texts survive byte for byte" st_drag_stored

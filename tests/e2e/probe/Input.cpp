@@ -1,7 +1,8 @@
-// Input a program gets from other programs: files dropped on a window, and
-// text set in a field.
+// Input a program gets from other programs: files dropped on a window, text
+// set in a field, and keys typed into one.
 #include "Probe.h"
 
+#include <cwchar>
 
 #include <cstddef>
 
@@ -64,6 +65,41 @@ int setText(const Args& a) {
         !result)
         return 1;
     return 0;
+}
+
+// Types a text into a field of another process (each character's WM_CHAR
+// and its key's WM_KEYUP, posted as the keyboard posts them), then waits
+// until a window holds exactly COUNT descendants of CLASS and prints how
+// long that took from the first key: the program's own time to handle the
+// keys and make or free its windows, without this probe's start-up.
+int timedType(const Args& a) {
+    if (int e = need(a, 5)) return e;
+    HWND field = parseHwnd(a[0]);
+    const std::wstring typed = text(a[1]);
+    HWND parent = parseHwnd(a[2]);
+    const std::wstring cls = a[3];
+    const std::size_t count = std::wcstoul(a[4].c_str(), nullptr, 10);
+    const DWORD limit = a.size() > 5 ? std::wcstoul(a[5].c_str(), nullptr, 10) : 10000;
+    const DWORD start = GetTickCount();
+    for (wchar_t ch : typed) {
+        PostMessageW(field, WM_CHAR, ch, 1);
+        const SHORT key = VkKeyScanW(ch);
+        PostMessageW(field, WM_KEYUP, key == -1 ? ch : (key & 0xFF), 0xC0000001);
+    }
+    for (;;) {
+        std::size_t n = 0;
+        for (HWND h : descendants(parent)) n += lstrcmpiW(className(h).c_str(), cls.c_str()) == 0 ? 1 : 0;
+        const DWORD took = GetTickCount() - start;
+        if (n == count) {
+            out("ms=" + std::to_string(took));
+            return 0;
+        }
+        if (took > limit) {
+            out("error: " + std::to_string(n) + " windows of the class after " + std::to_string(took) + " ms");
+            return 1;
+        }
+        Sleep(5);
+    }
 }
 
 }  // namespace probe

@@ -50,6 +50,10 @@
 //                                     folder or browser window of another
 //                                     program) until it is closed or MS
 //                                     milliseconds (default 120000) passed
+//   wdprobe timed-type HWND TEXT PARENT CLASS COUNT [MS]
+//                                     types TEXT into the field, then waits until
+//                                     PARENT holds COUNT descendants of CLASS; prints
+//                                     the milliseconds from the first key
 //
 // Handles are written as 0x%08X. A text argument "@FILE" is read from a
 // UTF-8 file (for Japanese, whatever the locale of the command line).
@@ -192,6 +196,7 @@ int wmain(int argc, wchar_t** argv) {
         {L"menu", menu},
         {L"drop", drop},         {L"set-text", setText},
         {L"window", window},
+        {L"timed-type", timedType},
     };
     if (argc < 2 || !commands.count(argv[1])) {
         std::string names;

@@ -60,5 +60,6 @@ int hung(const Args&);
 int menu(const Args&);
 int drop(const Args&);
 int setText(const Args&);
+int timedType(const Args&);
 
 }  // namespace probe

@@ -78,6 +78,12 @@ int info(const Args& a) {
     out("owner=" + hex(GetWindow(h, GW_OWNER)));
     out("parent=" + hex(GetAncestor(h, GA_PARENT)));
     out("pid=" + std::to_string(pid));
+    // A button's check (a check box's), as the control itself holds it.
+    if (lstrcmpiW(className(h).c_str(), L"Button") == 0) {
+        DWORD_PTR state = 0;
+        if (SendMessageTimeoutW(h, BM_GETCHECK, 0, 0, SMTO_ABORTIFHUNG, 2000, &state))
+            out("checked=" + std::to_string(state == BST_CHECKED ? 1 : 0));
+    }
     return 0;
 }
 

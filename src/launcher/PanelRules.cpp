@@ -1,0 +1,87 @@
+#include "launcher/PanelRules.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace wd::launcher {
+
+namespace {
+
+bool sameIgnoringCase(const std::string& a, const std::string& b) {
+    // ASCII letters only: what differs in the names the shell hands back
+    // is the case of their Latin letters.
+    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
+}
+
+std::string quoted(const std::string& s) { return QuotedArgument(s); }
+
+}  // namespace
+
+RowPlace RowBounds(int n) {
+    const int top = 22 * n;
+    return RowPlace{rectXYWH(4, top, 17, 20), rectXYWH(19, top, 20, 20), rectXYWH(42, top, 0, 20)};
+}
+
+std::optional<int> TypedRowCount(const std::string& text) {
+    if (text.empty()) return std::nullopt;
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto [at, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || at != end || text.front() == '-') return std::nullopt;
+    return std::clamp(value, kMinRows, kMaxRows);
+}
+
+bool CountFieldTakes(char32_t ch) { return (ch >= U'0' && ch <= U'9') || ch < 0x20; }
+
+std::string RowCountTip(int count) { return "只今のﾎﾞﾀﾝ数は" + std::to_string(count) + "/100です"; }
+
+std::optional<TProgState> StoredStateValue(int stored) {
+    switch (stored) {
+    case 0: return TProgState::psNormal;
+    case 1: return TProgState::psMaximized;
+    case 2: return TProgState::psMinimized;
+    default: return std::nullopt;
+    }
+}
+
+std::optional<int> StateToStore(TProgState state) {
+    switch (state) {
+    case TProgState::psMaximized: return 1;
+    case TProgState::psMinimized: return 2;
+    case TProgState::psNormal: break;
+    }
+    return std::nullopt;
+}
+
+std::string PasteQuestion(const std::string& targetTitle, const std::string& clipboardTitle) {
+    return targetTitle + " のｱｲｺﾝを " + clipboardTitle + "\r\n\r\n" + "に上書きして宜しいですか?";
+}
+
+std::string DeleteQuestion(const std::string& title) {
+    return title + " のｱｲｺﾝを削除します。\r\n\r\n復旧は出来ませんが宜しいですか?";
+}
+
+Rect LaunchPlacement(const std::optional<groups::FavouritePlace>& current) {
+    const Rect none = rectXYWH(0, 0, 640, 480);
+    if (!current || current->width <= 0 || current->height <= 0) return none;
+    return rectXYWH(current->left, current->top, current->width, current->height);
+}
+
+bool StartsThroughShell(const std::string& path, const std::optional<std::string>& executable) {
+    return path.empty() || !executable || executable->empty() || FileNamePart(path) == "IEXPLORE.EXE";
+}
+
+ProcessCommand LaunchCommand(const std::string& path, const std::string& options, const std::string& executable) {
+    if (sameIgnoringCase(executable, path))
+        return ProcessCommand{path, options.empty() ? quoted(path) : quoted(path) + " " + options};
+    return ProcessCommand{executable, quoted(executable) + " " + quoted(path)};
+}
+
+bool ListsAfterAPause(const std::string& className) {
+    return className == "IEFrame" || className == "MozillaWindowClass" || className == "CabinetWClass" ||
+           className == "ExploreWClass";
+}
+
+}  // namespace wd::launcher
