@@ -1,6 +1,7 @@
 // A desktop that changes under the list: windows that vanish, change their
 // title, stop answering or get another owner between the listing and a
-// command; and a desktop of a thousand windows.
+// command; and a desktop of a thousand windows beside a hundred launcher
+// rows.
 #include <functional>
 
 #include "Fixture.h"
@@ -135,6 +136,15 @@ TEST(LargeDesktop, AThousandWindowsAreListedTiledCascadedAndUndone) {
     s.host.fire([&] { m.taskBar.buttonCascade->onClick(); });
     s.host.fire([&] { m.taskBar.buttonUndo->onClick(); });
     EXPECT_EQ(s.desk.windowRect(first), before);
+
+    // A hundred launcher rows beside them, built and freed again.
+    s.host.fire([&] { m.launcher.ChangeRowCount(100); });
+    EXPECT_EQ(m.launcher.RowCount(), 100);
+    s.host.fire([&] { m.launcher.ChangeRowCount(1); });
+    EXPECT_EQ(m.launcher.RowCount(), 1);
+    s.host.fire([&] { m.launcher.ChangeRowCount(100); });
+    EXPECT_EQ(m.launcher.RowCount(), 100);
+    EXPECT_NE(m.launcher.Button(100), nullptr);
     EXPECT_TRUE(s.host.messages.empty());
 }
 
