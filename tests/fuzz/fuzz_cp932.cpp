@@ -3,22 +3,13 @@
 // nor goes past its limit, a lossless conversion comes back unchanged, and
 // nothing reads past the end.
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "text/Cp932.h"
+#include "Require.h"
 
 namespace {
 
-// Says which property broke, then stops as a crash.
-#define require(ok)                                                            \
-    do {                                                                        \
-        if (!(ok)) {                                                            \
-            std::fprintf(stderr, "property broken at line %d: %s\n", __LINE__, #ok); \
-            std::abort();                                                       \
-        }                                                                       \
-    } while (false)
 
 // Well-formed UTF-8: no overlong forms, no surrogates, nothing past U+10FFFF.
 bool validUtf8(const std::string& s) {

@@ -3,22 +3,13 @@
 // a document comes whole as the second, quoted argument; a program's own
 // options follow it unchanged; and a typed row count stays within 1 to 100.
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "launcher/PanelRules.h"
+#include "Require.h"
 
 namespace {
 
-// Says which property broke, then stops as a crash.
-#define require(ok)                                                                   \
-    do {                                                                              \
-        if (!(ok)) {                                                                  \
-            std::fprintf(stderr, "property broken at line %d: %s\n", __LINE__, #ok); \
-            std::abort();                                                             \
-        }                                                                             \
-    } while (false)
 
 }  // namespace
 

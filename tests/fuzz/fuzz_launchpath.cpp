@@ -3,22 +3,13 @@
 // and the file name together give back the path's characters, nothing
 // reads past the end, and a file name is quoted whole as one argument.
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "launcher/LaunchRules.h"
+#include "Require.h"
 
 namespace {
 
-// Says which property broke, then stops as a crash.
-#define require(ok)                                                                   \
-    do {                                                                              \
-        if (!(ok)) {                                                                  \
-            std::fprintf(stderr, "property broken at line %d: %s\n", __LINE__, #ok); \
-            std::abort();                                                             \
-        }                                                                             \
-    } while (false)
 
 bool endsWith(const std::string& s, const std::string& tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;

@@ -3,13 +3,12 @@
 // the file's normal form must be stable, and every line that the change
 // did not touch must come through byte for byte.
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "settings/IniFile.h"
+#include "Require.h"
 
 namespace {
 
@@ -36,14 +35,6 @@ std::vector<std::string> lines(const std::string& text) {
     return out;
 }
 
-// Says which property broke, then stops as a crash.
-#define require(ok)                                                            \
-    do {                                                                        \
-        if (!(ok)) {                                                            \
-            std::fprintf(stderr, "property broken at line %d: %s\n", __LINE__, #ok); \
-            std::abort();                                                       \
-        }                                                                       \
-    } while (false)
 
 }  // namespace
 
