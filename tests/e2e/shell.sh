@@ -96,13 +96,25 @@ sh_task_manager() {
     xdotool click 3
     wait_until 20 '[ "$(wd_probe menu "$SH_FORM" 3000)" != "no menu" ]' || { echo "  no title menu"; return 1; }
     xdotool key k
-    wait_until 60 '[ -n "$(wd_probe find "#32770" "Task Manager")" ]' || { echo "  no task manager"; return 1; }
+    # Its first start in a prefix can take a while on a loaded machine.
+    wait_until 300 '[ -n "$(wd_probe find "#32770" "Task Manager")" ]' || {
+        echo "  no task manager; a box says: '$(wd_probe box 200 | value text)'"
+        wd_probe answer ok 200 >/dev/null
+        return 1
+    }
     tm=$(wd_probe find "#32770" "Task Manager" | handle_of)
     shot 72-shell-task-manager
     wd_probe close "$tm" >/dev/null
     wait_until 30 '[ -z "$(wd_probe find "#32770" "Task Manager")" ]'
 }
 check "shell: the title menu's タスクマネージャ opens the task manager" sh_task_manager
+# One that came late would lie over WinDeck for the checks after this one.
+sh_close_task_manager() {
+    local tm
+    tm=$(wd_probe find "#32770" "Task Manager" | handle_of)
+    [ -z "$tm" ] || wd_probe close "$tm" >/dev/null
+}
+wait_until 30 '[ -n "$(wd_probe find "#32770" "Task Manager")" ]' >/dev/null 2>&1 && sh_close_task_manager
 
 sh_opens_documents() {
     local w windows
