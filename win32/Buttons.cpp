@@ -125,7 +125,7 @@ void ButtonWidget::drawPicture(HDC dc, const RECT& inside) const {
     const int x = inside.left + ((inside.right - inside.left) - w) / 2;
     const int y = inside.top + ((inside.bottom - inside.top) - h) / 2;
     if (icons) ImageList_Draw(icons, pictureIndex_, dc, x, y, ILD_TRANSPARENT);
-    else DrawSeeThrough(dc, picture_.get(), x, y);
+    else DrawGlyph(dc, picture_.get(), x, y);
 }
 
 HBRUSH ButtonWidget::controlColor(HDC dc, HWND) {

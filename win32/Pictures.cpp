@@ -37,15 +37,4 @@ Bitmap SmallIconBitmap(int index) {
     return bitmap;
 }
 
-void DrawSeeThrough(HDC dc, HBITMAP bitmap, int x, int y) {
-    BITMAP info{};
-    if (!bitmap || !GetObjectW(bitmap, sizeof info, &info)) return;
-    HDC memory = CreateCompatibleDC(dc);
-    HGDIOBJ old = SelectObject(memory, bitmap);
-    const COLORREF clear = GetPixel(memory, 0, info.bmHeight - 1);
-    GdiTransparentBlt(dc, x, y, info.bmWidth, info.bmHeight, memory, 0, 0, info.bmWidth, info.bmHeight, clear);
-    SelectObject(memory, old);
-    DeleteDC(memory);
-}
-
 }  // namespace wd::win32

@@ -22,7 +22,5 @@ Bitmap ResourceBitmap(const std::string& name);
 // as a menu item shows it; null for no icon.
 Bitmap SmallIconBitmap(int index);
 
-// Draws a bitmap at (x, y) without the colour of its bottom-left pixel.
-void DrawSeeThrough(HDC dc, HBITMAP bitmap, int x, int y);
 
 }  // namespace wd::win32

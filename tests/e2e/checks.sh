@@ -110,3 +110,19 @@ wait_until() {  # tries, 'command'
 }
 
 double_click_at() { xdotool mousemove "$1" "$2" click --repeat 2 --delay 80 1; sleep 0.5; }
+
+# Chooses a page of WinDeck's ($FORM) by its tab's number and waits until a
+# condition on what it brings holds; a click that the tab missed is given
+# again.
+choose_tab() {  # number, 'condition'
+    local tabs x y try
+    tabs=$(wd_probe children "$FORM" | awk '$2 == "SysTabControl32" { print $1 }')
+    read -r x y <<<"$(wd_probe tab-rect "$tabs" "$1" | awk '{ print int(($1 + $3) / 2), int(($2 + $4) / 2) }')"
+    for try in 1 2 3; do
+        xdotool mousemove "$x" "$y"
+        sleep 0.3
+        xdotool click 1
+        wait_until 20 "$2" && return 0
+    done
+    return 1
+}

@@ -8,27 +8,13 @@ RF_INI="$WD_BUILD/windeck.ini"
 rm -f "$RF_INI"
 windeck_start
 rf_kids() { wd_probe children "$FORM"; }
-# Chooses a page by its tab's number until a condition holds; a click the
-# tab missed is given again.
-rf_tab() {  # index, 'condition'
-    local tabs x y try
-    tabs=$(rf_kids | awk '$2 == "SysTabControl32" { print $1 }')
-    read -r x y <<<"$(wd_probe tab-rect "$tabs" "$1" | awk '{ print int(($1 + $3) / 2), int(($2 + $4) / 2) }')"
-    for try in 1 2 3; do
-        xdotool mousemove "$x" "$y"
-        sleep 0.3
-        xdotool click 1
-        wait_until 20 "$2" && return 0
-    done
-    return 1
-}
 rf_clock_shows() { rf_kids | grep -qE '"[^"]*[0-9]+:[0-9]{2}:[0-9]{2}[^"]* Time "'; }
 
 double_click_at 150 109  # unfolds
 wait_until 20 '[ "$(wd_probe info "$FORM" | value rect)" = "100 100 285 425" ]'
 
 rf_clock() {
-    rf_tab 2 '[ -n "$(button_centre "$FORM" する)" ]' || { echo "  the Setting page did not show"; return 1; }
+    choose_tab 2 '[ -n "$(button_centre "$FORM" する)" ]' || { echo "  the Setting page did not show"; return 1; }
     xdotool mousemove 700 720
     sleep 0.3
     shot 80-setting-tab
@@ -42,7 +28,7 @@ rf_clock() {
 check "refresh: the clock shows in the strip within two seconds of checking する" rf_clock
 
 rf_corner() {
-    rf_tab 0 '[ -n "$(button_centre "$FORM" Undo)" ]'
+    choose_tab 0 '[ -n "$(button_centre "$FORM" Undo)" ]'
     click_at $(button_centre "$FORM" H)
     wait_until 20 '[ "$(wd_probe info "$FORM" | value visible)" = 0 ]' || { echo "  not hidden"; return 1; }
     xdotool mousemove 0 0
@@ -94,7 +80,7 @@ rf_colours() {
     echo "  fuchsia pixels in the maximized foreground row: $fuchsia, blue in the notepad's: $blue"
     ((fuchsia > 10 && blue > 10)) || return 1
     # WinDeck itself active: the maximized window is in the background.
-    rf_tab 0 true
+    choose_tab 0 true
     sleep 2.5
     xdotool mousemove 700 720
     sleep 1.2

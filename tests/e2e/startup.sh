@@ -20,21 +20,6 @@ only_the_strip() {
 check "startup: the folded strip has only its own windows, and no About box yet" only_the_strip
 
 read -r SX SY _ <<<"$(wd_probe info "$FORM" | value rect)"
-# Chooses a page by its tab's number and waits until a condition on what
-# it brings holds; a click that the tab missed is given again.
-choose_tab() {  # number, 'condition'
-    local tabs x y try
-    tabs=$(kids | awk '$2 == "SysTabControl32" { print $1 }')
-    read -r x y <<<"$(wd_probe tab-rect "$tabs" "$1" | awk '{ print int(($1 + $3) / 2), int(($2 + $4) / 2) }')"
-    for try in 1 2 3; do
-        xdotool mousemove "$x" "$y"
-        sleep 0.3
-        xdotool click 1
-        wait_until 20 "$2" && return 0
-    done
-    return 1
-}
-
 task_bar_page() {
     double_click_at $((SX + 50)) $((SY + 9))
     wait_until 30 'has_class SysListView32' || { echo "  no list after unfolding"; return 1; }
