@@ -12,7 +12,7 @@ wd_log() { printf '%s %s\n' "[$(date +%H:%M:%S)]" "$*" >&2; }
 WD_PACKAGES=(
     cmake make g++ libgtest-dev googletest libbenchmark-dev
     g++-mingw-w64-i686 mingw-w64-i686-dev g++-mingw-w64-x86-64 mingw-w64-x86-64-dev
-    wine wine32:i386 xvfb xauth xdotool imagemagick fonts-ipafont-gothic fonts-wine
+    wine wine32:i386 xvfb xauth xdotool x11-utils imagemagick fonts-ipafont-gothic fonts-wine
     clang libclang-rt-14-dev
 )
 
@@ -112,40 +112,44 @@ wd_configure_prefix() {
     wineserver -w
 }
 
-# Makes a 32-bit prefix in $1 (sets WINEPREFIX), at the display DPI $2 when
-# given (the system's default, 96, when not). A finished prefix is kept in
-# the cache, one per DPI, and copied, which saves the first boot; it works
-# from nothing.
-wd_make_prefix() {
-    local dir=$1 dpi=${2:-} template key fresh
-    key="$(wine --version 2>/dev/null | tr -c 'A-Za-z0-9.\n' _)-setup$WD_PREFIX_SETUP${dpi:+-dpi$dpi}"
-    template="$WD_CACHE/prefix-$key"
-    export WINEARCH=win32 WINEDEBUG=-all
-    if [ ! -f "$template/.complete" ]; then
-        wd_log "making a Wine prefix (cached as $template)"
-        mkdir -p "$WD_CACHE"
-        # Made aside and moved into place whole: runs at the same time
-        # never see a half prefix.
-        fresh=$(mktemp -d "$template.XXXXXX")
-        (
-            # No .NET or HTML engine installers: not needed, and slow.
-            export WINEPREFIX=$fresh WINEDLLOVERRIDES='mscoree,mshtml='
-            wineboot -i >/dev/null 2>&1
+# The cached prefix for a DPI ($1; the system's default, 96, when empty):
+# its folder, made when missing. Made aside and moved into place whole, so
+# that runs at the same time never see a half prefix.
+wd_prefix_template() { echo "$WD_CACHE/prefix-$(wine --version 2>/dev/null | tr -c 'A-Za-z0-9.\n' _)-setup$WD_PREFIX_SETUP${1:+-dpi$1}"; }
+wd_ensure_prefix_template() {  # [dpi]
+    local dpi=${1:-} template fresh
+    template=$(wd_prefix_template "$dpi")
+    [ -f "$template/.complete" ] && return 0
+    wd_log "making a Wine prefix (cached as $template)"
+    mkdir -p "$WD_CACHE"
+    fresh=$(mktemp -d "$template.XXXXXX")
+    (
+        # No .NET or HTML engine installers: not needed, and slow.
+        export WINEARCH=win32 WINEDEBUG=-all WINEPREFIX=$fresh WINEDLLOVERRIDES='mscoree,mshtml='
+        wineboot -i >/dev/null 2>&1
+        wineserver -w
+        wd_configure_prefix
+        # Programs started later see this DPI (as at 150 % for 144).
+        if [ -n "$dpi" ]; then
+            wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null
             wineserver -w
-            wd_configure_prefix
-            # Programs started later see this DPI (as at 150 % for 144).
-            if [ -n "$dpi" ]; then
-                wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null
-                wineserver -w
-            fi
-        ) || { rm -rf "$fresh"; return 1; }
-        touch "$fresh/.complete"
-        [ -f "$template/.complete" ] || { rm -rf "$template"; mv -T "$fresh" "$template" 2>/dev/null; }
-        [ -d "$fresh" ] && rm -rf "$fresh"
-    fi
+        fi
+    ) || { rm -rf "$fresh"; return 1; }
+    touch "$fresh/.complete"
+    [ -f "$template/.complete" ] || { rm -rf "$template"; mv -T "$fresh" "$template" 2>/dev/null; }
+    [ -d "$fresh" ] && rm -rf "$fresh"
+    return 0
+}
+
+# Makes a 32-bit prefix in $1 (sets WINEPREFIX), at the display DPI $2 when
+# given: a copy of the cached one, which saves the first boot.
+wd_make_prefix() {
+    local dir=$1 dpi=${2:-}
+    export WINEARCH=win32 WINEDEBUG=-all
+    wd_ensure_prefix_template "$dpi" || return 1
     rm -rf "$dir"
     mkdir -p "$(dirname "$dir")"
-    cp -a "$template" "$dir"
+    cp -a "$(wd_prefix_template "$dpi")" "$dir"
     export WINEPREFIX=$dir
 }
 

@@ -136,7 +136,7 @@ ar_wait_rects() {  # wanted, then notepads
 (cd "$AR_DIR" && exec wine windeck.exe) >"$SCRATCH/arrange.log" 2>&1 &
 AR_PID=$!
 wd_track $AR_PID
-AR_FORM=$(wd_wait_window TTaskMain 20000)
+AR_FORM=$(wd_wait_window TTaskMain 60000)
 read -r AR_FX AR_FY _ <<<"$(wd_probe info "$AR_FORM" | value rect)"
 xdotool mousemove $((AR_FX + 40)) $((AR_FY + 9)) click --repeat 2 --delay 80 1
 sleep 0.5
@@ -231,7 +231,7 @@ ar_shell_fails() {
     done
     # None of them took, so there is nothing to undo: the refresh keeps
     # "Undo" disabled.
-    wait_until 25 ar_undo_off || { echo "  Undo enabled"; return 1; }
+    wait_until 20 ar_undo_off || { echo "  Undo enabled"; return 1; }
     # Nothing moved, and WinDeck still takes commands.
     ar_wait_rects "$(ar_homes "${AR_NOTES[@]}")" "${AR_NOTES[@]}" &&
         same "$(wd_probe info "$AR_FORM" | value enabled)" 1 "WinDeck enabled" && kill -0 "$AR_PID"

@@ -1,14 +1,35 @@
-# Helpers of the end-to-end suites: checks, screenshots, pixels, the probe.
-# Sourced by run.sh after tools/lib.sh.
+# Helpers of the end-to-end suites: checks, screenshots, pixels, the probe,
+# and waits. Sourced by suite.sh after tools/lib.sh.
+#
+# Every wait is a deadline on a condition: it ends as soon as the condition
+# holds, so its limit is set for a slow and busy machine. A step that needs
+# the program to have handled input waits for the program's thread to have
+# taken it (wd_probe settle...), not for a guessed time.
 
 passed=0
 failed=0
 pass() { passed=$((passed + 1)); echo "PASS $*"; }
-fail() { failed=$((failed + 1)); echo "FAIL $*"; }
+# A failing check leaves what the screen showed and the tail of the Wine
+# output of the programs the suite started, named after the check.
+fail() {
+    failed=$((failed + 1))
+    echo "FAIL $*"
+    local slug f
+    slug=$(printf '%s' "$*" | LC_ALL=C tr -c 'A-Za-z0-9' '-' | tr -s '-' | cut -c1-80 | sed 's/^-//; s/-$//')
+    slug="FAIL-${SUITE:-e2e}-$failed-$slug"
+    import -window root "${FAILS:-$SHOTS}/$slug.png" 2>/dev/null
+    for f in "$SCRATCH"/*.log; do
+        [ -f "$f" ] || continue
+        echo "== $(basename "$f"), its last 40 lines"
+        tail -n 40 "$f"
+    done >"${FAILS:-$SHOTS}/$slug.log" 2>&1
+    echo "  left: ${FAILS:-$SHOTS}/$slug.png and .log"
+}
 check() {  # name, then a command that succeeds when the check holds
-    local name=$1
+    local name=$1 t0=$SECONDS
     shift
     if "$@"; then pass "$name"; else fail "$name"; fi
+    echo "  ($((SECONDS - t0)) s)"
 }
 same() {  # got, wanted, what
     [ "$1" == "$2" ] && return 0
@@ -18,13 +39,28 @@ same() {  # got, wanted, what
 
 shot() { import -window root "$SHOTS/$1.png"; }
 
-# Runs a condition until it holds (up to about 4 s), quietly; then once
-# more with its messages when it never did.
+# How long a wait on a condition may last when a call does not say, in
+# seconds.
+WD_WAIT=${WD_WAIT:-30}
+
+# Evaluates a condition (quote it, so that what it reads is read each time)
+# until it holds, quietly, for at most SECONDS; then once more with its
+# messages when it never did.
+wait_until() {  # seconds, 'command'
+    local wait_end=$((SECONDS + $1))
+    while ((SECONDS < wait_end)); do
+        eval "$2" >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    eval "$2"
+}
+
+# The same for a command and its arguments, for WD_WAIT seconds.
 eventually() {
-    local i
-    for i in $(seq 20); do
+    local wait_end=$((SECONDS + WD_WAIT))
+    while ((SECONDS < wait_end)); do
         "$@" >/dev/null 2>&1 && return 0
-        sleep 0.2
+        sleep 0.1
     done
     "$@"
 }
@@ -53,7 +89,60 @@ value() { sed -n "s/^$1=//p"; }  # key=value lines of the probe
 # The visible buttons of the taskbar (the first is "Start").
 task_buttons() { wd_probe taskbar | grep -c '^button'; }
 
-click_at() { xdotool mousemove "$1" "$2" click 1; sleep 0.5; }
+# The program whose X window is on top at a screen point, as the X server
+# stacks them ("windeck.exe", "notepad.exe", "explorer.exe" for the desktop).
+# The X server gives the pointer to that window; under Wine it can lag
+# behind the system's own order for a moment after a window was activated.
+x_top_at() {  # x y
+    xwininfo -root -tree 2>/dev/null | perl -e '
+        my ($x, $y) = @ARGV;
+        my @w;
+        while (<STDIN>) {
+            next unless /^( +)(0x[0-9a-f]+) .*?: \((?:"([^"]*)")?.*?(\d+)x(\d+)\+-?\d+\+-?\d+ +\+(-?\d+)\+(-?\d+)\s*$/;
+            push @w, { level => (length($1) - 5) / 3, id => $2, name => $3 // "", w => $4, h => $5, x => $6, y => $7 };
+        }
+        my $viewable = sub { `xwininfo -id $_[0] 2>/dev/null` =~ /Map State: IsViewable/ };
+        my $inside = sub { my $v = shift; $x >= $v->{x} && $y >= $v->{y} && $x < $v->{x} + $v->{w} && $y < $v->{y} + $v->{h} };
+        # Top first at each level: the first shown window that holds the
+        # point; in the Wine desktop, the first of its windows that does.
+        for (my $i = 0; $i < @w; $i++) {
+            my $v = $w[$i];
+            next unless $v->{level} == 0 && $inside->($v) && $viewable->($v->{id});
+            for (my $j = $i + 1; $j < @w && $w[$j]{level} > 0; $j++) {
+                my $c = $w[$j];
+                if ($c->{level} == 1 && $inside->($c) && $viewable->($c->{id})) { print "$c->{name}\n"; exit 0; }
+            }
+            print "$v->{name}\n";
+            exit 0;
+        }
+        exit 1;' "$1" "$2"
+}
+
+# Waits until the window the system has at a point is also the one the X
+# server has on top there, so that the pointer reaches what the system
+# says is under it; after a while goes on all the same.
+on_top_at() {  # x y
+    local top_x=$1 top_y=$2 want
+    want=$(wd_probe top-at "$1" "$2" | awk '{ print $2 }')
+    [ -n "$want" ] || return 0
+    wait_until 10 '[ "$(x_top_at "$top_x" "$top_y")" = "$want" ]' >/dev/null ||
+        echo "NOTE at $1 $2 the system has a window of $want, the X server one of '$(x_top_at "$1" "$2")'"
+}
+
+# Waits until the program whose window is at a point has handled its input.
+settled_at() {  # x y
+    local got
+    got=$(wd_probe settle-at "$1" "$2")
+    [ "$got" = idle ] || echo "NOTE at $1 $2 the program is not idle: $got"
+}
+
+# Input by the pointer, then a wait until the program under the pointer has
+# handled it.
+click_at() {
+    on_top_at "$1" "$2"
+    xdotool mousemove "$1" "$2" click 1
+    settled_at "$1" "$2"
+}
 
 # A descendant window's line from "wdprobe children", by class and exact text.
 child() { wd_probe children "$1" | grep -F -- " $2 \"$3\" " | head -1; }
@@ -82,47 +171,46 @@ windeck_start() {
     (cd "$WD_BUILD" && exec wine "$WD_BUILD/windeck.exe") >>"$SCRATCH/windeck.log" 2>&1 &
     WINDECK=$!
     wd_track $WINDECK
-    FORM=$(wd_wait_window TTaskMain 20000)
-    sleep 0.5
-    [ -n "$FORM" ]
+    FORM=$(wd_wait_window TTaskMain 60000)
+    [ -n "$FORM" ] && wd_probe settle "$FORM" >/dev/null
 }
 
 # Ends it as a user does: the "x" button, then Yes. Waits until it is gone.
 windeck_end() {
-    local xy i
+    local xy
     xy=$(button_centre "$FORM" x)
     [ -n "$xy" ] || return 1
     click_at $xy
     wd_probe answer yes 5000 >/dev/null || return 1
-    for i in $(seq 100); do kill -0 "$WINDECK" 2>/dev/null || break; sleep 0.1; done
-    ! kill -0 "$WINDECK" 2>/dev/null && wait "$WINDECK"
+    wait_until 30 '! kill -0 "$WINDECK" 2>/dev/null' && wait "$WINDECK"
 }
 
-# Evaluates a command until it succeeds, at most `tries` times a tenth of a
-# second apart (quote it, so that what it reads is read each time).
-wait_until() {  # tries, 'command'
-    local i
-    for ((i = 0; i < $1; i++)); do
-        eval "$2" && return 0
-        sleep 0.1
-    done
-    eval "$2"
+double_click_at() {
+    on_top_at "$1" "$2"
+    xdotool mousemove "$1" "$2" click --repeat 2 --delay 80 1
+    settled_at "$1" "$2"
 }
 
-double_click_at() { xdotool mousemove "$1" "$2" click --repeat 2 --delay 80 1; sleep 0.5; }
+# Moves the pointer and waits until the program under it has handled the move.
+point_at() {
+    on_top_at "$1" "$2"
+    xdotool mousemove "$1" "$2"
+    settled_at "$1" "$2"
+}
+
+# Keys to the active window, then a wait until its program has handled them.
+keys() {
+    xdotool key "$@"
+    wd_probe settle-focus >/dev/null
+}
 
 # Chooses a page of WinDeck's ($FORM) by its tab's number and waits until a
-# condition on what it brings holds; a click that the tab missed is given
-# again.
+# condition on what it brings holds.
 choose_tab() {  # number, 'condition'
-    local tabs x y try
+    local tabs x y
     tabs=$(wd_probe children "$FORM" | awk '$2 == "SysTabControl32" { print $1 }')
     read -r x y <<<"$(wd_probe tab-rect "$tabs" "$1" | awk '{ print int(($1 + $3) / 2), int(($2 + $4) / 2) }')"
-    for try in 1 2 3; do
-        xdotool mousemove "$x" "$y"
-        sleep 0.3
-        xdotool click 1
-        wait_until 20 "$2" && return 0
-    done
-    return 1
+    point_at "$x" "$y"
+    click_at "$x" "$y"
+    wait_until 30 "$2"
 }

@@ -1,29 +1,22 @@
-# Display scaling: WinDeck at 144 DPI (150 %), with a Wine prefix, a Wine
-# server, an X display and a desktop of its own. The form takes DPI / 96
-# while its place stays in screen pixels, the list's rows are 26 pixels
-# apart, a press on the fifth row acts on the fifth window, and the texts
-# sit inside their buttons. Sourced by run.sh; gives back the display and
-# the prefix of the other suites as it found them.
-
-DPI_OTHER_PREFIX=$WINEPREFIX
-DPI_OTHER_DISPLAY=$DISPLAY
-DPI_PREFIX="$SCRATCH/prefix-dpi144"
-DPI_XVFB=
+# Display scaling: WinDeck at 144 DPI (150 %), in a prefix at that DPI
+# (run.sh gives this suite one). The form takes DPI / 96 while its place
+# stays in screen pixels, the list's rows are 26 pixels apart, a press on
+# the fifth row acts on the fifth window, and the texts sit inside their
+# buttons. Sourced by suite.sh.
 
 dpi_desktop() {
-    wd_start_xvfb || return 1
-    DPI_XVFB=${WD_PIDS[${#WD_PIDS[@]} - 1]}
-    wd_make_prefix "$DPI_PREFIX" 144 || return 1
-    wd_start_desktop
     local f
+    # The desktop's notepad and five more; the registry editor goes.
+    wd_probe close "$REGEDIT"
+    wd_probe wait-gone "$REGEDIT" 30000 || return 1
     for f in a b c d e; do
         printf '%s\r\n' "$f" >"$WINEPREFIX/drive_c/wd-dpi-$f.txt"
         wine notepad "C:\\wd-dpi-$f.txt" >/dev/null 2>&1 &
         wd_track $!
     done
-    wait_until 100 '[ "$(wd_probe list | grep -c " Notepad .* vis=1 ")" -eq 6 ]'
+    wait_until 40 '[ "$(wd_probe list | grep -c " Notepad .* vis=1 ")" -eq 6 ]'
 }
-check "dpi: a desktop of its own at 144 DPI, with six notepads" dpi_desktop
+check "dpi: a desktop at 144 DPI, with six notepads" dpi_desktop
 
 # Stored at 300, 200: the place is screen pixels at any DPI.
 printf '[Setting]\r\nLeft=300\r\nTop=200\r\n' >"$WD_BUILD/windeck.ini"
@@ -41,7 +34,7 @@ check "dpi: the strip is 278 x 27 at the stored place 300, 200" dpi_strip
 
 double_click_at 400 213
 DPI_LIST=$(wd_probe children "$FORM" | awk '$2 == "SysListView32" && $6 - $4 == 267 { print $1 }' | head -1)
-wait_until 30 '[ "$(wd_probe list-items "$DPI_LIST" | value count)" -ge 6 ]'
+wait_until 20 '[ "$(wd_probe list-items "$DPI_LIST" | value count)" -ge 6 ]'
 xdotool mousemove 900 700  # no hint over the form
 sleep 0.5
 shot dpi-01-unfolded
@@ -74,7 +67,7 @@ dpi_fifth_row() {
     wait_until 20 '[ -n "$(child "$FORM" Button "選択して閉じる")" ]' || { echo "  not in selection mode"; return 1; }
     shot dpi-02-fifth-checked
     click_at $(button_centre "$FORM" "選択して最大化")
-    wait_until 30 '(( ($(wd_probe info "$window" | value style) & 0x01000000) != 0 ))' ||
+    wait_until 20 '(( ($(wd_probe info "$window" | value style) & 0x01000000) != 0 ))' ||
         { echo "  '$title' is not maximized"; return 1; }
     local w maximized=0
     for w in $(wd_probe list | awk '$2 == "Notepad" { print $1 }'); do
@@ -120,8 +113,3 @@ dpi_cleanup() {
     same "$stored" "Left=300 Top=200 " "the place written back"
 }
 check "dpi: WinDeck ends and writes back its place in screen pixels" dpi_cleanup
-
-# The prefix's server and the display go; the other suites' come back.
-wineserver -k 2>/dev/null || true
-[ -n "$DPI_XVFB" ] && kill "$DPI_XVFB" 2>/dev/null
-export WINEPREFIX=$DPI_OTHER_PREFIX DISPLAY=$DPI_OTHER_DISPLAY

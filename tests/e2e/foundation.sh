@@ -9,7 +9,7 @@ EXE="$WD_BUILD/windeck.exe"
 (cd "$WD_BUILD" && exec wine "$EXE") >"$SCRATCH/windeck.log" 2>&1 &
 WINDECK=$!
 wd_track $WINDECK
-FORM=$(wd_wait_window TTaskMain 20000)
+FORM=$(wd_wait_window TTaskMain 60000)
 sleep 1
 shot 02-strip
 INFO=$(wd_probe info "$FORM")

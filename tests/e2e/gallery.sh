@@ -7,7 +7,7 @@ GALLERY_EXE="$WD_BUILD/wdgallery.exe"
 (cd "$WD_BUILD" && exec wine "$GALLERY_EXE") >"$SCRATCH/gallery.log" 2>&1 &
 GALLERY_PID=$!
 wd_track $GALLERY_PID
-GALLERY=$(wd_wait_window TGallery 20000)
+GALLERY=$(wd_wait_window TGallery 60000)
 sleep 1
 shot 10-gallery
 

@@ -48,10 +48,10 @@ gr_start() {
     (cd "$GR_DIR" && exec wine windeck.exe) >>"$SCRATCH/groups.log" 2>&1 &
     GR_PID=$!
     wd_track $GR_PID
-    GR_FORM=$(wd_wait_window TTaskMain 20000)
+    GR_FORM=$(wd_wait_window TTaskMain 60000)
     double_click_at 150 109  # unfolds and lists
     GR_LIST=$(wd_probe children "$GR_FORM" | awk '$2 == "SysListView32" && $6 - $4 == 178 { print $1 }' | head -1)
-    wait_until 30 '[ "$(wd_probe list-items "$GR_LIST" | value count)" -gt 5 ]'
+    wait_until 20 '[ "$(wd_probe list-items "$GR_LIST" | value count)" -gt 5 ]'
     read -r GR_LX GR_LY <<<"$(wd_probe origin "$GR_LIST")"
     # The buttons under the list, by their place on the tab (the list's
     # window starts at the tab's left, 84 down).
@@ -159,7 +159,7 @@ gr_class_group() {
     sleep 0.4
     shot 60-groups-register
     xdotool key a
-    wait_until 30 '[ -z "$(child "$GR_FORM" Button "G")" ]' || { echo "  the G button keeps its caption"; return 1; }
+    wait_until 20 '[ -z "$(child "$GR_FORM" Button "G")" ]' || { echo "  the G button keeps its caption"; return 1; }
     click_at $GR_GROUP_X $GR_BUTTON_Y
     eventually gr_notepads_only 1 || { echo "  rows: $(gr_kinds | tr '\n' ' ')"; return 1; }
     shot 61-groups-notepads-checked
@@ -177,7 +177,7 @@ gr_personal_group() {
     gr_open_on a && xdotool key p || return 1
     sleep 0.5
     wd_probe click "$GR_FORM" "$(jp 全て選択)" >/dev/null
-    wait_until 30 '[ -n "$(child "$GR_FORM" Button "全て解除")" ]' || { echo "  not all checked"; return 1; }
+    wait_until 20 '[ -n "$(child "$GR_FORM" Button "全て解除")" ]' || { echo "  not all checked"; return 1; }
     wd_probe click "$GR_FORM" "$(jp 全て解除)" >/dev/null
     gr_wait_checks "0 0 0 0 0 0" a b f1 f2 ie op || return 1
     gr_right_click $(button_centre "$GR_FORM" MG) || return 1

@@ -13,7 +13,7 @@ wd_track $!
 wine "$WD_PROBE" hang "hung window" 60000 >/dev/null 2>&1 &
 HU_HANG_PID=$!
 wd_track $HU_HANG_PID
-HU_HUNG=$(wd_wait_window WdProbeHung 20000)
+HU_HUNG=$(wd_wait_window WdProbeHung 60000)
 for _ in $(seq 100); do
     HU_NOTE=$(wd_probe list | awk '$2 == "Notepad" && index($0, "\"tiled.txt") && / vis=1 / { print $1; exit }')
     [ -n "$HU_NOTE" ] && break
@@ -25,7 +25,7 @@ wd_probe move "$HU_NOTE" 360 330 300 200
 (cd "$HU_DIR" && exec wine windeck.exe) >"$SCRATCH/hung.log" 2>&1 &
 HU_PID=$!
 wd_track $HU_PID
-HU_FORM=$(wd_wait_window TTaskMain 20000)
+HU_FORM=$(wd_wait_window TTaskMain 60000)
 read -r HU_FX HU_FY _ <<<"$(wd_probe info "$HU_FORM" | value rect)"
 double_click_at $((HU_FX + 40)) $((HU_FY + 9))  # unfolds and lists
 HU_LIST=$(wd_probe children "$HU_FORM" | awk '$2 == "SysListView32" && / vis=1 / { print $1; exit }')

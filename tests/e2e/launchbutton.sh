@@ -6,7 +6,7 @@
 
 (cd "$WD_BUILD" && exec wine "$WD_BUILD/wdgallery.exe") >>"$SCRATCH/gallery.log" 2>&1 &
 wd_track $!
-GALLERY=$(wd_wait_window TGallery 20000)
+GALLERY=$(wd_wait_window TGallery 60000)
 sleep 0.5
 # The launch button is the gallery's one drop target.
 LAUNCH_LINE=$(wd_probe children "$GALLERY" | awk '$2 == "Button" && $3 == "\"\"" && / ex=0x00000010 /' | head -1)
@@ -63,7 +63,7 @@ dropped_file_opens() {
     printf 'hello\r\n' >"$DOCS/read me & you.txt"
     file=$(winepath -w "$DOCS/read me & you.txt" 2>/dev/null)
     wd_probe drop "$LAUNCH" "$(jp "$file")" >/dev/null || return 1
-    wait_until 40 '[ -n "$(wd_probe find Notepad "read me & you.txt - Notepad")" ]' ||
+    wait_until 20 '[ -n "$(wd_probe find Notepad "read me & you.txt - Notepad")" ]' ||
         { echo "  no notepad with the file"; wd_probe list | grep ' Notepad '; return 1; }
     [[ "$(events)" == "updated |$NOTEPAD_EXE|"* ]]  # the registration stays, no update
 }

@@ -25,7 +25,7 @@ LP_BEFORE=$(wd_probe list | awk '{ print $1 }')
 (cd "$LP_DIR" && exec wine windeck.exe) >"$SCRATCH/panel.log" 2>&1 &
 LP_PID=$!
 wd_track $LP_PID
-LP_FORM=$(wd_wait_window TTaskMain 20000)
+LP_FORM=$(wd_wait_window TTaskMain 60000)
 read -r LP_FX LP_FY _ <<<"$(wd_probe info "$LP_FORM" | value rect)"
 xdotool mousemove $((LP_FX + 40)) $((LP_FY + 9)) click --repeat 2 --delay 80 1
 LP_TABS=$(wd_probe children "$LP_FORM" | awk '$2 == "SysTabControl32" { print $1; exit }')
@@ -162,10 +162,10 @@ lp_label_launch() {
     printf '[ListViewE4]\r\nLeft=200\r\nTop=150\r\nWidth=640\r\nHeight=480\r\n' >>"$LP_INI"
     read -r x y <<<"$(lp_label 4 | centre_of)"
     double_click_at "$x" "$y"
-    wait_until 50 '[ -n "$(lp_explorer_at)" ]' || { echo "  no file manager"; wd_probe list | grep Explorer; return 1; }
+    wait_until 20 '[ -n "$(lp_explorer_at)" ]' || { echo "  no file manager"; wd_probe list | grep Explorer; return 1; }
     same "$(lp_explorer_at | rect_of)" "200 150 840 630" "file manager's rectangle" || return 1
     lp_tab 0
-    wait_until 80 lp_placed_listed || { lp_list_rows | sed 's/^/  row: /'; return 1; }
+    wait_until 40 lp_placed_listed || { lp_list_rows | sed 's/^/  row: /'; return 1; }
     lp_tab 1
 }
 check "panel: a label's double click starts its program at the favourite placement and lists its window" lp_label_launch
@@ -175,7 +175,7 @@ lp_document_launch() {
     local x y
     read -r x y <<<"$(lp_label 2 | centre_of)"
     double_click_at "$x" "$y"
-    wait_until 50 lp_readme_open || { wd_probe list | grep ' Notepad '; return 1; }
+    wait_until 20 lp_readme_open || { wd_probe list | grep ' Notepad '; return 1; }
 }
 check "panel: a document whose path has a space opens in its program from its label" lp_document_launch
 

@@ -18,12 +18,12 @@ for n in a b; do
     wine notepad "Z:${PM_DIR//\//\\}\\wd-menu-$n.txt" >/dev/null 2>&1 &
     wd_track $!
 done
+pm_find() {  # n: sets PM_HWND[n] when its notepad shows
+    PM_HWND[$1]=$(wd_probe list | awk -v t="\"wd-menu-$1.txt" '$2 == "Notepad" && index($0, t) && / vis=1 / { print $1; exit }')
+    [ -n "${PM_HWND[$1]}" ]
+}
 for n in a b; do
-    for _ in $(seq 100); do
-        PM_HWND[$n]=$(wd_probe list | awk -v t="\"wd-menu-$n.txt" '$2 == "Notepad" && index($0, t) && / vis=1 / { print $1; exit }')
-        [ -n "${PM_HWND[$n]}" ] && break
-        sleep 0.2
-    done
+    wait_until 60 "pm_find $n"
     PM_TITLE[$n]=$(wd_probe info "${PM_HWND[$n]}" | value title)
 done
 wd_probe move "${PM_HWND[a]}" 50 60 400 300
@@ -41,10 +41,10 @@ printf '[Setting]\r\nLeft=470\r\nTop=60\r\n' >"$PM_INI"
 (cd "$PM_DIR" && exec wine windeck.exe) >"$SCRATCH/permenu.log" 2>&1 &
 PM_PID=$!
 wd_track $PM_PID
-PM_FORM=$(wd_wait_window TTaskMain 20000)
+PM_FORM=$(wd_wait_window TTaskMain 60000)
 double_click_at 520 69  # unfolds and lists
 PM_LIST=$(wd_probe children "$PM_FORM" | awk '$2 == "SysListView32" && $6 - $4 == 178 { print $1 }' | head -1)
-wait_until 30 '[ "$(wd_probe list-items "$PM_LIST" | value count)" -gt 0 ]'
+wait_until 20 '[ "$(wd_probe list-items "$PM_LIST" | value count)" -gt 0 ]'
 read -r PM_LX PM_LY <<<"$(wd_probe origin "$PM_LIST")"
 
 pm_rows() { wd_probe list-items "$PM_LIST" | tail -n +2; }
@@ -54,13 +54,17 @@ pm_row_y() { echo $((PM_LY + 17 * $(pm_row "$1") + 8)); }
 # The open menu, one item a line ("on"/"off" [checked] caption, "sep";
 # submenus indented), kept in $PM_MENU; fails while none is open.
 PM_MENU=
-PM_MISSES=0
 pm_read_menu() { PM_MENU=$(wd_probe menu "$PM_FORM" 3000) && [ -n "$PM_MENU" ]; }
 pm_wait_menu() {
-    local i
-    for i in $(seq 15); do pm_read_menu && return 0; sleep 0.2; done
-    echo "  no menu open"
+    wait_until 20 pm_read_menu >/dev/null && return 0
+    echo "  no menu open; the windows shown:"
+    wd_probe list | grep ' vis=1 ' | grep -v ' IME ' | sed 's/^/    /'
     return 1
+}
+# Keys to WinDeck's open menu, then a wait until WinDeck has handled them.
+pm_keys() {
+    xdotool key "$@"
+    wd_probe settle "$PM_FORM" >/dev/null
 }
 pm_wait_no_menu() { wait_until 20 '[ "$(wd_probe menu "$PM_FORM" 3000)" = "no menu" ]'; }
 # A top-level item's line, by caption.
@@ -76,27 +80,29 @@ pm_states() {  # caption... : their states, space-separated ("-" when absent)
 }
 
 # The per-window menu on a row: the pointer passes over its title, then
-# the right button.
+# the right button. Each move is made once WinDeck's window is the one on
+# top at that point in the X server too (under Wine a window that was
+# just activated, such as a notepad just maximized, can cover the topmost
+# strip there until the strip is stacked again), and the right button
+# once WinDeck has handled the moves.
 pm_hover_and_click() {  # y
-    xdotool mousemove $((PM_LX + 60)) $(($1 - 3))
-    sleep 0.2
-    xdotool mousemove $((PM_LX + 62)) "$1"
-    sleep 0.2
+    point_at $((PM_LX + 60)) $(($1 - 3))
+    point_at $((PM_LX + 62)) "$1"
     xdotool click 3
 }
-# Under load the X server may drop a motion event, and the list never hears
-# of the hover; the user then hovers and clicks again, and so does this.
 pm_open_on() {  # title
-    local y
-    y=$(pm_row_y "$1")
-    pm_hover_and_click "$y"
-    pm_wait_menu >/dev/null && return 0
-    shot "permenu-no-menu-$((++PM_MISSES))"
-    echo "NOTE permenu: no menu after the first hover over '$1', hovering again"
-    pm_hover_and_click "$y"
+    pm_hover_and_click "$(pm_row_y "$1")"
     pm_wait_menu
 }
-pm_close_menus() { xdotool key Escape Escape Escape; pm_wait_no_menu >/dev/null; }
+pm_close_menus() { pm_keys Escape Escape Escape; pm_wait_no_menu >/dev/null; }
+# Whether the X server has the notepad where the system says it is: the
+# stacking that came with its new place has reached the X server too.
+pm_x_placed() {  # window
+    local title l t r b
+    title=$(wd_probe info "$1" | value title)
+    read -r l t r b <<<"$(pm_rect "$1")"
+    xwininfo -root -tree | grep -F "\"$title\":" | grep -q " $((r - l))x$((b - t))+$l+$t "
+}
 
 PM_ONE=("元のｻｲｽﾞに戻す(&R)" "移動(&M)" "ｻｲｽﾞ変更(&S)" "最小化(&N)" "最大化(&X)" "閉じる(&C)" "お気に入り(&F)")
 
@@ -115,10 +121,9 @@ check "permenu: two notepads are listed, one at (50, 60) 400 x 300" pm_ready
 pm_opens_after_hover() {
     local rows
     rows=$(pm_rows | wc -l)
-    xdotool mousemove $((PM_LX + 60)) $((PM_LY + 17 * rows + 20))  # below the last row
-    sleep 0.3
+    point_at $((PM_LX + 60)) $((PM_LY + 17 * rows + 20))  # below the last row
     xdotool click 3
-    sleep 0.5
+    wd_probe settle "$PM_FORM" >/dev/null
     same "$(wd_probe menu "$PM_FORM" 3000)" "no menu" "below the rows" || { pm_close_menus; return 1; }
     pm_open_on "${PM_TITLE[a]}" || return 1
     shot 50-window-menu
@@ -134,7 +139,7 @@ check "permenu: a right click opens the menu only after a hover; a normal notepa
 
 pm_minimized_items() {
     wd_probe post "${PM_HWND[b]}" 0x112 0xF020
-    wait_until 30 'pm_minimized "${PM_HWND[b]}"' || { echo "  not minimized"; return 1; }
+    wait_until 20 'pm_minimized "${PM_HWND[b]}"' || { echo "  not minimized"; return 1; }
     pm_open_on "${PM_TITLE[b]}" || return 1
     shot 51-window-menu-minimized
     same "$(pm_states "${PM_ONE[@]}")" "on off off off on on on" "restore move size minimize maximize close favourites"
@@ -145,12 +150,13 @@ pm_minimized_items() {
 check "permenu: for a minimized notepad 元のｻｲｽﾞに戻す and 最大化 are offered, not 移動, ｻｲｽﾞ変更 or 最小化" pm_minimized_items
 
 pm_maximize_restore() {
-    pm_open_on "${PM_TITLE[a]}" && xdotool key x || return 1
-    wait_until 30 'pm_zoomed "${PM_HWND[a]}"' || { echo "  not maximized: $(pm_rect "${PM_HWND[a]}")"; return 1; }
+    pm_open_on "${PM_TITLE[a]}" && pm_keys x || return 1
+    wait_until 20 'pm_zoomed "${PM_HWND[a]}"' || { echo "  not maximized: $(pm_rect "${PM_HWND[a]}")"; return 1; }
+    wait_until 20 'pm_x_placed "${PM_HWND[a]}"' || echo "  the X server does not show it maximized"
     pm_open_on "${PM_TITLE[a]}" || return 1
     same "$(pm_states "${PM_ONE[@]}")" "on off off on off on on" "items of the maximized notepad" || { pm_close_menus; return 1; }
-    xdotool key r
-    wait_until 30 '! pm_zoomed "${PM_HWND[a]}"' || { echo "  still maximized"; return 1; }
+    pm_keys r
+    wait_until 20 '! pm_zoomed "${PM_HWND[a]}"' || { echo "  still maximized"; return 1; }
     same "$(pm_rect "${PM_HWND[a]}")" "50 60 450 360" "restored rectangle"
 }
 check "permenu: 最大化 maximizes that notepad and 元のｻｲｽﾞに戻す brings it back" pm_maximize_restore
@@ -158,8 +164,8 @@ check "permenu: 最大化 maximizes that notepad and 元のｻｲｽﾞに戻す
 # The move loop runs in the notepad; WinDeck must go on taking its messages
 # (the hook answers only when its thread takes one).
 pm_move_answers() {
-    pm_open_on "${PM_TITLE[a]}" && xdotool key m || return 1
-    sleep 0.5
+    pm_open_on "${PM_TITLE[a]}" && pm_keys m || return 1
+    wait_until 20 'wd_probe in-move "${PM_HWND[a]}"' || { echo "  no move loop in the notepad"; return 1; }
     local t0 ms answer
     t0=$(date +%s%N)
     answer=$(wd_probe menu "$PM_FORM" 2000)
@@ -167,7 +173,7 @@ pm_move_answers() {
     echo "  WinDeck answered '$answer' after $ms ms while the notepad's move loop runs"
     # The loop follows the pointer and ends at a click.
     xdotool mousemove_relative 40 30
-    sleep 0.3
+    wd_probe settle "${PM_HWND[a]}" >/dev/null
     shot 55-moving
     xdotool click 1
     wait_until 20 '[ "$(pm_rect "${PM_HWND[a]}")" = "90 90 490 390" ]'
@@ -185,14 +191,12 @@ PM_SLOT1="位置：50×60　大きさ：400×300(&W)"
 
 pm_register() {
     pm_open_on "${PM_TITLE[a]}" || return 1
-    xdotool key e
-    sleep 0.4
-    xdotool key w
+    pm_keys e
+    pm_keys w
     wait_until 20 '[ -n "$(pm_section ListViewE1)" ]'
     same "$(pm_section ListViewE1)" "Left=50 Top=60 Width=400 Height=300 " "[ListViewE1] right after" || return 1
     pm_open_on "${PM_TITLE[a]}" || return 1
-    xdotool key f  # the choice submenu opens
-    sleep 0.5
+    pm_keys f  # the choice submenu opens
     shot 52-favourites
     grep -A5 -F " お気に入り(&F)" <<<"$PM_MENU" | sed 's/^/  /'
     local choice register
@@ -206,10 +210,9 @@ check "permenu: registering slot 1 from the notepad at (50, 60) 400 x 300 writes
 pm_apply() {
     pm_minimized "${PM_HWND[b]}" || { echo "  the second notepad is not minimized"; return 1; }
     pm_open_on "${PM_TITLE[b]}" || return 1
-    xdotool key f
-    sleep 0.4
-    xdotool key w
-    wait_until 30 '[ "$(pm_rect "${PM_HWND[b]}")" = "50 60 450 360" ]'
+    pm_keys f
+    pm_keys w
+    wait_until 20 '[ "$(pm_rect "${PM_HWND[b]}")" = "50 60 450 360" ]'
     same "$(pm_rect "${PM_HWND[b]}")" "50 60 450 360" "second notepad" &&
         ! pm_minimized "${PM_HWND[b]}" && ! pm_zoomed "${PM_HWND[b]}" &&
         same "$(wd_probe foreground | awk '{ print $1 }')" "${PM_HWND[b]}" "the active window" || return 1
@@ -223,8 +226,7 @@ wd_probe move "${PM_HWND[b]}" 700 420 300 200
 # --- The title menu follows the selection -------------------------------------
 
 pm_title_menu() {
-    xdotool mousemove 520 69
-    sleep 0.2
+    point_at 520 69
     xdotool click 3
     pm_wait_menu
 }
@@ -248,13 +250,14 @@ pm_title_follows() {
     pm_close_menus
     # Maximized, it is out of its snapshot and can be restored, not maximized.
     wd_probe post "${PM_HWND[a]}" 0x112 0xF030
-    wait_until 30 'pm_zoomed "${PM_HWND[a]}"' || { echo "  not maximized: $(pm_rect "${PM_HWND[a]}")"; return 1; }
+    wait_until 20 'pm_zoomed "${PM_HWND[a]}"' || { echo "  not maximized: $(pm_rect "${PM_HWND[a]}")"; return 1; }
+    wait_until 20 'pm_x_placed "${PM_HWND[a]}"' || echo "  the X server does not show it maximized"
     pm_title_menu || return 1
     same "$(pm_states "選択して元のｻｲｽﾞに戻す(&R)" "選択して最大化(&X)" "選択して閉じる(&C)" "Undo(&U)")" \
         "on - on on" "the checked notepad maximized" || { pm_close_menus; return 1; }
     pm_close_menus
     wd_probe post "${PM_HWND[a]}" 0x112 0xF120
-    wait_until 30 '! pm_zoomed "${PM_HWND[a]}"'
+    wait_until 20 '! pm_zoomed "${PM_HWND[a]}"'
     pm_click_check "${PM_TITLE[a]}"
     wait_until 20 '! pm_selection_mode' || { echo "  the row is still checked"; return 1; }
     pm_title_menu || return 1
@@ -273,8 +276,7 @@ pm_cleanup() {
     for n in a b; do wd_probe wait-gone "${PM_HWND[$n]}" 5000 || { echo "  notepad $n stays"; return 1; }; done
     click_at $(button_centre "$PM_FORM" x)
     wd_probe answer yes 5000 >/dev/null || return 1
-    for _ in $(seq 100); do kill -0 "$PM_PID" 2>/dev/null || break; sleep 0.1; done
-    ! kill -0 "$PM_PID" 2>/dev/null || return 1
+    wait_until 30 '! kill -0 "$PM_PID" 2>/dev/null' || return 1
     click_at 300 300  # the desktop's notepad is active again, as before
 }
 check "permenu: the notepads close, WinDeck ends" pm_cleanup

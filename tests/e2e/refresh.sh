@@ -32,7 +32,7 @@ rf_corner() {
     click_at $(button_centre "$FORM" H)
     wait_until 20 '[ "$(wd_probe info "$FORM" | value visible)" = 0 ]' || { echo "  not hidden"; return 1; }
     xdotool mousemove 0 0
-    wait_until 25 '[ "$(wd_probe info "$FORM" | value visible)" = 1 ]' || { echo "  not shown again"; return 1; }
+    wait_until 20 '[ "$(wd_probe info "$FORM" | value visible)" = 1 ]' || { echo "  not shown again"; return 1; }
     # Still shown a few ticks later: the pointer staying there toggles nothing.
     sleep 2.5
     same "$(wd_probe info "$FORM" | value visible)" 1 "after the pointer stayed in the corner"
@@ -51,7 +51,7 @@ rf_undo() {
     sleep 1.5
     rf_undo_enabled && { echo "  Undo enabled before anything moved"; return 1; }
     wd_probe move "$NOTEPAD" 40 60 560 400
-    wait_until 25 rf_undo_enabled || { echo "  Undo not enabled"; return 1; }
+    wait_until 20 rf_undo_enabled || { echo "  Undo not enabled"; return 1; }
     wd_probe set-check "$RF_LIST" "$row" 0
     wd_probe move "$NOTEPAD" 20 40 560 400
 }

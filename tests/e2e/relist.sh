@@ -74,17 +74,17 @@ rl_checks_act() {
     same "$(rl_mode)" "選択して閉じる" "ButtonClose with boxes checked" || return 1
     before=$(rl_places)
     rl_press "上下に並べて表示"
-    wait_until 40 '[ "$(rl_moved "$before" | wc -l)" -ge "$(wc -l <<<"$shown")" ]'
+    wait_until 20 '[ "$(rl_moved "$before" | wc -l)" -ge "$(wc -l <<<"$shown")" ]'
     sleep 0.3
     moved=$(rl_moved "$before" | sort)
     same "$moved" "$shown" "the windows tiling moved" || return 1
     rl_press Undo
-    wait_until 40 '[ -z "$(rl_moved "$before")" ]' || { echo "  Undo left: $(rl_moved "$before")"; return 1; }
+    wait_until 20 '[ -z "$(rl_moved "$before")" ]' || { echo "  Undo left: $(rl_moved "$before")"; return 1; }
 }
 
 rl_relist() {  # condition that holds once the list shows the change
     rl_press L
-    wait_until 40 "$1" || { echo "  the list did not follow: $1"; rl_rows | sed 's/^/  row: /'; return 1; }
+    wait_until 20 "$1" || { echo "  the list did not follow: $1"; rl_rows | sed 's/^/  row: /'; return 1; }
     rl_rows | sed 's/^/  row: /'
 }
 
@@ -94,15 +94,15 @@ wd_probe show "${RL_HWND[3]}" bottom  # the bottom row
 (cd "$RL_DIR" && exec wine windeck.exe) >"$SCRATCH/relist.log" 2>&1 &
 RL_PID=$!
 wd_track $RL_PID
-RL_FORM=$(wd_wait_window TTaskMain 20000)
+RL_FORM=$(wd_wait_window TTaskMain 60000)
 read -r RL_FX RL_FY _ <<<"$(wd_probe info "$RL_FORM" | value rect)"
 xdotool mousemove $((RL_FX + 40)) $((RL_FY + 9)) click --repeat 2 --delay 80 1
 xdotool mousemove 1000 700  # no hint over the pictures
-wait_until 40 '[ -n "$(wd_probe children "$RL_FORM" | awk '\''$2 == "SysListView32" && / vis=1 /'\'')" ]'
+wait_until 20 '[ -n "$(wd_probe children "$RL_FORM" | awk '\''$2 == "SysListView32" && / vis=1 /'\'')" ]'
 RL_LIST=$(wd_probe children "$RL_FORM" | awk '$2 == "SysListView32" && / vis=1 / { print $1; exit }')
 
 rl_start() {
-    wait_until 40 'rl_listed 1 && rl_listed 2 && rl_listed 3' || { rl_rows | sed 's/^/  row: /'; return 1; }
+    wait_until 20 'rl_listed 1 && rl_listed 2 && rl_listed 3' || { rl_rows | sed 's/^/  row: /'; return 1; }
     same "$(rl_rows | tail -1 | cut -d' ' -f3-)" "$(wd_probe info "${RL_HWND[3]}" | value title)" "bottom row" || return 1
     for n in 1 2 3; do rl_check_row "$n"; done
     wait_until 20 '[ "$(rl_checked_titles | wc -l)" -eq 3 ]' && rl_checks_act

@@ -1,60 +1,126 @@
 #!/usr/bin/env bash
-# End-to-end tests under Wine: the real windeck.exe (foundation.sh), the
-# renderer on a form with a control of every kind (gallery.sh), and the
-# program at 144 DPI in a prefix of its own (dpi.sh).
+# End-to-end tests under Wine: the real windeck.exe, the renderer on a form
+# with a control of every kind (wdgallery.exe), and the program at 144 DPI.
+# Each suite runs in a world of its own (suite.sh: its display, Wine
+# prefix, desktop and copy of the programs), as many side by side as the
+# processor allows: half the cores, one at a time on two (WD_E2E_JOBS sets
+# another number). Usage: run.sh [SUITE...] (all when none is named).
 #
-# Expects (tools/test provides them): DISPLAY (an X server of its own),
-# WINEPREFIX (a prepared prefix, tools/lib.sh), WD_BUILD (the folder of
-# windeck.exe and wdprobe.exe) and WD_ARTIFACTS (where screenshots go).
-# Prints one PASS/FAIL line per check and "e2e: N passed, N failed".
+# Expects WD_BUILD (the folder of windeck.exe and wdprobe.exe) and
+# WD_ARTIFACTS (screenshots go to a folder per suite; what a failing check
+# leaves goes to WD_ARTIFACTS itself). Prints each suite's PASS/FAIL lines
+# when it ends, then "e2e: N passed, N failed" and each suite's time.
 set -uo pipefail
 source "$(cd "$(dirname "$0")/../.." && pwd)/tools/lib.sh"
-
 HERE=$(cd "$(dirname "$0")" && pwd)
-WD_PROBE="$WD_BUILD/wdprobe.exe"
-SHOTS="$WD_ARTIFACTS"
-mkdir -p "$SHOTS"
-SCRATCH=$(mktemp -d "${TMPDIR:-/tmp}/windeck-e2e.XXXXXX")
-# Whatever this run started stops with it, also when it breaks off.
-trap 'wd_stop_all; rm -rf "$SCRATCH"' EXIT
 
-source "$HERE/checks.sh"
+# name, the files it sources in order, and its display DPI; the longest
+# first, so that the last to start are short.
+SUITE_TABLE="
+permenu     permenu.sh
+arrange     arrange.sh
+groups      groups.sh
+panel       panel.sh
+shell       shell.sh
+gallery     gallery.sh launchbutton.sh
+titlestrip  titlestrip.sh
+relist      relist.sh
+settings    settings.sh hardening.sh
+refresh     refresh.sh
+winlist     winlist.sh
+dpi         dpi.sh                     @144
+hung        hung.sh
+foundation  foundation.sh
+startup     startup.sh
+session     session.sh
+"
+# Stops a suite that hangs; it counts as failed.
+SUITE_LIMIT=${WD_SUITE_LIMIT:-900}
 
-# --- The desktop: two ordinary windows, the first of them active -------------
+declare -A FILES DPI
+ORDER=()
+while read -r name rest; do
+    [ -n "$name" ] || continue
+    ORDER+=("$name")
+    DPI[$name]=$(grep -o '@[0-9]*' <<<"$rest" | tr -d @)
+    FILES[$name]=$(sed 's/@[0-9]*//' <<<"$rest")
+done <<<"$SUITE_TABLE"
 
-wd_start_desktop
-wine regedit >/dev/null 2>&1 &
-wd_track $!
-REGEDIT=$(wd_wait_window RegEdit_RegEdit 20000)
-NOTEPAD=$(wd_probe find Notepad)
-# The notepad lies under the strip's place; the registry editor beside it.
-wd_probe move "$NOTEPAD" 20 40 560 400
-wd_probe move "$REGEDIT" 600 200 400 300
-sleep 1
-click_at 300 300  # activates the notepad
-shot 01-desktop-before
-BUTTONS_BEFORE=$(task_buttons)
+WANTED=("$@")
+[ ${#WANTED[@]} -gt 0 ] || WANTED=("${ORDER[@]}")
+for s in "${WANTED[@]}"; do
+    [ -n "${FILES[$s]:-}" ] || { echo "no suite '$s' (suites: ${ORDER[*]})"; exit 2; }
+done
 
-# Every run starts as a first start: no settings left by an earlier one.
-rm -f "$WD_BUILD/windeck.ini"
-source "$HERE/foundation.sh"
-source "$HERE/startup.sh"
-source "$HERE/winlist.sh"
-source "$HERE/titlestrip.sh"
-source "$HERE/settings.sh"
-source "$HERE/hardening.sh"
-source "$HERE/session.sh"
-source "$HERE/arrange.sh"
-source "$HERE/relist.sh"
-source "$HERE/hung.sh"
-source "$HERE/permenu.sh"
-source "$HERE/groups.sh"
-source "$HERE/refresh.sh"
-source "$HERE/gallery.sh"
-source "$HERE/launchbutton.sh"
-source "$HERE/shell.sh"
-source "$HERE/panel.sh"
-source "$HERE/dpi.sh"
+JOBS=${WD_E2E_JOBS:-$(($(wd_jobs) / 2))}
+((JOBS >= 1)) || JOBS=1
+mkdir -p "$WD_ARTIFACTS"
+wd_log "end-to-end: ${#WANTED[@]} suites, $JOBS at a time"
+
+# The cached prefixes are made before the suites start, once each (on a
+# display of their own: the first boot of a prefix opens windows).
+DPIS=("")
+for s in "${WANTED[@]}"; do [ -n "${DPI[$s]}" ] && DPIS+=("${DPI[$s]}"); done
+for d in "${DPIS[@]}"; do
+    [ -f "$(wd_prefix_template "$d")/.complete" ] && continue
+    ( trap wd_stop_all EXIT; wd_start_xvfb && wd_ensure_prefix_template "$d" ) || { echo "e2e: 0 passed, 1 failed (no Wine prefix)"; exit 1; }
+done
+
+declare -A PID START SECS RESULT
+RUNNING=()
+start_suite() {
+    local s=$1
+    mkdir -p "$WD_ARTIFACTS/$s"
+    (
+        export WD_ARTIFACTS="$WD_ARTIFACTS/$s" WD_FAILS="$WD_ARTIFACTS" WD_SUITE_DPI="${DPI[$s]}"
+        # shellcheck disable=SC2086
+        exec timeout -k 20 "$SUITE_LIMIT" bash "$HERE/suite.sh" "$s" ${FILES[$s]}
+    ) >"$WD_ARTIFACTS/$s/log.txt" 2>&1 &
+    PID[$s]=$!
+    START[$s]=$(date +%s)
+    RUNNING+=("$s")
+}
+
+passed=0
+failed=0
+finish_suite() {
+    local s=$1 rc=$2 p f
+    SECS[$s]=$(($(date +%s) - START[$s]))
+    cat "$WD_ARTIFACTS/$s/log.txt"
+    p=$(grep -c '^PASS ' "$WD_ARTIFACTS/$s/log.txt")
+    f=$(grep -c '^FAIL ' "$WD_ARTIFACTS/$s/log.txt")
+    if ! grep -q "^suite $s: " "$WD_ARTIFACTS/$s/log.txt"; then
+        echo "FAIL $s: the suite broke off (code $rc)"
+        f=$((f + 1))
+    elif [ "$rc" -ne 0 ] && [ "$f" -eq 0 ]; then
+        echo "FAIL $s: the suite ended with code $rc"
+        f=$((f + 1))
+    fi
+    passed=$((passed + p))
+    failed=$((failed + f))
+    RESULT[$s]="$p passed, $f failed"
+}
+
+T0=$(date +%s)
+queue=("${WANTED[@]}")
+while [ ${#queue[@]} -gt 0 ] || [ ${#RUNNING[@]} -gt 0 ]; do
+    while [ ${#queue[@]} -gt 0 ] && [ ${#RUNNING[@]} -lt "$JOBS" ]; do
+        start_suite "${queue[0]}"
+        queue=("${queue[@]:1}")
+    done
+    pids=()
+    for s in "${RUNNING[@]}"; do pids+=("${PID[$s]}"); done
+    done_pid=
+    wait -n -p done_pid "${pids[@]}"
+    rc=$?
+    still=()
+    for s in "${RUNNING[@]}"; do
+        if [ "${PID[$s]}" = "$done_pid" ]; then finish_suite "$s" "$rc"; else still+=("$s"); fi
+    done
+    RUNNING=("${still[@]}")
+done
 
 echo "e2e: $passed passed, $failed failed"
+echo "e2e suites ($JOBS at a time, $(($(date +%s) - T0)) s in all):"
+for s in "${WANTED[@]}"; do printf '  %-11s %4d s  %s\n' "$s" "${SECS[$s]}" "${RESULT[$s]}"; done
 [ "$failed" -eq 0 ]

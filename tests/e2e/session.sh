@@ -11,7 +11,7 @@ cp "$WD_BUILD/windeck.exe" "$SE_DIR/"
 (cd "$SE_DIR" && exec wine windeck.exe) >"$SCRATCH/session.log" 2>&1 &
 SE_PID=$!
 wd_track $SE_PID
-SE_FORM=$(wd_wait_window TTaskMain 20000)
+SE_FORM=$(wd_wait_window TTaskMain 60000)
 
 # Moved by another program: the place it will store.
 wd_probe move "$SE_FORM" 260 180 185 18

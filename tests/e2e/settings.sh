@@ -17,7 +17,7 @@ st_start() {
     (cd "$ST_DIR" && exec wine windeck.exe) >>"$SCRATCH/settings.log" 2>&1 &
     ST_PID=$!
     wd_track $ST_PID
-    ST_FORM=$(wd_wait_window TTaskMain 20000)
+    ST_FORM=$(wd_wait_window TTaskMain 60000)
 }
 
 st_rect() { wd_probe info "$ST_FORM" | value rect; }

@@ -15,7 +15,7 @@ printf '[Setting]\r\nLeft=470\r\nTop=60\r\nActivePage=1\r\n[ListViewE4]\r\nLeft=
 (cd "$SH_DIR" && exec wine windeck.exe) >"$SCRATCH/shell.log" 2>&1 &
 SH_PID=$!
 wd_track $SH_PID
-SH_FORM=$(wd_wait_window TTaskMain 20000)
+SH_FORM=$(wd_wait_window TTaskMain 60000)
 double_click_at 520 69  # unfolds and lists
 sh_kids() { wd_probe children "$SH_FORM"; }
 # The chosen folders: the list 177 wide (the window list is 178). The
@@ -66,7 +66,7 @@ check "shell: the sixteen special folders are listed by name on the Launcher tab
 sh_setting_tab() {
     local offer
     sh_tab 2
-    wait_until 30 '[ -n "$(sh_list_of_width 172)" ]' || { echo "  no list on offer"; return 1; }
+    wait_until 20 '[ -n "$(sh_list_of_width 172)" ]' || { echo "  no list on offer"; return 1; }
     offer=$(sh_list_of_width 172)
     sleep 0.3
     shot 71-shell-setting-tab
@@ -97,7 +97,7 @@ sh_task_manager() {
     wait_until 20 '[ "$(wd_probe menu "$SH_FORM" 3000)" != "no menu" ]' || { echo "  no title menu"; return 1; }
     xdotool key k
     # Its first start in a prefix can take a while on a loaded machine.
-    wait_until 300 '[ -n "$(wd_probe find "#32770" "Task Manager")" ]' || {
+    wait_until 90 '[ -n "$(wd_probe find "#32770" "Task Manager")" ]' || {
         echo "  no task manager; a box says: '$(wd_probe box 200 | value text)'"
         wd_probe answer ok 200 >/dev/null
         return 1
@@ -105,7 +105,7 @@ sh_task_manager() {
     tm=$(wd_probe find "#32770" "Task Manager" | handle_of)
     shot 72-shell-task-manager
     wd_probe close "$tm" >/dev/null
-    wait_until 30 '[ -z "$(wd_probe find "#32770" "Task Manager")" ]'
+    wait_until 20 '[ -z "$(wd_probe find "#32770" "Task Manager")" ]'
 }
 check "shell: the title menu's タスクマネージャ opens the task manager" sh_task_manager
 # One that came late would lie over WinDeck for the checks after this one.
@@ -114,21 +114,21 @@ sh_close_task_manager() {
     tm=$(wd_probe find "#32770" "Task Manager" | handle_of)
     [ -z "$tm" ] || wd_probe close "$tm" >/dev/null
 }
-wait_until 30 '[ -n "$(wd_probe find "#32770" "Task Manager")" ]' >/dev/null 2>&1 && sh_close_task_manager
+wait_until 20 '[ -n "$(wd_probe find "#32770" "Task Manager")" ]' >/dev/null 2>&1 && sh_close_task_manager
 
 sh_opens_documents() {
     local w windows
     # A click first: the form need not be the active window now.
     click_at $(sh_row_xy Documents)
     double_click_at $(sh_row_xy Documents)
-    wait_until 80 '[ -n "$(sh_folder_window Documents)" ]' ||
+    wait_until 40 '[ -n "$(sh_folder_window Documents)" ]' ||
         { echo "  no folder window"; wd_probe list | grep -v ' vis=0 '; return 1; }
     w=$(sh_folder_window Documents)
     shot 73-shell-documents-open
     sh_tab 0
-    wait_until 30 '[ -n "$(sh_list_of_width 178)" ]' || { echo "  no window list"; return 1; }
+    wait_until 20 '[ -n "$(sh_list_of_width 178)" ]' || { echo "  no window list"; return 1; }
     windows=$(sh_list_of_width 178)
-    wait_until 30 'sh_names "$windows" | grep -q -x -F Documents' || { echo "  not listed"; sh_names "$windows"; return 1; }
+    wait_until 20 'sh_names "$windows" | grep -q -x -F Documents' || { echo "  not listed"; sh_names "$windows"; return 1; }
     shot 74-shell-documents-listed
     sh_tab 1
     wd_probe close "$w" >/dev/null
@@ -144,9 +144,9 @@ sh_favourite() {
     wait_until 20 'grep -q "^ListView2Favorite=1" "$SH_INI"' || { echo "  not stored"; cat "$SH_INI"; return 1; }
     grep -q "^ListView2Normal=0" "$SH_INI" || { echo "  normal still stored"; return 1; }
     double_click_at "$x" "$y"
-    wait_until 80 '[ -n "$(sh_folder_window Favorites)" ]' || { echo "  no folder window"; return 1; }
+    wait_until 40 '[ -n "$(sh_folder_window Favorites)" ]' || { echo "  no folder window"; return 1; }
     w=$(sh_folder_window Favorites)
-    wait_until 30 '[ "$(wd_probe info "$w" | value rect)" = "60 70 560 470" ]' ||
+    wait_until 20 '[ "$(wd_probe info "$w" | value rect)" = "60 70 560 470" ]' ||
         { echo "  at $(wd_probe info "$w" | value rect)"; return 1; }
     shot 75-shell-favorites-at-favourite
     wd_probe close "$w" >/dev/null
@@ -157,7 +157,7 @@ sh_stored() {
     # Posted to the button: the form need not be the active window.
     wd_probe click "$SH_FORM" x >/dev/null
     wd_probe answer yes 5000 >/dev/null || { echo "  no exit question"; shot 79-shell-end; return 1; }
-    wait_until 100 '! kill -0 "$SH_PID" 2>/dev/null' || { echo "  did not end"; return 1; }
+    wait_until 40 '! kill -0 "$SH_PID" 2>/dev/null' || { echo "  did not end"; return 1; }
     wait "$SH_PID"
     grep -q "^ActiveCombo=1" "$SH_INI" || { echo "  ActiveCombo: $(grep ActiveCombo "$SH_INI")"; return 1; }
 }

@@ -22,7 +22,7 @@ check "startup: the folded strip has only its own windows, and no About box yet"
 read -r SX SY _ <<<"$(wd_probe info "$FORM" | value rect)"
 task_bar_page() {
     double_click_at $((SX + 50)) $((SY + 9))
-    wait_until 30 'has_class SysListView32' || { echo "  no list after unfolding"; return 1; }
+    wait_until 20 'has_class SysListView32' || { echo "  no list after unfolding"; return 1; }
     shot 40-startup-unfolded
     local sheet list
     read -r sl st _ <<<"$(child "$FORM" WinDeckArea "Task Bar" | rect_of)"

@@ -55,11 +55,11 @@ visible() { wd_probe info "$FORM" | value visible; }
 hide_and_show() {
     [ -n "$ICON_X" ] || { echo "  no tray icon"; return 1; }
     click_at $(button_centre "$FORM" H)
-    wait_until 10 '[ "$(visible)" = 0 ]' || { echo "  still visible"; return 1; }
+    wait_until 20 '[ "$(visible)" = 0 ]' || { echo "  still visible"; return 1; }
     click_at "$ICON_X" "$ICON_Y"
-    wait_until 10 '[ "$(visible)" = 1 ]' || { echo "  not shown again"; return 1; }
+    wait_until 20 '[ "$(visible)" = 1 ]' || { echo "  not shown again"; return 1; }
     pointer() { xdotool getmouselocation | awk '{ print $1, $2 }' | tr -d 'xy:'; }
-    wait_until 10 '[ "$(pointer)" = "105 105" ]'
+    wait_until 20 '[ "$(pointer)" = "105 105" ]'
     same "$(pointer)" "105 105" "pointer" &&
         same "$(wd_probe foreground | awk '{ print $1 }')" "$FORM" "active window"
 }
@@ -171,7 +171,7 @@ about_ok() {
     same "$(wd_probe info "$FORM" | value enabled)" 1 "main form enabled again" || return 1
     # Once more; Enter presses the default button OK.
     open_form_menu && xdotool key a
-    wait_until 30 '[ "$(wd_probe info "$ABOUT" | value visible)" = 1 ]' || { echo "  not shown again"; return 1; }
+    wait_until 20 '[ "$(wd_probe info "$ABOUT" | value visible)" = 1 ]' || { echo "  not shown again"; return 1; }
     sleep 0.3
     xdotool key Return
     wait_until 20 '[ "$(wd_probe info "$ABOUT" | value visible)" = 0 ]' || { echo "  Enter left it open"; return 1; }

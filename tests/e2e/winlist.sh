@@ -13,7 +13,7 @@ for f in a b; do
     wine notepad "C:\\wd-list-$f.txt" >/dev/null 2>&1 &
     wd_track $!
 done
-wait_until 60 '[ "$(notepads)" -eq 3 ]'
+wait_until 40 '[ "$(notepads)" -eq 3 ]'
 NOTEPAD_A=$(wd_probe list | awk '$2 == "Notepad" && $3 == "\"wd-list-a.txt" { print $1 }')
 NOTEPAD_B=$(wd_probe list | awk '$2 == "Notepad" && $3 == "\"wd-list-b.txt" { print $1 }')
 wd_probe move "$NOTEPAD_A" 600 10 400 170
@@ -21,7 +21,7 @@ wd_probe move "$NOTEPAD_B" 300 460 300 170
 NO_MIN_TITLE="Without minimize box"
 wine "$WD_PROBE" popup "$NO_MIN_TITLE" >/dev/null 2>&1 &
 wd_track $!
-NO_MIN=$(wd_wait_window WdProbePopup 10000)
+NO_MIN=$(wd_wait_window WdProbePopup 60000)
 
 title_of() { wd_probe info "$1" | value title; }
 TITLE_A=$(title_of "$NOTEPAD_A")
@@ -43,7 +43,7 @@ windeck_start
 double_click_at 150 109
 LIST=$(wd_probe children "$FORM" | awk '$2 == "SysListView32" && $6 - $4 == 178 { print $1 }' | head -1)
 OWN_PID=$(wd_probe info "$FORM" | value pid)
-wait_until 30 '[ "$(wd_probe list-items "$LIST" | value count)" -gt 0 ]'
+wait_until 20 '[ "$(wd_probe list-items "$LIST" | value count)" -gt 0 ]'
 
 rows() { wd_probe list-items "$LIST" | tail -n +2; }
 row_texts() { rows | sed -E 's/^[^"]*"(.*)"$/\1/'; }
@@ -152,11 +152,11 @@ selection_mode() {
     local b
     b=$(row_index "$TITLE_B")
     click_check "$b"
-    same "$(checked_of "$b")" 1 "row of $TITLE_B checked" && wait_until 10 'mode_is 選択して閉じる 1 >/dev/null' &&
+    same "$(checked_of "$b")" 1 "row of $TITLE_B checked" && wait_until 20 'mode_is 選択して閉じる 1 >/dev/null' &&
         mode_is "選択して閉じる" 1 || return 1
     shot 21-one-checked
     click_check "$b"
-    same "$(checked_of "$b")" 0 "row unchecked again" && wait_until 10 'mode_is リストアップ 0 >/dev/null' &&
+    same "$(checked_of "$b")" 0 "row unchecked again" && wait_until 20 'mode_is リストアップ 0 >/dev/null' &&
         mode_is "リストアップ" 0
 }
 check "winlist: checking a row switches to 選択して閉じる and enables maximize and restore; unchecking switches back" selection_mode
@@ -165,7 +165,7 @@ close_checked() {
     local b
     b=$(row_index "$TITLE_B")
     click_check "$b"
-    wait_until 10 'mode_is 選択して閉じる 1 >/dev/null' || { mode_is "選択して閉じる" 1; return 1; }
+    wait_until 20 'mode_is 選択して閉じる 1 >/dev/null' || { mode_is "選択して閉じる" 1; return 1; }
     click_at $(button_centre "$FORM" "選択して閉じる")
     wd_probe wait-gone "$NOTEPAD_B" 5000 || { echo "  $TITLE_B is still there"; return 1; }
     local got

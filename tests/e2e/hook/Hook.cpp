@@ -8,6 +8,11 @@
 //   sep                          indented by two blanks a level
 //
 // or "no menu". Hidden items are not in the menu at all.
+//
+// Woken with "WdProbeIdle", it writes "idle" into "wdhook-idle.txt" when
+// no input waits in the thread's queue any more (every press, move and key
+// that reached the thread has been handled: the hook runs in the thread's
+// next wait for a message), or "busy" while some does.
 #include <windows.h>
 
 #include <string>
@@ -16,6 +21,7 @@ namespace {
 
 HMODULE self = nullptr;
 LPARAM lastWake = 0;
+LPARAM lastIdle = 0;
 
 std::string utf8(const std::wstring& w) {
     if (w.empty()) return {};
@@ -64,20 +70,13 @@ BOOL CALLBACK findMenu(HWND h, LPARAM param) {
     return TRUE;
 }
 
-void report() {
-    Search search{GetCurrentThreadId(), nullptr};
-    EnumWindows(findMenu, reinterpret_cast<LPARAM>(&search));
-    std::string out;
-    HMENU menu = search.found ? reinterpret_cast<HMENU>(SendMessageW(search.found, 0x01E1 /* MN_GETHMENU */, 0, 0))
-                              : nullptr;
-    if (menu) dumpMenu(menu, 0, out);
-    else out = "no menu\n";
-    // Beside this library, written aside first so that it is read whole.
-    wchar_t file[MAX_PATH + 16] = {}, part[MAX_PATH + 16] = {};
+// Beside this library, written aside first so that it is read whole.
+void writeBeside(const wchar_t* name, const std::string& out) {
+    wchar_t file[MAX_PATH + 32] = {}, part[MAX_PATH + 32] = {};
     const DWORD n = GetModuleFileNameW(self, file, MAX_PATH);
     DWORD cut = n;
     while (cut > 0 && file[cut - 1] != L'\\' && file[cut - 1] != L'/') --cut;
-    lstrcpyW(file + cut, L"wdhook.txt");
+    lstrcpyW(file + cut, name);
     lstrcpyW(part, file);
     lstrcatW(part, L".part");
     HANDLE h = CreateFileW(part, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -88,16 +87,34 @@ void report() {
     MoveFileExW(part, file, MOVEFILE_REPLACE_EXISTING);
 }
 
+void report() {
+    Search search{GetCurrentThreadId(), nullptr};
+    EnumWindows(findMenu, reinterpret_cast<LPARAM>(&search));
+    std::string out;
+    HMENU menu = search.found ? reinterpret_cast<HMENU>(SendMessageW(search.found, 0x01E1 /* MN_GETHMENU */, 0, 0))
+                              : nullptr;
+    if (menu) dumpMenu(menu, 0, out);
+    else out = "no menu\n";
+    writeBeside(L"wdhook.txt", out);
+}
+
+void reportIdle() { writeBeside(L"wdhook-idle.txt", HIWORD(GetQueueStatus(QS_INPUT)) ? "busy\n" : "idle\n"); }
+
 }  // namespace
 
 extern "C" __declspec(dllexport) LRESULT CALLBACK WdHookGetMessage(int code, WPARAM w, LPARAM l) {
     if (code == HC_ACTION) {
         const MSG* msg = reinterpret_cast<const MSG*>(l);
         static const UINT wake = RegisterWindowMessageW(L"WdProbeReadMenu");
+        static const UINT idle = RegisterWindowMessageW(L"WdProbeIdle");
         // Peeked and then removed, a message passes twice: once per wake.
         if (msg->hwnd == nullptr && msg->message == wake && msg->lParam != lastWake) {
             lastWake = msg->lParam;
             report();
+        }
+        if (msg->hwnd == nullptr && msg->message == idle && msg->lParam != lastIdle) {
+            lastIdle = msg->lParam;
+            reportIdle();
         }
     }
     return CallNextHookEx(nullptr, code, w, l);

@@ -27,6 +27,38 @@ bool readFile(const std::wstring& name, std::string& text) {
     CloseHandle(h);
     return true;
 }
+
+// Sets wdhook.dll's hook on the thread, posts it the wake-up message and
+// waits up to MS milliseconds for the file the hook writes: false when none
+// came (the thread took no messages).
+bool askHook(DWORD thread, const wchar_t* wakeName, const wchar_t* fileName, DWORD ms, std::string& text,
+             std::string& error) {
+    HMODULE hook = LoadLibraryW(besideProbe(L"wdhook.dll").c_str());
+    auto proc = hook ? reinterpret_cast<HOOKPROC>(reinterpret_cast<void*>(GetProcAddress(hook, "WdHookGetMessage")))
+                     : nullptr;
+    if (!proc) {
+        error = "no wdhook.dll";
+        return false;
+    }
+    const std::wstring file = besideProbe(fileName);
+    DeleteFileW(file.c_str());
+    HHOOK h = SetWindowsHookExW(WH_GETMESSAGE, proc, hook, thread);
+    if (!h) {
+        error = "hook failed " + std::to_string(GetLastError());
+        return false;
+    }
+    // A token of its own for each wake: the hook answers each once.
+    static DWORD asked = 0;
+    ++asked;
+    const auto token = static_cast<LPARAM>((GetTickCount() | 1) + 2 * asked);
+    PostThreadMessageW(thread, RegisterWindowMessageW(wakeName), 0, token);
+    const DWORD start = GetTickCount();
+    bool got = false;
+    while (!(got = readFile(file, text)) && GetTickCount() - start < ms) Sleep(20);
+    UnhookWindowsHookEx(h);
+    return got;
+}
+
 }  // namespace
 
 // wdprobe menu HWND [MS]: the open menu of the window's thread, one item a
@@ -38,31 +70,98 @@ int menu(const Args& a) {
     const DWORD ms = a.size() > 1 ? std::wcstoul(a[1].c_str(), nullptr, 10) : 3000;
     const DWORD thread = GetWindowThreadProcessId(window, nullptr);
     if (!thread) return 2;
-    HMODULE hook = LoadLibraryW(besideProbe(L"wdhook.dll").c_str());
-    auto proc = hook ? reinterpret_cast<HOOKPROC>(reinterpret_cast<void*>(GetProcAddress(hook, "WdHookGetMessage")))
-                     : nullptr;
-    if (!proc) {
-        out("no wdhook.dll");
-        return 2;
+    std::string text, error;
+    if (!askHook(thread, L"WdProbeReadMenu", L"wdhook.txt", ms, text, error)) {
+        if (!error.empty()) {
+            out(error);
+            return 2;
+        }
+        return 3;
     }
-    const std::wstring file = besideProbe(L"wdhook.txt");
-    DeleteFileW(file.c_str());
-    HHOOK h = SetWindowsHookExW(WH_GETMESSAGE, proc, hook, thread);
-    if (!h) {
-        out("hook failed " + std::to_string(GetLastError()));
-        return 2;
-    }
-    const UINT wake = RegisterWindowMessageW(L"WdProbeReadMenu");
-    PostThreadMessageW(thread, wake, 0, static_cast<LPARAM>(GetTickCount() | 1));
-    const DWORD start = GetTickCount();
-    std::string text;
-    bool got = false;
-    while (!(got = readFile(file, text)) && GetTickCount() - start < ms) Sleep(20);
-    UnhookWindowsHookEx(h);
-    if (!got) return 3;
     std::istringstream lines(text);
     for (std::string line; std::getline(lines, line);) out(line);
     return text == "no menu\n" ? 1 : 0;
+}
+
+// wdprobe settle HWND [MS], settle-at X Y [MS], settle-focus [MS]: waits
+// until the thread of the window (of the window at the screen point, of the
+// active window) has handled every input that reached it: "idle" (exit 0);
+// "busy" when MS milliseconds (default 10000) were not enough (exit 1);
+// "no answer" when its thread took no messages meanwhile (exit 3). A window
+// that is gone, or none at the point, has nothing left to handle.
+namespace {
+int settleThread(DWORD thread, DWORD ms) {
+    if (!thread) {
+        out("idle");
+        return 0;
+    }
+    const DWORD start = GetTickCount();
+    std::string text = "busy\n", error;
+    for (;;) {
+        const DWORD spent = GetTickCount() - start;
+        if (spent >= ms) break;
+        if (!askHook(thread, L"WdProbeIdle", L"wdhook-idle.txt", ms - spent, text, error)) {
+            if (!error.empty()) {
+                out(error);
+                return 2;
+            }
+            out("no answer");
+            return 3;
+        }
+        if (text == "idle\n") {
+            out("idle");
+            return 0;
+        }
+        Sleep(20);
+    }
+    out("busy");
+    return 1;
+}
+DWORD msArg(const Args& a, std::size_t i) { return a.size() > i ? std::wcstoul(a[i].c_str(), nullptr, 10) : 10000; }
+}  // namespace
+
+int settle(const Args& a) {
+    if (int e = need(a, 1)) return e;
+    return settleThread(GetWindowThreadProcessId(parseHwnd(a[0]), nullptr), msArg(a, 1));
+}
+
+int settleAt(const Args& a) {
+    if (int e = need(a, 2)) return e;
+    const POINT p{static_cast<LONG>(std::wcstol(a[0].c_str(), nullptr, 10)),
+                  static_cast<LONG>(std::wcstol(a[1].c_str(), nullptr, 10))};
+    HWND h = WindowFromPoint(p);
+    return settleThread(h ? GetWindowThreadProcessId(h, nullptr) : 0, msArg(a, 2));
+}
+
+int settleFocus(const Args& a) {
+    HWND h = GetForegroundWindow();
+    return settleThread(h ? GetWindowThreadProcessId(h, nullptr) : 0, msArg(a, 0));
+}
+
+// wdprobe top-at X Y: the top-level window at a screen point and the file
+// name of its program, "HWND NAME" (exit 1: none).
+int topAt(const Args& a) {
+    if (int e = need(a, 2)) return e;
+    const POINT p{static_cast<LONG>(std::wcstol(a[0].c_str(), nullptr, 10)),
+                  static_cast<LONG>(std::wcstol(a[1].c_str(), nullptr, 10))};
+    HWND h = WindowFromPoint(p);
+    if (!h) return 1;
+    h = GetAncestor(h, GA_ROOT);
+    DWORD pid = 0;
+    GetWindowThreadProcessId(h, &pid);
+    std::wstring name = L"?";
+    if (HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, pid)) {
+        wchar_t path[MAX_PATH * 4] = {};
+        DWORD size = MAX_PATH * 4;
+        if (QueryFullProcessImageNameW(process, 0, path, &size)) {
+            name = path;
+            const std::size_t cut = name.find_last_of(L"\\/");
+            if (cut != std::wstring::npos) name = name.substr(cut + 1);
+        }
+        CloseHandle(process);
+    }
+    out(hex(h) + " " + utf8(name));
+    return 0;
 }
 
 }  // namespace probe

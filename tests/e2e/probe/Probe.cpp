@@ -40,9 +40,18 @@
 //                                     that stops taking messages after a second,
 //                                     for MS milliseconds, then goes
 //   wdprobe hung HWND                 exit 0 when the system reports the window hung
+//   wdprobe in-move HWND              exit 0 while the window's thread runs a move or
+//                                     size loop
 //   wdprobe menu HWND [MS]            the open popup menu of the window's thread,
 //                                     read from inside it by wdhook.dll (exit 1:
 //                                     none open, 3: the thread took no messages)
+//   wdprobe settle HWND [MS]          waits until the window's thread has handled every
+//                                     input that reached it ("idle"; exit 1: still
+//                                     "busy" after MS, default 10000)
+//   wdprobe settle-at X Y [MS]        the same for the window at a screen point
+//   wdprobe settle-focus [MS]         the same for the active window
+//   wdprobe top-at X Y                the top-level window at a screen point, and the
+//                                     file name of its program
 //   wdprobe drop HWND FILE...         drops the files on the window (WM_DROPFILES)
 //   wdprobe set-text HWND TEXT        sets a field's text (WM_SETTEXT)
 //   wdprobe window CLASS TITLE [MS [X Y]]
@@ -192,8 +201,9 @@ int wmain(int argc, wchar_t** argv) {
         {L"close", close},       {L"move", move},         {L"foreground", foreground}, {L"post", post},
         {L"tab-rect", tabRect},  {L"origin", origin},     {L"region", region},       {L"focus", focus},
         {L"screen", screen},     {L"popup", popup},       {L"user", user},       {L"set-check", setCheck},
-        {L"show", show},         {L"end-session", endSession}, {L"hang", hang}, {L"hung", hung},
-        {L"menu", menu},
+        {L"show", show},         {L"end-session", endSession}, {L"hang", hang}, {L"hung", hung}, {L"in-move", inMove},
+        {L"menu", menu},         {L"settle", settle},     {L"settle-at", settleAt}, {L"settle-focus", settleFocus},
+        {L"top-at", topAt},
         {L"drop", drop},         {L"set-text", setText},
         {L"window", window},
         {L"timed-type", timedType},

@@ -325,6 +325,15 @@ int hung(const Args& a) {
     return IsHungAppWindow(parseHwnd(a[0])) ? 0 : 1;
 }
 
+// Exit 0 while the window's thread runs a move or size loop.
+int inMove(const Args& a) {
+    if (int e = need(a, 1)) return e;
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    const DWORD thread = GetWindowThreadProcessId(parseHwnd(a[0]), nullptr);
+    return thread && GetGUIThreadInfo(thread, &info) && (info.flags & GUI_INMOVESIZE) ? 0 : 1;
+}
+
 int user(const Args&) {
     wchar_t name[256];
     DWORD size = 256;
