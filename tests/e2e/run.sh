@@ -74,7 +74,8 @@ start_suite() {
     (
         export WD_ARTIFACTS="$WD_ARTIFACTS/$s" WD_FAILS="$WD_ARTIFACTS" WD_SUITE_DPI="${DPI[$s]}"
         # shellcheck disable=SC2086
-        exec timeout -k 20 "$SUITE_LIMIT" bash "$HERE/suite.sh" "$s" ${FILES[$s]}
+        # A session of its own, so that whatever it leaves can be stopped.
+        exec setsid timeout -k 20 "$SUITE_LIMIT" bash "$HERE/suite.sh" "$s" ${FILES[$s]}
     ) >"$WD_ARTIFACTS/$s/log.txt" 2>&1 &
     PID[$s]=$!
     START[$s]=$(date +%s)
@@ -86,6 +87,7 @@ failed=0
 finish_suite() {
     local s=$1 rc=$2 p f
     SECS[$s]=$(($(date +%s) - START[$s]))
+    kill -- -"${PID[$s]}" 2>/dev/null
     cat "$WD_ARTIFACTS/$s/log.txt"
     p=$(grep -c '^PASS ' "$WD_ARTIFACTS/$s/log.txt")
     f=$(grep -c '^FAIL ' "$WD_ARTIFACTS/$s/log.txt")
@@ -100,6 +102,10 @@ finish_suite() {
     failed=$((failed + f))
     RESULT[$s]="$p passed, $f failed"
 }
+
+# Broken off, the suites stop too (each in a session of its own).
+stop_suites() { for s in "${RUNNING[@]}"; do kill -- -"${PID[$s]}" 2>/dev/null; done; }
+trap 'stop_suites; exit 130' INT TERM
 
 T0=$(date +%s)
 queue=("${WANTED[@]}")
