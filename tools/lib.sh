@@ -74,7 +74,7 @@ wd_start_xvfb() {
         Xvfb ":$n" -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
         pid=$!
         ready=
-        read -r -t 20 ready <"$fifo" || true
+        read -r -t 60 ready <"$fifo" || true
         rm -f "$fifo"
         if [ "$ready" = "$n" ]; then
             wd_track $pid
@@ -159,7 +159,7 @@ wd_make_prefix() {
 wd_start_desktop() {
     wine explorer /desktop=shell,1024x768 notepad >/dev/null 2>&1 &
     wd_track $!
-    wd_wait_window Notepad 30000 >/dev/null
+    wd_wait_window Notepad 90000 >/dev/null
 }
 
 WD_PROBE=

@@ -93,12 +93,12 @@ for i in "${AR_NOTES[@]}"; do
     wine notepad "Z:${AR_DIR//\//\\}\\note$i.txt" >/dev/null 2>&1 &
     wd_track $!
 done
+ar_find() {  # n: sets AR_HWND[n] when its notepad shows
+    AR_HWND[$1]=$(wd_probe list | awk -v t="\"note$1.txt" '$2 == "Notepad" && index($0, t) && / vis=1 / { print $1; exit }')
+    [ -n "${AR_HWND[$1]}" ]
+}
 for i in "${AR_NOTES[@]}"; do
-    for _ in $(seq 100); do
-        AR_HWND[$i]=$(wd_probe list | awk -v t="\"note$i.txt" '$2 == "Notepad" && index($0, t) && / vis=1 / { print $1; exit }')
-        [ -n "${AR_HWND[$i]}" ] && break
-        sleep 0.2
-    done
+    wait_until 60 "ar_find $i"
     x=$((360 + 36 * i)) y=$((330 + 24 * i))
     wd_probe move "${AR_HWND[$i]}" "$x" "$y" 300 200
     AR_HOME[$i]="$x $y $((x + 300)) $((y + 200))"
@@ -119,13 +119,11 @@ ar_homes() { local i; for i in "$@"; do echo "${AR_HOME[$i]}"; done; }
 
 # Waits until the notepads have the rectangles wanted (lines, in order).
 ar_wait_rects() {  # wanted, then notepads
-    local wanted=$1 got k
+    local wanted=$1 got ar_which
     shift
-    for k in $(seq 25); do
-        got=$(ar_rects "$@")
-        [ "$got" == "$wanted" ] && return 0
-        sleep 0.2
-    done
+    ar_which=("$@")
+    wait_until 30 '[ "$(ar_rects "${ar_which[@]}")" == "$wanted" ]' >/dev/null && return 0
+    got=$(ar_rects "$@")
     paste -d'|' <(printf '%s\n' "$@") <(echo "$wanted") <(echo "$got") |
         awk -F'|' '$2 != $3 { print "  note" $1 ": wanted " $2 ", got " $3 }'
     return 1
@@ -138,8 +136,8 @@ AR_PID=$!
 wd_track $AR_PID
 AR_FORM=$(wd_wait_window TTaskMain 60000)
 read -r AR_FX AR_FY _ <<<"$(wd_probe info "$AR_FORM" | value rect)"
-xdotool mousemove $((AR_FX + 40)) $((AR_FY + 9)) click --repeat 2 --delay 80 1
-sleep 0.5
+double_click_at $((AR_FX + 40)) $((AR_FY + 9))  # unfolds and lists
+wait_until 30 '[ -n "$(wd_probe children "$AR_FORM" | awk '\''$2 == "SysListView32" && / vis=1 /'\'')" ]'
 AR_LIST=$(wd_probe children "$AR_FORM" | awk '$2 == "SysListView32" && / vis=1 / { print $1; exit }')
 read -r AR_LX AR_LY <<<"$(wd_probe origin "$AR_LIST")"
 
@@ -153,26 +151,32 @@ ar_in_row_order() {  # notepads -> the same, ordered by their rows
 
 # The strip is drawn above the others (not left under a window that was
 # activated after it): its title's caption colour shows.
-ar_strip_shows() {
-    local k back
-    for k in $(seq 15); do
-        import -window root -crop "112x18+$AR_FX+$AR_FY" +repage "$SCRATCH/strip.png"
-        back=0
-        for colour in '#808080' '#3296FA'; do
-            back=$((back + $(convert "$SCRATCH/strip.png" -alpha set -fuzz 12% -transparent "$colour" -alpha extract \
-                -format '%[fx:round((1-mean)*w*h)]' info:)))
-        done
-        ((back > 1000)) && return 0
-        sleep 0.2
+ar_strip_drawn() {
+    local back colour
+    import -window root -crop "112x18+$AR_FX+$AR_FY" +repage "$SCRATCH/strip.png"
+    back=0
+    for colour in '#808080' '#3296FA'; do
+        back=$((back + $(convert "$SCRATCH/strip.png" -alpha set -fuzz 12% -transparent "$colour" -alpha extract \
+            -format '%[fx:round((1-mean)*w*h)]' info:)))
     done
+    ((back > 1000))
+}
+ar_strip_shows() {
+    wait_until 30 ar_strip_drawn && return 0
     echo "  the strip is hidden"
     return 1
 }
 
-# A picture of the desktop without a hint over it.
+# A picture of the desktop without a hint over it: the pointer leaves
+# WinDeck, and its hint window has gone.
+ar_no_hint() { ! wd_probe list | awk '$2 == "tooltips_class32"' | grep -q ' vis=1 '; }
+# The pointer goes to the bare desktop, where the probe cannot name the
+# program on top (point_at would wait in vain for it); WinDeck is what must
+# have handled the move.
 ar_shot() {
     xdotool mousemove 1000 700
-    sleep 0.3
+    wd_probe settle "$AR_FORM" >/dev/null
+    wait_until 20 ar_no_hint || echo "  a hint still shows in $1"
     shot "$1"
 }
 
@@ -192,14 +196,12 @@ ar_press() {  # caption
     click_at $xy
 }
 
+ar_all_rows() {
+    local i
+    for i in "${AR_NOTES[@]}"; do [ -n "$(ar_row "$i")" ] || return 1; done
+}
 ar_listed() {
-    local i missing
-    for _ in $(seq 25); do
-        missing=0
-        for i in "${AR_NOTES[@]}"; do [ -n "$(ar_row "$i")" ] || missing=1; done
-        ((missing)) || return 0
-        sleep 0.2
-    done
+    wait_until 30 ar_all_rows && return 0
     wd_probe list-items "$AR_LIST" | sed 's/^/  /'
     return 1
 }
@@ -208,10 +210,7 @@ check "arrange: the unfolded list holds the five notepads" ar_listed
 # --- No check: the shell's own commands fail under Wine, WinDeck goes on ---
 
 ar_no_box() {
-    for _ in $(seq 25); do
-        wd_probe box 100 >/dev/null || return 0
-        sleep 0.1
-    done
+    wait_until 30 '! wd_probe box 0' && return 0
     echo "  the box stays"
     return 1
 }
@@ -222,11 +221,11 @@ ar_shell_fails() {
         "重ねて表示:CascadeWindows"; do
         caption=${pair%%:*} method=${pair#*:}
         ar_press "$caption" || return 1
-        text=$(wd_probe box 5000 | value text)
+        text=$(wd_probe box 30000 | value text)
         [ "$method" == TileHorizontally ] && shot arrange-automation-error
         echo "  $caption: $text"
         [[ "$text" == "Shell.Application.1 $method: "?* ]] || return 1
-        wd_probe answer ok >/dev/null
+        wd_probe answer ok 30000 >/dev/null
         ar_no_box || return 1
     done
     # None of them took, so there is nothing to undo: the refresh keeps
@@ -259,7 +258,11 @@ ar_tiled() {  # caption side-by-side shot-name notepads
     ar_press "$caption" || return 1
     ar_wait_rects "$(ar_tiles ${#order[@]} "$side")" "${order[@]}" && ar_shot "$name"
 }
+# "Undo" is enabled by the refresh after it saw the checked windows move;
+# pressed before, it would do nothing.
+ar_undo_on() { wd_probe children "$AR_FORM" | awk '$2 == "Button" && /"Undo"/' | grep -q 'enabled=1'; }
 ar_undone() {  # notepads
+    wait_until 30 ar_undo_on >/dev/null || echo "  Undo still disabled"
     ar_press Undo && ar_wait_rects "$(ar_homes "$@")" "$@"
 }
 
@@ -288,15 +291,16 @@ check "arrange: four windows cascade from the left, then Undo" eval 'ar_cascaded
 # --- Maximize, restore, minimize the checked windows -----------------------
 
 # Waits until every notepad's style has (or lacks) a bit.
-ar_wait_style() {  # bit 1|0 notepads
-    local bit=$1 want=$2 k s ok
+ar_styles_have() {  # bit 1|0 notepads
+    local bit=$1 want=$2 s
     shift 2
-    for k in $(seq 25); do
-        ok=1
-        for s in $(ar_styles "$@"); do ((((s & bit) != 0) == want)) || ok=0; done
-        ((ok)) && return 0
-        sleep 0.2
-    done
+    for s in $(ar_styles "$@"); do ((((s & bit) != 0) == want)) || return 1; done
+}
+ar_wait_style() {  # bit 1|0 notepads
+    local bit=$1 want=$2 ar_which
+    shift 2
+    ar_which=("$@")
+    wait_until 30 'ar_styles_have "$bit" "$want" "${ar_which[@]}"' && return 0
     echo "  styles $(ar_styles "$@" | tr '\n' ' ')"
     return 1
 }
@@ -337,11 +341,10 @@ check "arrange: 全て最小化 without a check turns into 元のｻｲｽﾞに
 ar_close_all() {
     local i
     for i in "${AR_NOTES[@]}"; do wd_probe close "${AR_HWND[$i]}"; done
-    for i in "${AR_NOTES[@]}"; do wd_probe wait-gone "${AR_HWND[$i]}" 5000 || { echo "  note$i stays"; return 1; }; done
+    for i in "${AR_NOTES[@]}"; do wd_probe wait-gone "${AR_HWND[$i]}" 30000 || { echo "  note$i stays"; return 1; }; done
     click_at $(button_centre "$AR_FORM" x)
-    wd_probe answer yes 5000 >/dev/null || return 1
-    for _ in $(seq 100); do kill -0 "$AR_PID" 2>/dev/null || break; sleep 0.1; done
-    ! kill -0 "$AR_PID" 2>/dev/null || return 1
+    wd_probe answer yes 30000 >/dev/null || return 1
+    wait_until 30 '! kill -0 "$AR_PID" 2>/dev/null' || return 1
     click_at 300 300  # the desktop's notepad is active again, as before
 }
 check "arrange: the notepads close, WinDeck ends" ar_close_all

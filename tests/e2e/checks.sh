@@ -124,7 +124,8 @@ x_top_at() {  # x y
 on_top_at() {  # x y
     local top_x=$1 top_y=$2 want
     want=$(wd_probe top-at "$1" "$2" | awk '{ print $2 }')
-    [ -n "$want" ] || return 0
+    # Nothing to wait for where no program's window is (the bare desktop).
+    [ -n "$want" ] && [ "$want" != "?" ] || return 0
     wait_until 10 '[ "$(x_top_at "$top_x" "$top_y")" = "$want" ]' >/dev/null ||
         echo "NOTE at $1 $2 the system has a window of $want, the X server one of '$(x_top_at "$1" "$2")'"
 }
@@ -181,7 +182,7 @@ windeck_end() {
     xy=$(button_centre "$FORM" x)
     [ -n "$xy" ] || return 1
     click_at $xy
-    wd_probe answer yes 5000 >/dev/null || return 1
+    wd_probe answer yes 30000 >/dev/null || return 1
     wait_until 30 '! kill -0 "$WINDECK" 2>/dev/null' && wait "$WINDECK"
 }
 

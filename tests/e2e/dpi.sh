@@ -14,7 +14,8 @@ dpi_desktop() {
         wine notepad "C:\\wd-dpi-$f.txt" >/dev/null 2>&1 &
         wd_track $!
     done
-    wait_until 40 '[ "$(wd_probe list | grep -c " Notepad .* vis=1 ")" -eq 6 ]'
+    # The first notepads of a new prefix at this DPI can take long.
+    wait_until 90 '[ "$(wd_probe list | grep -c " Notepad .* vis=1 ")" -eq 6 ]'
 }
 check "dpi: a desktop at 144 DPI, with six notepads" dpi_desktop
 
@@ -32,12 +33,44 @@ dpi_strip() {
 }
 check "dpi: the strip is 278 x 27 at the stored place 300, 200" dpi_strip
 
+dpi_hint_shows() { wd_probe list | awk '$2 == "tooltips_class32" && / vis=1 / { f = 1 } END { exit !f }'; }
+# The pointer off the form, once WinDeck has let go of its hover and hint.
+dpi_point_away() {
+    point_at 50 420  # a notepad, beside the form
+    wd_probe settle "$FORM" 30000 >/dev/null
+    wait_until 20 '! dpi_hint_shows' >/dev/null || echo "  a hint still shows"
+}
+# A screenshot once the form's drawing has come to rest: two shots in a row
+# alike over the form.
+dpi_shot_again() {  # name, crop geometry: the new shot is as the one before
+    cp "$SHOTS/$1.png" "$SCRATCH/dpi-before.png"
+    shot "$1"
+    [ "$(compare -metric AE -crop "$2" "$SCRATCH/dpi-before.png" "$SHOTS/$1.png" null: 2>&1)" = 0 ]
+}
+dpi_still_shot() {  # name
+    local dpi_name=$1 dpi_crop l t r b
+    read -r l t r b <<<"$(wd_probe info "$FORM" | value rect)"
+    dpi_crop="$((r - l))x$((b - t))+$l+$t"
+    shot "$dpi_name"
+    wait_until 20 'dpi_shot_again "$dpi_name" "$dpi_crop"' >/dev/null || echo "  the form's drawing did not come to rest"
+}
+DPI_LIST=
+dpi_find_list() {
+    DPI_LIST=$(wd_probe children "$FORM" | awk '$2 == "SysListView32" && $6 - $4 == 267 { print $1 }' | head -1)
+    [ -n "$DPI_LIST" ]
+}
 double_click_at 400 213
-DPI_LIST=$(wd_probe children "$FORM" | awk '$2 == "SysListView32" && $6 - $4 == 267 { print $1 }' | head -1)
-wait_until 20 '[ "$(wd_probe list-items "$DPI_LIST" | value count)" -ge 6 ]'
-xdotool mousemove 900 700  # no hint over the form
-sleep 0.5
-shot dpi-01-unfolded
+wait_until 30 dpi_find_list >/dev/null
+wait_until 30 '[ "$(wd_probe list-items "$DPI_LIST" | value count)" -ge 6 ]'
+# Unfolded, the form is far taller than its 27-pixel strip.
+dpi_unfolded_now() {
+    local l t r b
+    read -r l t r b <<<"$(wd_probe info "$FORM" | value rect)"
+    ((b - t > 100))
+}
+wait_until 30 dpi_unfolded_now >/dev/null
+dpi_point_away  # no hint over the form
+dpi_still_shot dpi-01-unfolded
 read -r DLX DLY <<<"$(wd_probe origin "$DPI_LIST")"
 dpi_rows() { wd_probe list-items "$DPI_LIST" | tail -n +2; }
 dpi_title() { dpi_rows | awk -v i="$1" '$1 == i' | sed -E 's/^[^"]*"(.*)"$/\1/'; }
@@ -62,6 +95,7 @@ dpi_fifth_row() {
     wait_until 20 '[ "$(wd_probe foreground | awk "{ print \$1 }")" = "$window" ]' ||
         { echo "  in front: $(wd_probe foreground), wanted $window ($title)"; return 1; }
     click_at $((DLX + 10)) $((DLY + 26 * 4 + 13))
+    wait_until 20 '[ "$(dpi_rows | awk "\$1 == 4" | grep -o "checked=.")" = checked=1 ]' >/dev/null
     same "$(dpi_rows | grep -o 'checked=1' | wc -l) $(dpi_rows | awk '$1 == 4' | grep -o 'checked=.')" "1 checked=1" \
         "checked rows, and the fifth" || return 1
     wait_until 20 '[ -n "$(child "$FORM" Button "選択して閉じる")" ]' || { echo "  not in selection mode"; return 1; }
@@ -80,9 +114,8 @@ check "dpi: the fifth row's title and check box act on the fifth window" dpi_fif
 # Every visible button's text lies inside it, clear of its edges, in the
 # font of 11 pixels times 1.5.
 dpi_texts_in_buttons() {
-    xdotool mousemove 900 700
-    sleep 0.5
-    shot dpi-03-buttons
+    dpi_point_away
+    dpi_still_shot dpi-03-buttons
     local line caption l t r b ink w h x y n=0 tall=0
     while IFS= read -r line; do
         caption=$(sed -E 's/^[^"]*"(([^"\\]|\\.)*)".*/\1/' <<<"$line")

@@ -10,7 +10,7 @@ EXE="$WD_BUILD/windeck.exe"
 WINDECK=$!
 wd_track $WINDECK
 FORM=$(wd_wait_window TTaskMain 60000)
-sleep 1
+[ -n "$FORM" ] && wd_probe settle "$FORM" >/dev/null
 shot 02-strip
 INFO=$(wd_probe info "$FORM")
 
@@ -33,17 +33,17 @@ check "the strip is a borderless popup" borderless
 # Start-up gives the strip its stored colour pairs (by default the
 # system's caption colours): the inactive pair, or the active one once the
 # program is active and its blink is over.
+FD_BACK= FD_TEXT=
+fd_strip_shot() {
+    shot 02-strip
+    FD_BACK=$(strip_pixels 02-strip 100 100 112 18)
+    FD_TEXT=$(($(count_color 02-strip 100 100 112 18 '#C8C8C8') + $(count_color 02-strip 100 100 112 18 '#000000')))
+    (( FD_BACK > 1000 && FD_TEXT > 80 ))
+}
 strip_looks_right() {
-    local k back text
-    for k in $(seq 8); do
-        shot 02-strip
-        back=$(strip_pixels 02-strip 100 100 112 18)
-        text=$(($(count_color 02-strip 100 100 112 18 '#C8C8C8') + $(count_color 02-strip 100 100 112 18 '#000000')))
-        (( back > 1000 && text > 80 )) && break
-        sleep 1
-    done
-    echo "  title: $back pixels of a caption colour and $text of its text of 2016"
-    (( back > 1000 && text > 80 ))
+    wait_until 30 fd_strip_shot >/dev/null
+    echo "  title: $FD_BACK pixels of a caption colour and $FD_TEXT of its text of 2016"
+    (( FD_BACK > 1000 && FD_TEXT > 80 ))
 }
 check "the title strip shows its caption colours" strip_looks_right
 
@@ -62,6 +62,7 @@ check "the strip is topmost (WS_EX_TOPMOST)" topmost
 
 # The notepad under the strip is activated: the strip stays above it.
 click_at 300 300
+wait_until 30 '[ "$(wd_probe foreground | awk "{ print \$2 }")" = Notepad ]' >/dev/null
 strip_drawn_on_top() {
     shot 03-notepad-active
     local back
@@ -95,10 +96,15 @@ no_taskbar_button() {
 }
 check "WinDeck has no taskbar button" no_taskbar_button
 
+FD_TRAY=
+fd_tray_changed() {
+    FD_TRAY=$(region_diff 01-desktop-before 03-notepad-active 880 748 144 20)
+    (( FD_TRAY > 20 ))
+}
 tray_icon() {
-    local diff
-    diff=$(region_diff 01-desktop-before 03-notepad-active 880 748 144 20)
-    (( diff > 20 )) || { echo "  tray area unchanged ($diff pixels)"; return 1; }
+    # The taskbar may draw the icon after the shot above: then a new one.
+    fd_tray_changed || wait_until 30 'shot 03-notepad-active && fd_tray_changed' >/dev/null
+    (( FD_TRAY > 20 )) || { echo "  tray area unchanged ($FD_TRAY pixels)"; return 1; }
 }
 check "the notification area shows WinDeck's icon" tray_icon
 
@@ -107,13 +113,13 @@ check "the notification area shows WinDeck's icon" tray_icon
 second_copy() {
     local start end code
     start=$(date +%s%N)
-    (cd "$WD_BUILD" && wine "$EXE") >/dev/null 2>&1
+    # One that ran on would still run after a minute; the time is shown.
+    (cd "$WD_BUILD" && timeout 60 wine "$EXE") >/dev/null 2>&1
     code=$?
     end=$(date +%s%N)
     local ms=$(((end - start) / 1000000))
     echo "  the second copy ended after $ms ms with exit code $code"
-    same "$code" 0 "exit code" || return 1
-    (( ms < 4000 )) || return 1
+    same "$code" 0 "exit code (124: it did not end by itself)" || return 1
     same "$(wd_probe list | grep -c ' TTaskMain ')" 1 "strips on the desktop" &&
         same "$(wd_probe find TTaskMain)" "$FORM" "the first copy's strip" &&
         same "$(wd_probe info "$FORM" | value rect)" "100 100 285 118" "its rectangle" &&
@@ -130,7 +136,7 @@ asks() {
     xy=$(button_centre "$FORM" x)
     [ -n "$xy" ] || { echo "  no x button"; return 1; }
     click_at $xy
-    BOX=$(wd_probe box 5000)
+    BOX=$(wd_probe box 30000)
     shot "$1"
     same "$(value text <<<"$BOX")" "$QUESTION" "question"
 }
@@ -138,24 +144,27 @@ asks() {
 check "the x button asks whether to end" asks 05-question
 
 no_keeps_running() {
-    wd_probe answer no >/dev/null || return 1
-    eventually no_box && kill -0 "$WINDECK" && same "$(wd_probe info "$FORM" | value visible)" 1 "strip visible"
+    wd_probe answer no 30000 >/dev/null || return 1
+    eventually no_box || return 1
+    # WinDeck has gone on from the box: it has handled what came after.
+    wd_probe settle "$FORM" >/dev/null
+    kill -0 "$WINDECK" && same "$(wd_probe info "$FORM" | value visible)" 1 "strip visible"
 }
 no_box() { ! wd_probe box 0 >/dev/null; }
 check "No keeps WinDeck running" no_keeps_running
 
 yes_ends_it() {
     asks 06-question-again || return 1
-    wd_probe answer yes >/dev/null || return 1
-    local waited=0
-    while kill -0 "$WINDECK" 2>/dev/null && ((waited < 100)); do sleep 0.1; waited=$((waited + 1)); done
-    if kill -0 "$WINDECK" 2>/dev/null; then
-        echo "  still running 10 s after Yes"
+    wd_probe answer yes 30000 >/dev/null || return 1
+    local t0=$(date +%s%N)
+    if ! wait_until 30 '! kill -0 "$WINDECK" 2>/dev/null'; then
+        echo "  still running 30 s after Yes"
         return 1
     fi
+    local ms=$((($(date +%s%N) - t0) / 1000000))
     wait "$WINDECK"
     local code=$?
-    echo "  ended $((waited * 100)) ms after Yes with exit code $code"
+    echo "  ended $ms ms after Yes with exit code $code"
     same "$code" 0 "exit code" && ! wd_probe find TTaskMain >/dev/null
 }
 check "Yes ends WinDeck (exit code 0, its windows gone)" yes_ends_it

@@ -8,23 +8,26 @@ GALLERY_EXE="$WD_BUILD/wdgallery.exe"
 GALLERY_PID=$!
 wd_track $GALLERY_PID
 GALLERY=$(wd_wait_window TGallery 60000)
-sleep 1
+wd_probe settle "$GALLERY" 60000 >/dev/null
 shot 10-gallery
 
 events() {
     wd_probe children "$GALLERY" | grep -F 'WinDeckArea "events: ' | head -1 |
         sed -E 's/^[^"]*"events: (([^"\\]|\\.)*)".*/\1/'
 }
-# Waits a little for the handlers to write what they saw.
+# Waits for the handlers to write what they saw.
+GALLERY_SAW=
+gallery_saw_is() { GALLERY_SAW=$(events) && [ "$GALLERY_SAW" == "$1" ]; }
 saw() {  # wanted
-    local got i
-    for i in $(seq 20); do
-        got=$(events)
-        [ "$got" == "$1" ] && return 0
-        sleep 0.2
-    done
-    echo "  events: wanted '$1', got '$got'"
+    local saw_wanted=$1
+    wait_until 30 'gallery_saw_is "$saw_wanted"' && return 0
+    echo "  events: wanted '$1', got '$GALLERY_SAW'"
     return 1
+}
+# Keys to the gallery, then a wait until it has handled them.
+gallery_keys() {
+    xdotool key "$@"
+    wd_probe settle "$GALLERY" >/dev/null
 }
 press() { wd_probe click "$GALLERY" "$(jp "$1")" >/dev/null; }  # a button, by caption
 kinds() { wd_probe children "$GALLERY" | awk '{ print $2 }' | sort | uniq -c | awk '{ print $2 "=" $1 }' | tr '\n' ' '; }
@@ -43,12 +46,20 @@ every_kind_has_a_window() {
 }
 check "gallery: every kind of control has its real window" every_kind_has_a_window
 
+# The screen once the form is painted (a handled input says nothing of its
+# painting): taken again until it shows, for a while.
+GALLERY_RED=
+GALLERY_MAROON=
+gallery_painted() {
+    shot 10-gallery
+    GALLERY_RED=$(count_color 10-gallery 660 66 88 24 '#FF0000')
+    GALLERY_MAROON=$(count_color 10-gallery 706 130 40 21 '#800000')
+    (( GALLERY_RED > 20 && GALLERY_MAROON > 60 ))
+}
 gallery_looks_right() {
-    local red maroon
-    red=$(count_color 10-gallery 660 66 88 24 '#FF0000')
-    maroon=$(count_color 10-gallery 706 130 40 21 '#800000')
-    echo "  red caption: $red pixels; colour box sample: $maroon pixels"
-    (( red > 20 && maroon > 60 ))
+    wait_until 30 gallery_painted >/dev/null
+    echo "  red caption: $GALLERY_RED pixels; colour box sample: $GALLERY_MAROON pixels"
+    (( GALLERY_RED > 20 && GALLERY_MAROON > 60 ))
 }
 check "gallery: a bitmap button's red text, a colour box's sample" gallery_looks_right
 
@@ -77,7 +88,8 @@ list_checks() {
     saw "list click 0100" || return 1
     same "$(wd_probe list-items "$LIST" | sed -n '3p' | grep -o 'checked=.')" "checked=1" "row 1 in the real list" || return 1
     # A press on a label (x > 15) hits the row, and does not toggle its check.
-    xdotool mousemove $((x + 40)) $((y + 34 + 8)) click 2
+    point_at $((x + 40)) $((y + 34 + 8))
+    xdotool click 2
     saw "list down 40 42" &&
         same "$(wd_probe list-items "$LIST" | grep -c 'checked=1')" 1 "checked rows" || return 1
     # The same through posted input (the probe's way for later tests).
@@ -90,11 +102,18 @@ check "gallery: a list row's check box toggles it and raises the list's click" l
 
 tab_order() {
     read -r x y <<<"$(child "$GALLERY" Button "押す 1" | centre_of)"
-    xdotool mousemove "$x" "$y" mousedown 1 mousemove $((x + 60)) "$y" mouseup 1  # focus, no click
+    # Pressed, then released beside it: the focus, no click.
+    point_at "$x" "$y"
+    xdotool mousedown 1
+    wd_probe settle "$GALLERY" >/dev/null
+    xdotool mousemove $((x + 60)) "$y"
+    wd_probe settle "$GALLERY" >/dev/null
+    xdotool mouseup 1
+    wd_probe settle "$GALLERY" >/dev/null
     eventually focus_is '"押す 1"' || return 1
-    xdotool key Tab
+    gallery_keys Tab
     eventually focus_is '"赤い字"' || return 1
-    xdotool key shift+Tab
+    gallery_keys shift+Tab
     eventually focus_is '"押す 1"'
 }
 focus_is() { same "$(wd_probe focus | sed -E 's/^[^ ]+ [^ ]+ ("([^"\\]|\\.)*").*/\1/')" "$1" "focus"; }
@@ -103,9 +122,8 @@ check "gallery: Tab moves the focus in the model's order" tab_order
 list_keys() {
     local x y
     read -r x y <<<"$(wd_probe origin "$LIST")"
-    xdotool mousemove $((x + 7)) $((y + 100)) click 1  # the check band below the rows
-    sleep 0.3
-    xdotool key F9
+    click_at $((x + 7)) $((y + 100))  # the check band below the rows
+    gallery_keys F9
     saw "list key 120"
 }
 check "gallery: keys in the list reach its key handler" list_keys
@@ -143,13 +161,13 @@ check_changes_click_once() {
     wd_probe set-check "$LIST" 0 1 && eventually clicks_are $((n + 1)) || return 1
     [[ "$(events)" == "list click 1"* ]] || { echo "  events: $(events)"; return 1; }
     wd_probe set-check "$LIST" 0 1  # no change: no click
-    sleep 0.5
+    wd_probe settle "$GALLERY" >/dev/null
     clicks_are $((n + 1)) || return 1
     wd_probe set-check "$LIST" 0 0 && eventually clicks_are $((n + 2)) || return 1
     [[ "$(events)" == "list click 0"* ]] || { echo "  events: $(events)"; return 1; }
     # A press on the box toggles it and clicks once.
     wd_probe click-at "$LIST" 7 $((17 + 8))
-    eventually clicks_are $((n + 3)) && sleep 0.5 && clicks_are $((n + 3)) || return 1
+    eventually clicks_are $((n + 3)) && wd_probe settle "$GALLERY" >/dev/null && clicks_are $((n + 3)) || return 1
     # Space on the focused row: a press on its label focuses it (and is a
     # click), Space toggles its check (another). The list may be scrolled.
     local row was
@@ -160,30 +178,36 @@ check_changes_click_once() {
     same "$(wd_probe list-items "$LIST" | awk -v i="$row" '$1 == i' | grep -o 'focused=.')" focused=1 \
         "row $row focused" || return 1
     was=$(row_checked "$row")
-    xdotool key space
-    eventually clicks_are $((n + 5)) && sleep 0.5 && clicks_are $((n + 5)) || return 1
+    gallery_keys space
+    eventually clicks_are $((n + 5)) && wd_probe settle "$GALLERY" >/dev/null && clicks_are $((n + 5)) || return 1
     same "$(row_checked "$row")" $((1 - was)) "row $row's check after Space" &&
         same "$(events | sed -n 's/^list click //p')" "$(real_rows | awk '{ print $4 }')" "the model's checks"
 }
 check "gallery: a check set from outside or by Space raises the list's click once, as a press on the box does" \
     check_changes_click_once
 
+# The panel's popup menu by a right click in its empty corner; waits until
+# it is open.
+gallery_menu_open() { wd_probe menu "$GALLERY" 3000 >/dev/null; }
+gallery_open_menu() {
+    point_at 950 440
+    xdotool click 3
+    wait_until 30 gallery_menu_open || { echo "  no menu open"; return 1; }
+}
 menu_from_model() {
-    xdotool mousemove 950 440 click 3  # the panel's empty corner
+    gallery_open_menu || return 1
     saw "menu opened" || return 1
-    sleep 0.3
     shot 11-menu
-    xdotool key s c
+    gallery_keys s c
     saw "menu Child" || return 1
-    xdotool mousemove 950 440 click 3
+    gallery_open_menu || return 1
     saw "menu opened" || return 1
-    xdotool key b
+    gallery_keys b
     saw "menu RadioB checked" || return 1
-    xdotool mousemove 950 440 click 3
-    sleep 0.5
+    gallery_open_menu || return 1
     shot 12-menu-radio-b
-    xdotool key Escape
-    sleep 0.3
+    gallery_keys Escape
+    wait_until 30 '! gallery_menu_open'
 }
 check "gallery: the panel's popup menu opens from the model and runs its items" menu_from_model
 
@@ -198,9 +222,8 @@ check "gallery: the up-down moves, writes its text field and reaches its handler
 
 track_bar() {
     read -r x y <<<"$(wd_probe children "$GALLERY" | awk '$2 == "msctls_trackbar32"' | centre_of)"
-    xdotool mousemove "$x" "$((y + 12))" click 1
-    sleep 0.3
-    xdotool key Home
+    click_at "$x" "$((y + 12))"
+    gallery_keys Home
     saw "track 10"
 }
 check "gallery: the track bar reaches its change handler" track_bar
@@ -208,7 +231,7 @@ check "gallery: the track bar reaches its change handler" track_bar
 combo_box() {
     read -r x y <<<"$(child "$GALLERY" ComboBox "日付と時刻" | centre_of)"
     click_at "$x" "$y"
-    xdotool key Down Return
+    gallery_keys Down Return
     saw "combo 2" && [ -n "$(child "$GALLERY" ComboBox "ファイル名を指定して実行")" ]
 }
 check "gallery: a combo box choice reaches its handler" combo_box
@@ -243,10 +266,11 @@ check "gallery: the scroll box scrolls its rows" scroll_box
 
 boxes() {
     press "メッセージ"
-    same "$(wd_probe answer ok 5000 | value text)" "メッセージの本文" "message" && saw "message shown" || return 1
+    same "$(wd_probe answer ok 30000 | value text)" "メッセージの本文" "message" && saw "message shown" || return 1
     press "確認"
+    wd_probe box 30000 >/dev/null
     shot 14-confirm
-    same "$(wd_probe answer yes 5000 | value text)" "続けますか?" "question" && saw "confirm yes"
+    same "$(wd_probe answer yes 30000 | value text)" "続けますか?" "question" && saw "confirm yes"
 }
 check "gallery: message and confirmation boxes" boxes
 
@@ -260,8 +284,8 @@ window_visible() { same "$(wd_probe info "$1" | value visible)" "$2" "visible"; 
 modal_form() {
     press "モーダル"
     local dialog
-    dialog=$(wd_wait_window TDialog 5000) || { echo "  no dialog"; return 1; }
-    sleep 0.3
+    dialog=$(wd_wait_window TDialog 30000) || { echo "  no dialog"; return 1; }
+    wd_probe settle "$dialog" >/dev/null
     shot 15-modal
     saw "dialog shown" &&
         same "$(wd_probe info "$GALLERY" | value enabled)" 0 "gallery enabled while the dialog shows" &&
@@ -279,30 +303,28 @@ modal_form() {
 }
 check "gallery: a second form shows modally, hears its showing, and closes with its result" modal_form
 
+gallery_ticks() { wd_probe children "$GALLERY" | grep -o '"tick [0-9]*"' | tr -dc 0-9; }
 timer_ticks() {
-    local a b
-    a=$(wd_probe children "$GALLERY" | grep -o '"tick [0-9]*"' | tr -dc 0-9)
-    sleep 1
-    b=$(wd_probe children "$GALLERY" | grep -o '"tick [0-9]*"' | tr -dc 0-9)
-    echo "  ticks $a, a second later $b"
+    local a b t0
+    a=$(gallery_ticks)
+    t0=$SECONDS
+    # Two ticks more (of 300 ms each), however busy the machine is.
+    wait_until 30 '(( $(gallery_ticks) >= a + 2 ))' >/dev/null
+    b=$(gallery_ticks)
+    echo "  ticks $a, $((SECONDS - t0)) s later $b"
     (( b >= a + 2 ))
 }
 check "gallery: the timer ticks" timer_ticks
 
 hint() {
     read -r x y <<<"$(child "$GALLERY" Button "押す 1" | centre_of)"
-    xdotool mousemove $((x - 5)) "$y"
-    sleep 0.2
-    xdotool mousemove "$x" "$y"
-    local i
-    for i in 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15; do
-        wd_probe list | grep -q "tooltips_class32 .* vis=1 .* pid=$(wd_probe info "$GALLERY" | value pid)\$" && break
-        sleep 0.2
-    done
+    point_at $((x - 5)) "$y"
+    point_at "$x" "$y"
+    wait_until 30 hint_shows >/dev/null
     shot 16-hint
-    wd_probe list | grep -q "tooltips_class32 .* vis=1 .* pid=$(wd_probe info "$GALLERY" | value pid)\$" ||
-        { echo "  no hint showed"; return 1; }
+    hint_shows || { echo "  no hint showed"; return 1; }
 }
+hint_shows() { wd_probe list | grep -q "tooltips_class32 .* vis=1 .* pid=$(wd_probe info "$GALLERY" | value pid)\$"; }
 check "gallery: a control's hint shows" hint
 
 active_label() { wd_probe children "$GALLERY" | grep -o '"active [a-z?]*"' | tr -d '"'; }
@@ -319,16 +341,17 @@ check "gallery: the form hears the application's activation" activation
 tray() {
     # The gallery's icon is the only one, at the right end of the taskbar.
     click_at 1012 758
-    local got
-    got=$(events)
-    [[ "$got" == "tray 513" || "$got" == "tray 514" ]] || { echo "  events: $got"; return 1; }
+    # The taskbar hands the click on to the gallery: its own time.
+    wait_until 30 'tray_heard' >/dev/null
+    tray_heard || { echo "  events: $(events)"; return 1; }
 }
+tray_heard() { local got; got=$(events); [[ "$got" == "tray 513" || "$got" == "tray 514" ]]; }
 check "gallery: a click on the tray icon reaches the form's tray handler" tray
 
 automation_error() {
     press "自動化"
     local text
-    text=$(wd_probe answer ok 5000 | value text)
+    text=$(wd_probe answer ok 30000 | value text)
     echo "  $text"
     # Wine's shell object has no methods (WINE.md); on Windows it tiles.
     [[ "$text" == "Shell.Application.1 TileHorizontally: "* ]] && [ "$(events)" != "automation done" ]
@@ -339,7 +362,7 @@ atomic_write() {
     rm -f "$WD_BUILD/gallery.ini"
     press "書込"
     local text
-    text=$(wd_probe answer ok 5000 | value text)
+    text=$(wd_probe answer ok 30000 | value text)
     echo "  $text"
     [[ "$text" == 'Cannot create file "Z:\no such folder\gallery.ini". '* ]] || return 1
     saw "written 28" || return 1
@@ -351,12 +374,14 @@ check "gallery: files are replaced whole, and a failed write says why" atomic_wr
 drag() {
     local before after
     before=$(wd_probe info "$GALLERY" | value rect)
-    xdotool mousemove 600 48 mousedown 1
-    sleep 0.3
+    # Each step of the drag once the gallery has taken the one before.
+    point_at 600 48
+    xdotool mousedown 1
+    wd_probe settle "$GALLERY" >/dev/null
     xdotool mousemove 620 60
-    sleep 0.2
+    wd_probe settle "$GALLERY" >/dev/null
     xdotool mousemove 640 78
-    sleep 0.3
+    wd_probe settle "$GALLERY" >/dev/null
     xdotool mouseup 1
     saw "dragged to 600 70" || return 1
     after=$(wd_probe info "$GALLERY" | value rect)
@@ -368,8 +393,7 @@ check "gallery: dragging the title moves the form, and the model follows" drag
 
 gallery_closes() {
     wd_probe close "$GALLERY"
-    local i
-    for i in $(seq 50); do kill -0 "$GALLERY_PID" 2>/dev/null || break; sleep 0.1; done
+    wait_until 30 '! kill -0 "$GALLERY_PID" 2>/dev/null'
     wait "$GALLERY_PID"
     same "$?" 0 "exit code"
 }

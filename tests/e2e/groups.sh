@@ -26,32 +26,31 @@ gr_window f1 CabinetWClass "wd folder one" 560 40
 gr_window f2 CabinetWClass "wd folder two" 560 260
 gr_window ie IEFrame "wd browser ie" 300 480
 gr_window op OpWindow "wd browser op" 620 480
+gr_find_notepad() {  # n: sets GR_HWND[n] when its notepad shows
+    GR_HWND[$1]=$(wd_probe list | awk -v t="\"wd-group-$1.txt" '$2 == "Notepad" && index($0, t) && / vis=1 / { print $1; exit }')
+    [ -n "${GR_HWND[$1]}" ]
+}
+gr_find_window() {  # key: sets GR_HWND[key] when the probe's window shows
+    GR_HWND[$1]=$(wd_probe list | awk -v t="\"${GR_TITLE[$1]}\"" 'index($0, t) && / vis=1 / { print $1; exit }')
+    [ -n "${GR_HWND[$1]}" ]
+}
 for n in a b; do
-    for _ in $(seq 100); do
-        GR_HWND[$n]=$(wd_probe list | awk -v t="\"wd-group-$n.txt" '$2 == "Notepad" && index($0, t) && / vis=1 / { print $1; exit }')
-        [ -n "${GR_HWND[$n]}" ] && break
-        sleep 0.2
-    done
+    wait_until 60 "gr_find_notepad $n"
     GR_TITLE[$n]=$(wd_probe info "${GR_HWND[$n]}" | value title)
 done
 wd_probe move "${GR_HWND[a]}" 300 40 240 180
 wd_probe move "${GR_HWND[b]}" 300 260 240 180
-for k in f1 f2 ie op; do
-    for _ in $(seq 100); do
-        GR_HWND[$k]=$(wd_probe list | awk -v t="\"${GR_TITLE[$k]}\"" 'index($0, t) && / vis=1 / { print $1; exit }')
-        [ -n "${GR_HWND[$k]}" ] && break
-        sleep 0.2
-    done
-done
+for k in f1 f2 ie op; do wait_until 60 "gr_find_window $k"; done
 
 gr_start() {
     (cd "$GR_DIR" && exec wine windeck.exe) >>"$SCRATCH/groups.log" 2>&1 &
     GR_PID=$!
     wd_track $GR_PID
     GR_FORM=$(wd_wait_window TTaskMain 60000)
+    [ -n "$GR_FORM" ] && wd_probe settle "$GR_FORM" 30000 >/dev/null
     double_click_at 150 109  # unfolds and lists
     GR_LIST=$(wd_probe children "$GR_FORM" | awk '$2 == "SysListView32" && $6 - $4 == 178 { print $1 }' | head -1)
-    wait_until 20 '[ "$(wd_probe list-items "$GR_LIST" | value count)" -gt 5 ]'
+    wait_until 30 '[ "$(wd_probe list-items "$GR_LIST" | value count)" -gt 5 ]'
     read -r GR_LX GR_LY <<<"$(wd_probe origin "$GR_LIST")"
     # The buttons under the list, by their place on the tab (the list's
     # window starts at the tab's left, 84 down).
@@ -73,15 +72,17 @@ gr_checks() {
     for k in "$@"; do out+=("$(grep -F "\"${GR_TITLE[$k]}\"" <<<"$rows" | grep -o 'checked=[01]' | cut -d= -f2 | head -1)"); done
     echo "${out[*]}"
 }
-gr_wait_checks() {  # wanted, keys...
-    local want=$1 got
+GR_GOT=
+gr_checks_are() {  # wanted, keys...
+    local want=$1
     shift
-    for _ in $(seq 30); do
-        got=$(gr_checks "$@")
-        [ "$got" == "$want" ] && return 0
-        sleep 0.2
-    done
-    echo "  checks of $*: wanted '$want', got '$got'"
+    GR_GOT=$(gr_checks "$@")
+    [ "$GR_GOT" == "$want" ]
+}
+gr_wait_checks() {  # wanted, keys...
+    local gr_want=$1 gr_keys=("${@:2}")
+    wait_until 20 'gr_checks_are "$gr_want" "${gr_keys[@]}"' >/dev/null && return 0
+    echo "  checks of ${gr_keys[*]}: wanted '$gr_want', got '$GR_GOT'"
     return 1
 }
 # Every row as "class=check", the class read from the top-level windows.
@@ -97,25 +98,37 @@ gr_click_check() { wd_probe click-at "$GR_LIST" 7 $((17 * $(gr_row "${GR_TITLE[$
 
 # Menus, read from inside WinDeck by the probe's hook.
 GR_MENU=
+gr_read_menu() { GR_MENU=$(wd_probe menu "$GR_FORM" 3000) && [ -n "$GR_MENU" ]; }
 gr_wait_menu() {
-    for _ in $(seq 15); do
-        GR_MENU=$(wd_probe menu "$GR_FORM" 3000) && [ -n "$GR_MENU" ] && return 0
-        sleep 0.2
-    done
-    echo "  no menu open"
+    wait_until 20 gr_read_menu >/dev/null && return 0
+    echo "  no menu open; the windows shown:"
+    wd_probe list | grep ' vis=1 ' | grep -v ' IME ' | sed 's/^/    /'
     return 1
 }
-gr_close_menus() { xdotool key Escape Escape Escape; wait_until 20 '[ "$(wd_probe menu "$GR_FORM" 3000)" = "no menu" ]' >/dev/null; }
+# Keys to WinDeck's open menu, then a wait until WinDeck has handled them.
+gr_keys() {
+    xdotool key "$@"
+    wd_probe settle "$GR_FORM" 30000 >/dev/null
+}
+gr_wait_no_menu() { wait_until 20 '[ "$(wd_probe menu "$GR_FORM" 3000)" = "no menu" ]' >/dev/null; }
+gr_close_menus() { gr_keys Escape Escape Escape; gr_wait_no_menu; }
 gr_top_items() { grep -v '^ ' <<<"$GR_MENU" | sed -E 's/^(on|off)( checked)? //' | tr '\n' '|'; }
-gr_right_click() { xdotool mousemove "$1" "$2"; sleep 0.2; xdotool click 3; gr_wait_menu; }
+# The right button once WinDeck has handled the pointer's arrival.
+gr_right_click() { point_at "$1" "$2"; xdotool click 3; gr_wait_menu; }
+# The per-window menu opens only after the pointer passed over the row.
 gr_open_on() {  # key: the per-window menu on that window's row
     local y=$((GR_LY + 17 * $(gr_row "${GR_TITLE[$1]}") + 8))
-    xdotool mousemove $((GR_LX + 60)) $((y - 3))
-    sleep 0.2
-    xdotool mousemove $((GR_LX + 62)) "$y"
-    sleep 0.2
-    xdotool click 3
-    gr_wait_menu
+    point_at $((GR_LX + 60)) $((y - 3))
+    gr_right_click $((GR_LX + 62)) "$y"
+}
+# A submenu shows as a second visible menu window.
+gr_submenu_shows() { [ "$(wd_probe list | awk '$2 == "#32768" && / vis=1 /' | wc -l)" -ge 2 ]; }
+gr_hint_shows() { wd_probe list | awk '$2 == "tooltips_class32" && / vis=1 / { f = 1 } END { exit !f }'; }
+# The pointer off the form, once WinDeck has let go of the hover and hint.
+gr_point_away() {
+    point_at 50 420  # the desktop's notepad, beside the form
+    wd_probe settle "$GR_FORM" 30000 >/dev/null
+    wait_until 20 '! gr_hint_shows' >/dev/null
 }
 gr_small_menu() { gr_right_click $(button_centre "$GR_FORM" "▼"); }
 
@@ -155,10 +168,10 @@ gr_notepads_only() {  # 1: every notepad row checked and no other; 0: none check
 }
 gr_class_group() {
     gr_open_on a || return 1
-    xdotool key g
-    sleep 0.4
+    gr_keys g
+    wait_until 20 gr_submenu_shows >/dev/null || echo "  the register submenu did not show"
     shot 60-groups-register
-    xdotool key a
+    gr_keys a
     wait_until 20 '[ -z "$(child "$GR_FORM" Button "G")" ]' || { echo "  the G button keeps its caption"; return 1; }
     click_at $GR_GROUP_X $GR_BUTTON_Y
     eventually gr_notepads_only 1 || { echo "  rows: $(gr_kinds | tr '\n' ' ')"; return 1; }
@@ -174,30 +187,33 @@ gr_personal_group() {
     gr_click_check b
     gr_click_check f1
     gr_wait_checks "0 1 1 0 0 0" a b f1 f2 ie op || return 1
-    gr_open_on a && xdotool key p || return 1
-    sleep 0.5
+    gr_open_on a && gr_keys p || return 1
+    gr_wait_no_menu
     wd_probe click "$GR_FORM" "$(jp 全て選択)" >/dev/null
     wait_until 20 '[ -n "$(child "$GR_FORM" Button "全て解除")" ]' || { echo "  not all checked"; return 1; }
     wd_probe click "$GR_FORM" "$(jp 全て解除)" >/dev/null
     gr_wait_checks "0 0 0 0 0 0" a b f1 f2 ie op || return 1
     gr_right_click $(button_centre "$GR_FORM" MG) || return 1
     sed 's/^/  /' <<<"$GR_MENU"
-    xdotool key Down Right  # the members' submenu
-    sleep 0.5
+    gr_keys Down Right  # the members' submenu
+    wait_until 20 gr_submenu_shows >/dev/null || echo "  the members' submenu did not show"
     shot 62-groups-mg-menu
-    local members
+    # The members come in the order of their rows, which is the windows'
+    # order, and that depends on which of them showed first.
+    local members want k
     members=$(grep '^  ' <<<"$GR_MENU" | sed 's/^ *//' | tr '\n' '|')
-    same "$members" "on checked ${GR_TITLE[b]}|on checked ${GR_TITLE[f1]}|" "the members" || { gr_close_menus; return 1; }
+    want=$(for k in b f1; do echo "$(gr_row "${GR_TITLE[$k]}") on checked ${GR_TITLE[$k]}"; done | sort -n | cut -d' ' -f2- | tr '\n' '|')
+    same "$members" "$want" "the members" || { gr_close_menus; return 1; }
     gr_close_menus
-    gr_right_click $(button_centre "$GR_FORM" MG) && xdotool key a || return 1
+    gr_right_click $(button_centre "$GR_FORM" MG) && gr_keys a || return 1
     gr_wait_checks "0 1 1 0 0 0" a b f1 f2 ie op
 }
 check "groups: the personal group holds the checked rows and its 全選択 checks exactly them again after 全て解除" gr_personal_group
 
 gr_select_menu() {
     gr_small_menu || return 1
-    xdotool key Down Right
-    sleep 0.5
+    gr_keys Down Right
+    wait_until 20 gr_submenu_shows >/dev/null || echo "  the submenu did not show"
     shot 63-groups-select-menu
     sed 's/^/  /' <<<"$GR_MENU"
     same "$(gr_top_items)" \
@@ -207,9 +223,9 @@ gr_select_menu() {
     gr_close_menus
     [ $rc -eq 0 ] || return 1
     # Its ﾏｲｸﾞﾙｰﾌﾟ全解除 unchecks the members, and 全選択 checks them again.
-    gr_small_menu && xdotool key c || return 1
+    gr_small_menu && gr_keys c || return 1
     gr_wait_checks "0 0 0 0 0 0" a b f1 f2 ie op || return 1
-    gr_small_menu && xdotool key e || return 1
+    gr_small_menu && gr_keys e || return 1
     gr_wait_checks "0 1 1 0 0 0" a b f1 f2 ie op
 }
 check "groups: ▼ offers the personal group, the groups and both filters, and its items act" gr_select_menu
@@ -235,11 +251,10 @@ gr_browser_choice() {
     gr_right_click $GR_BROWSER_X $GR_BUTTON_Y || return 1
     shot 65-groups-browser-menu
     same "$(grep -c '^on checked All(&A)' <<<"$GR_MENU")" 1 "All chosen at the first start" || { gr_close_menus; return 1; }
-    xdotool key i
-    wd_probe menu "$GR_FORM" 3000 >/dev/null
+    gr_keys i
+    gr_wait_no_menu
     gr_wait_checks "0 1 1 0 0 0" a b f1 f2 ie op || return 1  # choosing flips nothing
-    xdotool mousemove 20 700
-    sleep 0.3
+    gr_point_away
     gr_buttons_shot 66-groups-buttons
     click_at $GR_BROWSER_X $GR_BUTTON_Y
     gr_wait_checks "0 1 1 0 1 0" a b f1 f2 ie op
@@ -249,9 +264,8 @@ check "groups: with InternetExplorer chosen the browser button flips the IEFrame
 gr_section() { [ -f "$GR_INI" ] && tr -d '\r' <"$GR_INI" | awk -v s="[$1]" '$0 == s { f = 1; next } /^\[/ { f = 0 } f && NF' | tr '\n' ' '; }
 gr_restart() {
     click_at $(button_centre "$GR_FORM" x)
-    wd_probe answer yes 5000 >/dev/null || return 1
-    for _ in $(seq 100); do kill -0 "$GR_PID" 2>/dev/null || break; sleep 0.1; done
-    ! kill -0 "$GR_PID" 2>/dev/null || { echo "  WinDeck still runs"; return 1; }
+    wd_probe answer yes 30000 >/dev/null || return 1
+    wait_until 30 '! kill -0 "$GR_PID" 2>/dev/null' || { echo "  WinDeck still runs"; return 1; }
     same "$(gr_section BrowserChecked)" \
         "PopupMenuBitBtnBrowserItemsChecked0=1 PopupMenuBitBtnBrowserItemsChecked1=0 PopupMenuBitBtnBrowserItemsChecked2=0 PopupMenuBitBtnBrowserItemsChecked3=0 " \
         "[BrowserChecked]" || return 1
@@ -259,8 +273,7 @@ gr_restart() {
     gr_right_click $GR_BROWSER_X $GR_BUTTON_Y || return 1
     same "$(grep '^on checked' <<<"$GR_MENU")" "on checked InternetExplorer(&I)" "the chosen item" || { gr_close_menus; return 1; }
     gr_close_menus
-    xdotool mousemove 20 700
-    sleep 0.3
+    gr_point_away
     gr_buttons_shot 67-groups-buttons-restarted
     gr_wait_checks "0 0 0 0 0 0" a b f1 f2 ie op || return 1
     click_at $GR_BROWSER_X $GR_BUTTON_Y
@@ -273,11 +286,10 @@ check "groups: the browser choice is stored and chosen again after a restart" gr
 gr_cleanup() {
     local k
     for k in a b f1 f2 ie op; do wd_probe close "${GR_HWND[$k]}"; done
-    for k in a b f1 f2 ie op; do wd_probe wait-gone "${GR_HWND[$k]}" 5000 || { echo "  $k stays"; return 1; }; done
+    for k in a b f1 f2 ie op; do wd_probe wait-gone "${GR_HWND[$k]}" 30000 || { echo "  $k stays"; return 1; }; done
     click_at $(button_centre "$GR_FORM" x)
-    wd_probe answer yes 5000 >/dev/null || return 1
-    for _ in $(seq 100); do kill -0 "$GR_PID" 2>/dev/null || break; sleep 0.1; done
-    ! kill -0 "$GR_PID" 2>/dev/null || return 1
+    wd_probe answer yes 30000 >/dev/null || return 1
+    wait_until 30 '! kill -0 "$GR_PID" 2>/dev/null' || return 1
     click_at 300 300  # the desktop's notepad is active again, as before
 }
 check "groups: the windows close, WinDeck ends" gr_cleanup

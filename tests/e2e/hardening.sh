@@ -23,7 +23,7 @@ hd_cycle() {  # what, then the strip's expected "left top"
     same "$(echo "$rect" | awk '{ print $1, $2, $4 - $2 }')" "$2 18" "strip place and height with $1" || return 1
     shot "hardening-$(echo "$1" | tr ' ' -)"
     same "$(st_press_x)" "$QUESTION" "box" || return 1
-    wd_probe answer yes >/dev/null
+    wd_probe answer yes 30000 >/dev/null
     st_ended
 }
 
@@ -77,11 +77,11 @@ hd_read_only() {
     same "$(st_rect | awk '{ print $1, $2 }')" "120 130" "strip place" || { chmod u+w "$ST_INI"; return 1; }
     click_at $(button_centre "$ST_FORM" x)
     local text
-    text=$(wd_probe box 5000 | value text)
+    text=$(wd_probe box 30000 | value text)
     [[ "$text" == "Cannot create file "?* ]] || { echo "  first box: '$text'"; chmod u+w "$ST_INI"; return 1; }
-    wd_probe answer ok >/dev/null
+    st_answer ok
     st_box_is "$QUESTION" || { chmod u+w "$ST_INI"; return 1; }
-    wd_probe answer yes >/dev/null
+    wd_probe answer yes 30000 >/dev/null
     st_ended
     local rc=$?
     chmod u+w "$ST_INI"

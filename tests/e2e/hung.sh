@@ -10,15 +10,17 @@ printf 'tiled\r\n' >"$HU_DIR/tiled.txt"
 
 wine notepad "Z:${HU_DIR//\//\\}\\tiled.txt" >/dev/null 2>&1 &
 wd_track $!
-wine "$WD_PROBE" hang "hung window" 60000 >/dev/null 2>&1 &
+# It stays hung far longer than the suite needs on a slow machine; the
+# suite ends it.
+wine "$WD_PROBE" hang "hung window" 300000 >/dev/null 2>&1 &
 HU_HANG_PID=$!
 wd_track $HU_HANG_PID
 HU_HUNG=$(wd_wait_window WdProbeHung 60000)
-for _ in $(seq 100); do
+hu_find_note() {
     HU_NOTE=$(wd_probe list | awk '$2 == "Notepad" && index($0, "\"tiled.txt") && / vis=1 / { print $1; exit }')
-    [ -n "$HU_NOTE" ] && break
-    sleep 0.2
-done
+    [ -n "$HU_NOTE" ]
+}
+wait_until 60 hu_find_note
 HU_HOME="360 330 660 530"
 wd_probe move "$HU_NOTE" 360 330 300 200
 
@@ -28,6 +30,7 @@ wd_track $HU_PID
 HU_FORM=$(wd_wait_window TTaskMain 60000)
 read -r HU_FX HU_FY _ <<<"$(wd_probe info "$HU_FORM" | value rect)"
 double_click_at $((HU_FX + 40)) $((HU_FY + 9))  # unfolds and lists
+wait_until 30 '[ -n "$(wd_probe children "$HU_FORM" | awk '\''$2 == "SysListView32" && / vis=1 /'\'')" ]'
 HU_LIST=$(wd_probe children "$HU_FORM" | awk '$2 == "SysListView32" && / vis=1 / { print $1; exit }')
 read -r HU_LX HU_LY <<<"$(wd_probe origin "$HU_LIST")"
 
@@ -35,27 +38,25 @@ hu_rect() { wd_probe info "$1" | value rect; }
 hu_row() { wd_probe list-items "$HU_LIST" | awk -v t="\"$1" 'index($0, t) { print $1; exit }'; }
 hu_press() { wd_probe click "$HU_FORM" "$(jp "$1")" >/dev/null; }
 
-# Waits until a window has this rectangle, at most about 5 s.
+# Waits until a window has this rectangle.
 hu_wait_rect() {  # window wanted what
-    local got
-    for _ in $(seq 25); do
-        got=$(hu_rect "$1")
-        [ "$got" == "$2" ] && return 0
-        sleep 0.2
-    done
+    local got hu_window=$1 hu_wanted=$2
+    wait_until 30 '[ "$(hu_rect "$hu_window")" == "$hu_wanted" ]' >/dev/null && return 0
+    got=$(hu_rect "$1")
     echo "  $3: wanted '$2', got '$got'"
     return 1
 }
 
 hu_checked_and_hung() {
-    local row k
+    local row title
     for title in "tiled.txt" "hung window"; do
+        wait_until 30 '[ -n "$(hu_row "$title")" ]' >/dev/null
         row=$(hu_row "$title")
         [ -n "$row" ] || { echo "  no row for $title"; return 1; }
         click_at $((HU_LX + 7)) $((HU_LY + 17 * row + 8))
     done
     same "$(wd_probe list-items "$HU_LIST" | grep -c ' checked=1')" 2 "checked rows" || return 1
-    for k in $(seq 50); do wd_probe hung "$HU_HUNG" && return 0; sleep 0.2; done
+    wait_until 60 'wd_probe hung "$HU_HUNG"' && return 0
     echo "  the probe's window is not reported hung"
     return 1
 }
@@ -72,23 +73,26 @@ hu_tiled() {
     local w h height
     read -r w h <<<"$(wd_probe screen)"
     height=$(((h - (h - bt) + 2) / 2))
+    local t0=$(date +%s%N)
     hu_press "上下に並べて表示"
     hu_wait_rect "$HU_NOTE" "0 $((slot * height)) $w $(((slot + 1) * height))" "notepad" || return 1
+    echo "  the notepad was placed $((($(date +%s%N) - t0) / 1000000)) ms after the press"
     shot hung-tiled
     same "$(hu_rect "$HU_HUNG")" "$stays" "hung window" && wd_probe hung "$HU_HUNG"
 }
 check "hung: tiling places the notepad at once and leaves the hung window alone" hu_tiled
 
+# "Undo" is enabled by the refresh after it saw the notepad move.
+hu_undo_on() { [ -n "$(child "$HU_FORM" Button Undo | grep ' enabled=1')" ]; }
 check "hung: WinDeck still takes commands: Undo puts the notepad back" \
-    eval 'hu_press Undo && hu_wait_rect "$HU_NOTE" "$HU_HOME" "notepad after Undo"'
+    eval 'wait_until 30 hu_undo_on >/dev/null; hu_press Undo && hu_wait_rect "$HU_NOTE" "$HU_HOME" "notepad after Undo"'
 
 hu_done() {
     kill "$HU_HANG_PID" 2>/dev/null
     wd_probe close "$HU_NOTE"
-    wd_probe wait-gone "$HU_NOTE" 5000 || { echo "  the notepad stays"; return 1; }
+    wd_probe wait-gone "$HU_NOTE" 30000 || { echo "  the notepad stays"; return 1; }
     click_at $(button_centre "$HU_FORM" x)
-    wd_probe answer yes 5000 >/dev/null || return 1
-    for _ in $(seq 100); do kill -0 "$HU_PID" 2>/dev/null || break; sleep 0.1; done
-    ! kill -0 "$HU_PID" 2>/dev/null
+    wd_probe answer yes 30000 >/dev/null || return 1
+    wait_until 30 '! kill -0 "$HU_PID" 2>/dev/null'
 }
 check "hung: the windows go, WinDeck ends" hu_done

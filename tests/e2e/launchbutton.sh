@@ -7,7 +7,7 @@
 (cd "$WD_BUILD" && exec wine "$WD_BUILD/wdgallery.exe") >>"$SCRATCH/gallery.log" 2>&1 &
 wd_track $!
 GALLERY=$(wd_wait_window TGallery 60000)
-sleep 0.5
+wd_probe settle "$GALLERY" 60000 >/dev/null
 # The launch button is the gallery's one drop target.
 LAUNCH_LINE=$(wd_probe children "$GALLERY" | awk '$2 == "Button" && $3 == "\"\"" && / ex=0x00000010 /' | head -1)
 LAUNCH=$(echo "$LAUNCH_LINE" | handle_of)
@@ -21,9 +21,11 @@ notepads_are() { same "$(notepads)" "$1" "notepad windows"; }
 dialog_window() { wd_probe find TLaunchSettingsDialog | handle_of; }
 dialog_gone() { [ -z "$(wd_probe list | grep ' TLaunchSettingsDialog .* vis=1 ')" ]; }
 open_dialog() {
-    xdotool mousemove "$LAUNCH_X" "$LAUNCH_Y" click 3
-    DIALOG=$(wd_wait_window TLaunchSettingsDialog 5000) || { echo "  no dialog"; return 1; }
+    point_at "$LAUNCH_X" "$LAUNCH_Y"
+    xdotool click 3
+    DIALOG=$(wd_wait_window TLaunchSettingsDialog 30000) || { echo "  no dialog"; return 1; }
     DIALOG=$(echo "$DIALOG" | handle_of)
+    wd_probe settle "$DIALOG" >/dev/null
 }
 # The dialog's fields by their place, top to bottom: title, path, folder, options.
 field() {
@@ -33,20 +35,27 @@ field() {
 }
 gallery_enabled() { same "$(wd_probe info "$GALLERY" | value enabled)" 1 "gallery enabled"; }
 # A click once no box holds the gallery.
-launch_click() { eventually gallery_enabled && xdotool mousemove "$LAUNCH_X" "$LAUNCH_Y" click 1; }
+launch_click() { eventually gallery_enabled && click_at "$LAUNCH_X" "$LAUNCH_Y"; }
+# How many pixels of the launch button differ from an earlier screenshot in
+# a new one (LB_CHANGED); succeeds once they are more than 30: the button
+# is painted anew.
+LB_CHANGED=
+lb_button_changed() {  # earlier shot, new shot
+    local x0 y0 x1 y1
+    shot "$2"
+    read -r x0 y0 x1 y1 <<<"$(echo "$LAUNCH_LINE" | rect_of)"
+    LB_CHANGED=$(region_diff "$1" "$2" "$x0" "$y0" $((x1 - x0)) $((y1 - y0)))
+    (( LB_CHANGED > 30 ))
+}
 
 drop_registers() {
     [ -n "$LAUNCH" ] || { echo "  no launch button"; return 1; }
     shot 40-launch-empty
     wd_probe drop "$LAUNCH" "$NOTEPAD_EXE" >/dev/null &&
         saw "updated |$NOTEPAD_EXE|||0||0|notepad.exe" || return 1
-    sleep 0.3
-    shot 41-launch-registered
-    local changed
-    read -r x0 y0 x1 y1 <<<"$(echo "$LAUNCH_LINE" | rect_of)"
-    changed=$(region_diff 40-launch-empty 41-launch-registered "$x0" "$y0" $((x1 - x0)) $((y1 - y0)))
-    echo "  $changed pixels of the button changed"
-    (( changed > 30 ))
+    wait_until 30 'lb_button_changed 40-launch-empty 41-launch-registered' >/dev/null
+    echo "  $LB_CHANGED pixels of the button changed"
+    (( LB_CHANGED > 30 ))
 }
 check "launch button: a file dropped on the empty button registers it and shows its icon" drop_registers
 
@@ -71,14 +80,13 @@ check "launch button: a file dropped on it opens with the program, blanks and & 
 
 two_files_refused() {
     wd_probe drop "$LAUNCH" 'Z:\a.txt' 'Z:\b.txt' >/dev/null || return 1
-    same "$(wd_probe answer ok 5000 | value text)" "同時に２個以上のファイルのドラッグ＆ドロップはサポートしていません。" "message" &&
+    same "$(wd_probe answer ok 30000 | value text)" "同時に２個以上のファイルのドラッグ＆ドロップはサポートしていません。" "message" &&
         [[ "$(events)" == "updated |$NOTEPAD_EXE|"* ]]
 }
 check "launch button: two files dropped at once are refused" two_files_refused
 
 dialog_beside_button() {
     open_dialog || return 1
-    sleep 0.3
     shot 42-launch-dialog
     local rect button
     rect=$(wd_probe info "$DIALOG" | value rect)
@@ -101,8 +109,8 @@ dialog_ok_stores() {
     # An empty path is refused, and the dialog stays.
     wd_probe set-text "$(field 2)" "" || return 1
     wd_probe click "$DIALOG" OK >/dev/null
-    same "$(wd_probe answer ok 5000 | value text)" "パス名は必ず必要です！！" "message" || return 1
-    sleep 0.3
+    same "$(wd_probe answer ok 30000 | value text)" "パス名は必ず必要です！！" "message" || return 1
+    wd_probe settle "$DIALOG" >/dev/null  # the box answered: the dialog has had its chance to close
     dialog_gone && { echo "  the dialog closed"; return 1; }
     wd_probe set-text "$(field 1)" "$(jp "メモ帳")" && wd_probe set-text "$(field 2)" "$(jp "$data")" || return 1
     wd_probe click "$DIALOG" OK >/dev/null
@@ -112,11 +120,11 @@ check "launch button: the dialog's OK checks the path, then hands the registrati
 
 failed_start_says_why() {
     launch_click
-    same "$(wd_probe answer ok 5000 | value text)" "Error 1155 : No associated application." "no program for the type" ||
+    same "$(wd_probe answer ok 30000 | value text)" "Error 1155 : No associated application." "no program for the type" ||
         return 1
     rm -f "$SCRATCH/data.wdx"
     launch_click
-    same "$(wd_probe answer ok 5000 | value text)" "Error 2 : File not found." "a file gone"
+    same "$(wd_probe answer ok 30000 | value text)" "Error 2 : File not found." "a file gone"
 }
 check "launch button: a start that fails shows the system's error" failed_start_says_why
 
@@ -125,13 +133,15 @@ escape_cancels() {
     local was
     was=$(events)
     open_dialog || return 1
-    sleep 0.3
     # Typed into the title field, then Escape from there.
-    read -r x y <<<"$(wd_probe children "$DIALOG" | grep -F "$(field 1) " | centre_of)"
+    local title
+    title=$(field 1)
+    read -r x y <<<"$(wd_probe children "$DIALOG" | grep -F "$title " | centre_of)"
     click_at "$x" "$y"
+    wait_until 30 '[ "$(wd_probe focus | handle_of)" = "$title" ]' || return 1
     xdotool type --delay 20 "typed"
     eventually typed_shows || return 1
-    xdotool key Escape
+    keys Escape
     eventually dialog_gone && same "$(events)" "$was" "events"
 }
 check "launch button: Escape in a field closes the dialog and changes nothing" escape_cancels
@@ -145,22 +155,27 @@ icon_from_a_file() {
     # The preview button asks for the icon file in the system's file-open dialog.
     preview=$(wd_probe children "$DIALOG" | awk '$2 == "Button" && $3 == "\"\""' | handle_of)
     wd_probe post "$preview" 0x00F5 0 0  # BM_CLICK
-    wd_probe wait '#32770' 5000 >/dev/null || { echo "  no file-open dialog"; return 1; }
-    sleep 0.5
+    wd_probe wait '#32770' 30000 >/dev/null || { echo "  no file-open dialog"; return 1; }
+    # Typed once its name field has the focus.
+    wait_until 30 lb_open_box_focused || { echo "  the file-open dialog's field has no focus"; return 1; }
     xdotool type --delay 20 "$shell32"
-    xdotool key Return
+    keys Return
     eventually open_box_gone || return 1
     # The slider's right arrow: the next icon of the file.
     read -r x y <<<"$(wd_probe children "$DIALOG" | awk '$2 == "ScrollBar"' | rect_of | awk '{ print $3 - 8, int(($2 + $4) / 2) }')"
     click_at "$x" "$y"
     wd_probe click "$DIALOG" OK >/dev/null
     saw "updated メモ帳|$NOTEPAD_EXE|||0|$shell32|1|メモ帳" && eventually dialog_gone || return 1
-    sleep 0.3
-    shot 44-launch-icon-after
-    read -r x0 y0 x1 y1 <<<"$(echo "$LAUNCH_LINE" | rect_of)"
-    changed=$(region_diff 43-launch-icon-before 44-launch-icon-after "$x0" "$y0" $((x1 - x0)) $((y1 - y0)))
-    echo "  $changed pixels of the button changed"
-    (( changed > 30 ))
+    wait_until 30 'lb_button_changed 43-launch-icon-before 44-launch-icon-after' >/dev/null
+    echo "  $LB_CHANGED pixels of the button changed"
+    (( LB_CHANGED > 30 ))
+}
+# The file-open dialog's name field (an edit, or a combo box's) has the focus.
+lb_open_box_focused() {
+    local box focus
+    box=$(wd_probe list | awk '$2 == "#32770" && $3 == "\"Open\"" && / vis=1 / { print $1; exit }')
+    focus=$(wd_probe focus) || return 1
+    [ -n "$box" ] && [[ "$focus" == *" Edit "* ]] && wd_probe children "$box" | grep -qF "$(echo "$focus" | handle_of) "
 }
 check "launch button: an icon file chosen in the file-open dialog and the slider's next icon show on the button" \
     icon_from_a_file

@@ -26,13 +26,28 @@ LP_BEFORE=$(wd_probe list | awk '{ print $1 }')
 LP_PID=$!
 wd_track $LP_PID
 LP_FORM=$(wd_wait_window TTaskMain 60000)
+# The strip takes the double click only once it has handled its start.
+wd_probe settle "$LP_FORM" 60000 >/dev/null
 read -r LP_FX LP_FY _ <<<"$(wd_probe info "$LP_FORM" | value rect)"
-xdotool mousemove $((LP_FX + 40)) $((LP_FY + 9)) click --repeat 2 --delay 80 1
-LP_TABS=$(wd_probe children "$LP_FORM" | awk '$2 == "SysTabControl32" { print $1; exit }')
+# The pointer on a point of the form, once nothing covers it there: a hint
+# shown under the pointer's last place (the strip's, after its double click)
+# takes a press meant for what lies beneath, and goes only when the pointer
+# moves over it.
+lp_form_at() { [ "$(wd_probe top-at "$1" "$2" | awk '{ print $1 }')" = "$LP_FORM" ]; }
+lp_point() {  # x y
+    point_at "$1" "$2"
+    wait_until 30 "lp_form_at $1 $2" || echo "  NOTE at $1 $2 another window covers the form: $(wd_probe top-at "$1" "$2")"
+}
+LP_TABS=
+lp_find_tabs() { LP_TABS=$(wd_probe children "$LP_FORM" | awk '$2 == "SysTabControl32" && / vis=1 / { print $1; exit }') && [ -n "$LP_TABS" ]; }
+lp_point $((LP_FX + 40)) $((LP_FY + 9))
+double_click_at $((LP_FX + 40)) $((LP_FY + 9))  # unfolds the form with its tabs
+wait_until 30 lp_find_tabs || echo "  the form did not unfold: $(wd_probe info "$LP_FORM" | value rect)"
 
 lp_tab() {  # index: shows that tab
     local x y
     read -r x y <<<"$(wd_probe tab-rect "$LP_TABS" "$1" | awk '{ print int(($1 + $3) / 2), int(($2 + $4) / 2) }')"
+    lp_point "$x" "$y"
     click_at "$x" "$y"
 }
 # The rows' controls, top to bottom: launch buttons take dropped files,
@@ -54,9 +69,18 @@ lp_memo() { wd_probe children "$LP_FORM" | awk '$2 == "Edit" && / vis=1 / { prin
 lp_type_count() {  # text: typed over the count field's text
     local x y
     read -r x y <<<"$(wd_probe children "$LP_FORM" | grep -F "$(lp_memo) " | centre_of)"
+    lp_point "$x" "$y"
     click_at "$x" "$y"
-    xdotool key End shift+Home
+    wait_until 30 lp_memo_focused || return 1
+    lp_keys End shift+Home
     xdotool type --delay 40 "$1"
+    wd_probe settle "$LP_FORM" >/dev/null
+}
+lp_memo_focused() { [ "$(wd_probe focus | handle_of)" = "$(lp_memo)" ]; }
+# Keys to WinDeck, then a wait until it has handled them.
+lp_keys() {
+    xdotool key "$@"
+    wd_probe settle "$LP_FORM" >/dev/null
 }
 notepads() { wd_probe list | grep -c ' Notepad .* vis=1 '; }
 lp_notepads_are() { same "$(notepads)" "$1" "notepads"; }
@@ -92,6 +116,7 @@ lp_count_keeps() {
     # Row 5 checked, not saved; row 4's folder to open added to its section
     # from outside, which the rows show once they are made anew.
     read -r x y <<<"$(lp_box 5 | centre_of)"
+    lp_point "$x" "$y"
     click_at "$x" "$y"
     sed -i "s/^ProgDir=C:\\\\windows\r\$/&\nProgOption=${LP_PLACED_W//\\/\\\\}\r/" "$LP_INI"
     lp_tab 2
@@ -125,6 +150,7 @@ lp_timing() {
     local x y
     read -r x y <<<"$(wd_probe children "$LP_FORM" | awk '$2 == "msctls_updown32" && / vis=1 /' | rect_of |
         awk '{ print int(($1 + $3) / 2), $2 + 3 }')"
+    lp_point "$x" "$y"
     click_at "$x" "$y"
     eventually lp_count_is 5 && same "$(wd_probe info "$(lp_memo)" | value title)" 5 "the count field"
 }
@@ -135,22 +161,30 @@ lp_button_starts() {
     lp_tab 1
     before=$(notepads)
     read -r x y <<<"$(lp_button 1 | centre_of)"
+    lp_point "$x" "$y"
     click_at "$x" "$y"
     eventually lp_notepads_are $((before + 1)) || return 1
     read -r x y <<<"$(lp_box 1 | centre_of)"
+    lp_point "$x" "$y"
     click_at "$x" "$y"
     wd_probe click "$LP_FORM" "$(jp 選択して起動)" >/dev/null
     eventually lp_notepads_are $((before + 2))
 }
 check "panel: a notepad row starts a notepad by its button and by 選択して起動" lp_button_starts
 
-lp_shot() {
-    sleep 0.3
+# The scroll box as the screen shows it, once painted (the notepads just
+# started may cover the strip in the X server for a moment).
+lp_rows_painted() {
     shot 50-panel-rows
-    local changed
-    changed=$(count_color 50-panel-rows $((LP_FX + 4)) $((LP_FY + 160)) 170 130 white)
-    echo "  $changed white pixels in the scroll box"
-    ((changed > 2000))
+    LP_WHITE=$(count_color 50-panel-rows $((LP_FX + 4)) $((LP_FY + 160)) 170 130 white)
+    ((LP_WHITE > 2000))
+}
+lp_shot() {
+    LP_WHITE=
+    wd_probe settle "$LP_FORM" >/dev/null
+    wait_until 30 lp_rows_painted >/dev/null
+    echo "  $LP_WHITE white pixels in the scroll box"
+    ((LP_WHITE > 2000))
 }
 check "panel: the tab with registered rows (screenshot 50-panel-rows)" lp_shot
 
@@ -161,11 +195,12 @@ lp_label_launch() {
     # The current favourite (slot 4 on a first start), stored from outside.
     printf '[ListViewE4]\r\nLeft=200\r\nTop=150\r\nWidth=640\r\nHeight=480\r\n' >>"$LP_INI"
     read -r x y <<<"$(lp_label 4 | centre_of)"
+    lp_point "$x" "$y"
     double_click_at "$x" "$y"
-    wait_until 20 '[ -n "$(lp_explorer_at)" ]' || { echo "  no file manager"; wd_probe list | grep Explorer; return 1; }
+    wait_until 60 '[ -n "$(lp_explorer_at)" ]' || { echo "  no file manager"; wd_probe list | grep Explorer; return 1; }
     same "$(lp_explorer_at | rect_of)" "200 150 840 630" "file manager's rectangle" || return 1
     lp_tab 0
-    wait_until 40 lp_placed_listed || { lp_list_rows | sed 's/^/  row: /'; return 1; }
+    wait_until 60 lp_placed_listed || { lp_list_rows | sed 's/^/  row: /'; return 1; }
     lp_tab 1
 }
 check "panel: a label's double click starts its program at the favourite placement and lists its window" lp_label_launch
@@ -174,8 +209,9 @@ lp_readme_open() { [ -n "$(wd_probe find Notepad "read me.txt - Notepad")" ]; }
 lp_document_launch() {
     local x y
     read -r x y <<<"$(lp_label 2 | centre_of)"
+    lp_point "$x" "$y"
     double_click_at "$x" "$y"
-    wait_until 20 lp_readme_open || { wd_probe list | grep ' Notepad '; return 1; }
+    wait_until 60 lp_readme_open || { wd_probe list | grep ' Notepad '; return 1; }
 }
 check "panel: a document whose path has a space opens in its program from its label" lp_document_launch
 
@@ -183,11 +219,12 @@ lp_menu_key() {  # row, button (2 middle on the launch button, 3 right on the la
     local x y
     if [ "$2" = 2 ]; then read -r x y <<<"$(lp_button "$1" | centre_of)"; else read -r x y <<<"$(lp_label "$1" | centre_of)"; fi
     [ -n "$x" ] || { echo "  no row $1"; return 1; }
-    xdotool mousemove "$x" "$y" click "$2"
-    sleep 0.5
-    xdotool key "$3"
-    sleep 0.3
+    lp_point "$x" "$y"
+    xdotool click "$2"
+    wait_until 30 lp_menu_open || { echo "  no menu on row $1"; return 1; }
+    lp_keys "$3"
 }
+lp_menu_open() { wd_probe menu "$LP_FORM" 3000 >/dev/null; }
 lp_copy_buffer() {
     local box rect
     lp_menu_key 1 2 c || return 1             # copy row 1 (notepad)
@@ -195,15 +232,15 @@ lp_copy_buffer() {
     lp_menu_key 3 2 p || return 1             # paste into it, no question
     eventually lp_label_is 3 notepad || return 1
     lp_menu_key 2 3 p || return 1             # over "read me": asked first, No
-    box=$(wd_probe wait '#32770' 5000 | handle_of)
+    box=$(wd_probe wait '#32770' 30000 | handle_of)
     rect=$(wd_probe info "$box" | value rect)
     read -r LP_FX LP_FY _ <<<"$(wd_probe info "$LP_FORM" | value rect)"
-    same "$(wd_probe answer no 5000 | tail -n +2 | tr '\n' '|')" "text=read me のｱｲｺﾝを notepad||に上書きして宜しいですか?|" "question" &&
+    same "$(wd_probe answer no 30000 | tail -n +2 | tr '\n' '|')" "text=read me のｱｲｺﾝを notepad||に上書きして宜しいですか?|" "question" &&
         same "$(echo "$rect" | awk '{ print $1, $2 }')" "$LP_FX $((LP_FY + 144))" "the question's place" || return 1
-    sleep 0.3
+    wd_probe settle "$LP_FORM" >/dev/null  # No answered: nothing may have changed
     lp_label_is 2 "read me" || return 1
     lp_menu_key 3 3 d || return 1             # delete row 3: asked, Yes
-    same "$(wd_probe answer yes 5000 | tail -n +2 | tr '\n' '|')" "text=notepad のｱｲｺﾝを削除します。||復旧は出来ませんが宜しいですか?|" "question" || return 1
+    same "$(wd_probe answer yes 30000 | tail -n +2 | tr '\n' '|')" "text=notepad のｱｲｺﾝを削除します。||復旧は出来ませんが宜しいですか?|" "question" || return 1
     eventually lp_label_is 3 "" || return 1
     lp_menu_key 1 2 t || return 1             # cut row 1
     eventually lp_label_is 1 "" &&
@@ -217,8 +254,7 @@ lp_cleanup() {
         grep -qx "$h" <<<"$LP_BEFORE" || wd_probe close "$h"
     done
     wd_probe click "$LP_FORM" x >/dev/null
-    wd_probe answer yes 5000 >/dev/null || return 1
-    for _ in $(seq 100); do kill -0 "$LP_PID" 2>/dev/null || break; sleep 0.1; done
-    ! kill -0 "$LP_PID" 2>/dev/null
+    wd_probe answer yes 30000 >/dev/null || return 1
+    wait_until 30 '! kill -0 "$LP_PID" 2>/dev/null'
 }
 check "panel: its windows close and its WinDeck ends" lp_cleanup

@@ -273,9 +273,9 @@ check "permenu: the title menu's items follow the selection and the checked note
 pm_cleanup() {
     local n
     for n in a b; do wd_probe close "${PM_HWND[$n]}"; done
-    for n in a b; do wd_probe wait-gone "${PM_HWND[$n]}" 5000 || { echo "  notepad $n stays"; return 1; }; done
+    for n in a b; do wd_probe wait-gone "${PM_HWND[$n]}" 30000 || { echo "  notepad $n stays"; return 1; }; done
     click_at $(button_centre "$PM_FORM" x)
-    wd_probe answer yes 5000 >/dev/null || return 1
+    wd_probe answer yes 30000 >/dev/null || return 1
     wait_until 30 '! kill -0 "$PM_PID" 2>/dev/null' || return 1
     click_at 300 300  # the desktop's notepad is active again, as before
 }

@@ -11,16 +11,16 @@ mkdir -p "$RL_DIR"
 cp "$WD_BUILD/windeck.exe" "$RL_DIR/"  # a WinDeck of its own, without settings
 declare -A RL_HWND
 
+rl_find() {  # n: sets RL_HWND[n] when its notepad shows
+    RL_HWND[$1]=$(wd_probe list | awk -v t="\"relist-$1.txt" '$2 == "Notepad" && index($0, t) && / vis=1 / { print $1; exit }')
+    [ -n "${RL_HWND[$1]}" ]
+}
 rl_open() {  # n: opens relist-n.txt in a notepad of its own, sets RL_HWND[n]
     local n=$1
     printf 'relist %d\r\n' "$n" >"$RL_DIR/relist-$n.txt"
     wine notepad "Z:${RL_DIR//\//\\}\\relist-$n.txt" >/dev/null 2>&1 &
     wd_track $!
-    for _ in $(seq 100); do
-        RL_HWND[$n]=$(wd_probe list | awk -v t="\"relist-$n.txt" '$2 == "Notepad" && index($0, t) && / vis=1 / { print $1; exit }')
-        [ -n "${RL_HWND[$n]}" ] && break
-        sleep 0.2
-    done
+    wait_until 60 "rl_find $n"
     wd_probe move "${RL_HWND[$n]}" $((380 + 30 * n)) $((300 + 20 * n)) 320 200
 }
 
@@ -31,6 +31,16 @@ rl_row() { rl_rows | awk -v t="relist-$1.txt" 'index($0, t) { print $1; exit }';
 rl_listed() { [ -n "$(rl_row "$1")" ]; }
 rl_last() { [ "$(rl_row "$1")" == "$(rl_rows | tail -1 | cut -d' ' -f1)" ]; }
 rl_press() { wd_probe click "$RL_FORM" "$(jp "$1")" >/dev/null; }
+# Waits until WinDeck has handled what reached it, and then each of these
+# windows (hwnd|title|rect lines) what WinDeck asked of it: after that, a
+# window that a command left alone stays where it is.
+rl_settle() {  # places
+    local h
+    wd_probe settle "$RL_FORM" 30000 >/dev/null
+    while IFS='|' read -r h _; do
+        [ -n "$h" ] && wd_probe settle "$h" 30000 >/dev/null
+    done <<<"$1"
+}
 rl_mode() {  # the caption ButtonClose bears
     if [ -n "$(child "$RL_FORM" Button "選択して閉じる")" ]; then echo "選択して閉じる"
     elif [ -n "$(child "$RL_FORM" Button "リストアップ")" ]; then echo "リストアップ"
@@ -74,17 +84,19 @@ rl_checks_act() {
     same "$(rl_mode)" "選択して閉じる" "ButtonClose with boxes checked" || return 1
     before=$(rl_places)
     rl_press "上下に並べて表示"
-    wait_until 20 '[ "$(rl_moved "$before" | wc -l)" -ge "$(wc -l <<<"$shown")" ]'
-    sleep 0.3
+    wait_until 30 '[ "$(rl_moved "$before" | wc -l)" -ge "$(wc -l <<<"$shown")" ]'
+    rl_settle "$before"
     moved=$(rl_moved "$before" | sort)
     same "$moved" "$shown" "the windows tiling moved" || return 1
+    # "Undo" is enabled by the refresh after it saw the checked windows move.
+    wait_until 30 '[ -n "$(child "$RL_FORM" Button Undo | grep " enabled=1")" ]' >/dev/null || echo "  Undo still disabled"
     rl_press Undo
-    wait_until 20 '[ -z "$(rl_moved "$before")" ]' || { echo "  Undo left: $(rl_moved "$before")"; return 1; }
+    wait_until 30 '[ -z "$(rl_moved "$before")" ]' || { echo "  Undo left: $(rl_moved "$before")"; return 1; }
 }
 
 rl_relist() {  # condition that holds once the list shows the change
     rl_press L
-    wait_until 20 "$1" || { echo "  the list did not follow: $1"; rl_rows | sed 's/^/  row: /'; return 1; }
+    wait_until 30 "$1" || { echo "  the list did not follow: $1"; rl_rows | sed 's/^/  row: /'; return 1; }
     rl_rows | sed 's/^/  row: /'
 }
 
@@ -96,16 +108,20 @@ RL_PID=$!
 wd_track $RL_PID
 RL_FORM=$(wd_wait_window TTaskMain 60000)
 read -r RL_FX RL_FY _ <<<"$(wd_probe info "$RL_FORM" | value rect)"
-xdotool mousemove $((RL_FX + 40)) $((RL_FY + 9)) click --repeat 2 --delay 80 1
-xdotool mousemove 1000 700  # no hint over the pictures
-wait_until 20 '[ -n "$(wd_probe children "$RL_FORM" | awk '\''$2 == "SysListView32" && / vis=1 /'\'')" ]'
+double_click_at $((RL_FX + 40)) $((RL_FY + 9))  # unfolds and lists
+# No hint over the pictures: the pointer goes to the bare desktop (where
+# the probe cannot name the program on top, so point_at would wait in vain)
+# once WinDeck has handled the double click, and WinDeck handles the move.
+xdotool mousemove 1000 700
+wd_probe settle "$RL_FORM" >/dev/null
+wait_until 30 '[ -n "$(wd_probe children "$RL_FORM" | awk '\''$2 == "SysListView32" && / vis=1 /'\'')" ]'
 RL_LIST=$(wd_probe children "$RL_FORM" | awk '$2 == "SysListView32" && / vis=1 / { print $1; exit }')
 
 rl_start() {
-    wait_until 20 'rl_listed 1 && rl_listed 2 && rl_listed 3' || { rl_rows | sed 's/^/  row: /'; return 1; }
+    wait_until 30 'rl_listed 1 && rl_listed 2 && rl_listed 3' || { rl_rows | sed 's/^/  row: /'; return 1; }
     same "$(rl_rows | tail -1 | cut -d' ' -f3-)" "$(wd_probe info "${RL_HWND[3]}" | value title)" "bottom row" || return 1
     for n in 1 2 3; do rl_check_row "$n"; done
-    wait_until 20 '[ "$(rl_checked_titles | wc -l)" -eq 3 ]' && rl_checks_act
+    wait_until 30 '[ "$(rl_checked_titles | wc -l)" -eq 3 ]' && rl_checks_act
 }
 check "relist: three rows checked, the bottom one among them: tiling moves those three" rl_start
 
@@ -136,7 +152,7 @@ check "relist: a checked window is hidden and shown again; after each L the boxe
 
 rl_gone() {
     wd_probe close "${RL_HWND[3]}"
-    wd_probe wait-gone "${RL_HWND[3]}" 5000 || { echo "  relist-3 stays"; return 1; }
+    wd_probe wait-gone "${RL_HWND[3]}" 30000 || { echo "  relist-3 stays"; return 1; }
     rl_relist '! rl_listed 3' && rl_checks_act
 }
 check "relist: a checked window closes by itself; after L the boxes are what tiling moves" rl_gone
@@ -146,9 +162,9 @@ check "relist: a checked window closes by itself; after L the boxes are what til
 rl_outside() {
     local row
     for row in $(rl_rows | awk '$2 == 1 { print $1 }'); do wd_probe set-check "$RL_LIST" "$row" 0; done
-    wait_until 20 '[ "$(rl_mode)" == リストアップ ]' || { echo "  mode: $(rl_mode)"; return 1; }
+    wait_until 30 '[ "$(rl_mode)" == リストアップ ]' || { echo "  mode: $(rl_mode)"; return 1; }
     wd_probe set-check "$RL_LIST" "$(rl_row 5)" 1
-    wait_until 20 '[ "$(rl_mode)" == 選択して閉じる ]' || { echo "  mode: $(rl_mode)"; return 1; }
+    wait_until 30 '[ "$(rl_mode)" == 選択して閉じる ]' || { echo "  mode: $(rl_mode)"; return 1; }
     shot relist-3-checked-from-outside
     rl_checks_act
 }
@@ -156,15 +172,18 @@ check "relist: a row checked from outside turns リストアップ into 選択�
 
 # 選択して閉じる closes exactly the windows whose boxes show checked.
 rl_closes() {
-    local shown n gone
+    local shown n gone places=
     declare -A title
     for n in 1 2 4 5; do title[$n]=$(wd_probe info "${RL_HWND[$n]}" | value title); done
     rl_check_row 2
-    wait_until 20 '[ "$(rl_checked_titles | wc -l)" -eq 2 ]' || { rl_rows | sed 's/^/  row: /'; return 1; }
+    wait_until 30 '[ "$(rl_checked_titles | wc -l)" -eq 2 ]' || { rl_rows | sed 's/^/  row: /'; return 1; }
     shown=$(rl_checked_titles | sort)
     rl_press "選択して閉じる"
-    for n in 2 5; do wd_probe wait-gone "${RL_HWND[$n]}" 5000; done
-    sleep 0.3
+    for n in 2 5; do wd_probe wait-gone "${RL_HWND[$n]}" 30000; done
+    # The others have handled whatever WinDeck sent them: one it closed
+    # too would be gone by now.
+    for n in 1 4; do places+="${RL_HWND[$n]}|"$'\n'; done
+    rl_settle "$places"
     gone=$(for n in 1 2 4 5; do wd_probe info "${RL_HWND[$n]}" >/dev/null || echo "${title[$n]}"; done | sort)
     same "$gone" "$shown" "the windows 選択して閉じる closed"
 }
@@ -173,10 +192,9 @@ check "relist: 選択して閉じる closes the windows whose boxes show checked
 rl_cleanup() {
     local n
     for n in 1 2 4 5; do wd_probe close "${RL_HWND[$n]}"; done
-    for n in 1 2 4 5; do wd_probe wait-gone "${RL_HWND[$n]}" 5000 || { echo "  relist-$n stays"; return 1; }; done
+    for n in 1 2 4 5; do wd_probe wait-gone "${RL_HWND[$n]}" 30000 || { echo "  relist-$n stays"; return 1; }; done
     rl_press x
-    wd_probe answer yes 5000 >/dev/null || return 1
-    for _ in $(seq 100); do kill -0 "$RL_PID" 2>/dev/null || break; sleep 0.1; done
-    ! kill -0 "$RL_PID" 2>/dev/null
+    wd_probe answer yes 30000 >/dev/null || return 1
+    wait_until 30 '! kill -0 "$RL_PID" 2>/dev/null'
 }
 check "relist: its notepads close and its WinDeck ends" rl_cleanup

@@ -17,21 +17,21 @@ HERE=$(cd "$(dirname "$0")" && pwd)
 # name, the files it sources in order, and its display DPI; the longest
 # first, so that the last to start are short.
 SUITE_TABLE="
-permenu     permenu.sh
-arrange     arrange.sh
-groups      groups.sh
-panel       panel.sh
-shell       shell.sh
 gallery     gallery.sh launchbutton.sh
-titlestrip  titlestrip.sh
+panel       panel.sh
+arrange     arrange.sh
 relist      relist.sh
-settings    settings.sh hardening.sh
+groups      groups.sh
+permenu     permenu.sh
+shell       shell.sh
+titlestrip  titlestrip.sh
 refresh     refresh.sh
+settings    settings.sh hardening.sh
 winlist     winlist.sh
+startup     startup.sh
 dpi         dpi.sh                     @144
 hung        hung.sh
 foundation  foundation.sh
-startup     startup.sh
 session     session.sh
 "
 # Stops a suite that hangs; it counts as failed.

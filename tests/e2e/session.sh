@@ -12,6 +12,8 @@ cp "$WD_BUILD/windeck.exe" "$SE_DIR/"
 SE_PID=$!
 wd_track $SE_PID
 SE_FORM=$(wd_wait_window TTaskMain 60000)
+# Its start-up done, so that nothing it does later moves it back.
+[ -n "$SE_FORM" ] && wd_probe settle "$SE_FORM" >/dev/null
 
 # Moved by another program: the place it will store.
 wd_probe move "$SE_FORM" 260 180 185 18
@@ -28,6 +30,9 @@ se_session_ends() {
         return 1
     fi
     same "$(wd_probe end-session "$SE_FORM")" "query=1" "answer to the query" || return 1
+    # A box would come from the handlers just run: once WinDeck has handled
+    # all that reached it, one would be there already.
+    wd_probe settle "$SE_FORM" >/dev/null
     if wd_probe box 1000 >/dev/null; then
         shot session-box
         echo "  a box shows: $(wd_probe box 100 | value text)"
@@ -53,8 +58,7 @@ check "session: at the end of the session WinDeck writes every key of a close, a
 # The session did not really end here: WinDeck still runs and ends as usual.
 se_ends_as_usual() {
     click_at $(button_centre "$SE_FORM" x)
-    same "$(wd_probe answer yes 5000 | value text)" "WinDeckを終了して宜しいですか?" "question" || return 1
-    for _ in $(seq 100); do kill -0 "$SE_PID" 2>/dev/null || break; sleep 0.1; done
-    ! kill -0 "$SE_PID" 2>/dev/null
+    same "$(wd_probe answer yes 30000 | value text)" "WinDeckを終了して宜しいですか?" "question" || return 1
+    wait_until 30 '! kill -0 "$SE_PID" 2>/dev/null'
 }
 check "session: WinDeck goes on afterwards and ends from its x button" se_ends_as_usual

@@ -18,33 +18,47 @@ st_start() {
     ST_PID=$!
     wd_track $ST_PID
     ST_FORM=$(wd_wait_window TTaskMain 60000)
+    [ -n "$ST_FORM" ] && wd_probe settle "$ST_FORM" 30000 >/dev/null
 }
 
 st_rect() { wd_probe info "$ST_FORM" | value rect; }
 
 # Waits until the box that shows has this text (a box just answered may
 # still be there for a moment).
+ST_BOX=
+st_box_now() {  # text: the box that shows has it
+    ST_BOX=$(wd_probe box 200 | value text)
+    [ "$ST_BOX" == "$1" ]
+}
 st_box_is() {
-    local got i
-    for i in $(seq 25); do
-        got=$(wd_probe box 200 | value text)
-        [ "$got" == "$1" ] && return 0
-        sleep 0.1
-    done
-    echo "  box: wanted '$1', got '$got'"
+    local st_want=$1
+    wait_until 30 'st_box_now "$st_want"' >/dev/null && return 0
+    echo "  box: wanted '$st_want', got '$ST_BOX'"
     return 1
+}
+
+# The box that shows, by its handle.
+st_box_handle() { wd_probe list | awk '$2 == "#32770" && / vis=1 / { print $1; exit }'; }
+
+# Answers the box that shows and waits until it is gone and WinDeck has
+# handled the answer, so that what comes next reaches a form that takes
+# input again (a box still there keeps the form disabled).
+st_answer() {  # yes|no|ok
+    local box
+    box=$(st_box_handle)
+    wd_probe answer "$1" 30000 >/dev/null || return 1
+    [ -z "$box" ] || wd_probe wait-gone "$box" 30000 || { echo "  the box stays after '$1'"; return 1; }
+    ! kill -0 "$ST_PID" 2>/dev/null || wd_probe settle "$ST_FORM" 30000 >/dev/null
 }
 
 # A press on the "x" button; prints the text of the box that shows.
 st_press_x() {
     click_at $(button_centre "$ST_FORM" x)
-    wd_probe box 5000 | value text
+    wd_probe box 30000 | value text
 }
 
 st_ended() {
-    local waited=0
-    while kill -0 "$ST_PID" 2>/dev/null && ((waited < 100)); do sleep 0.1; waited=$((waited + 1)); done
-    ! kill -0 "$ST_PID" 2>/dev/null || { echo "  still running 10 s after Yes"; return 1; }
+    wait_until 30 '! kill -0 "$ST_PID" 2>/dev/null' || { echo "  still running 30 s after Yes"; return 1; }
     wait "$ST_PID"
 }
 
@@ -91,7 +105,7 @@ check "settings: the first start, without a file, opens the strip at (100, 100)"
 st_defaults_written() {
     same "$(st_press_x)" "$QUESTION" "box" || return 1
     [ -f "$ST_INI" ] || { echo "  no $ST_INI while the question shows"; return 1; }
-    wd_probe answer no >/dev/null
+    st_answer no
     cp "$ST_INI" "$SCRATCH/settings-first.ini"
     st_crlf_only "$ST_INI" || return 1
     same "$(st_headers "$ST_INI")" \
@@ -123,7 +137,7 @@ check "settings: a declined close has written every general setting, CR LF, sect
 st_yes_writes() {
     rm -f "$ST_INI"
     same "$(st_press_x)" "$QUESTION" "box" || return 1
-    wd_probe answer yes >/dev/null
+    wd_probe answer yes 30000 >/dev/null
     st_ended || return 1
     # The first file less what start-up wrote into it (the file was gone since).
     tr -d '\r' <"$SCRATCH/settings-first.ini" | awk '/^\[/ { skip = ($0 == "[TitleColor]") } !skip && !/^FormColor=/' |
@@ -144,15 +158,19 @@ printf '[Setting]\r\nLeft=300\r\n%s\r\nTop=200\r\n\r\n%s\r\n%s\r\n\r\n' "$ST_MEM
 st_start
 check "settings: the strip opens at the stored Left and Top (300, 200)" same "$(st_rect)" "300 200 485 218" "strip rectangle"
 
+# Each step of the drag once WinDeck has handled the one before: the strip
+# follows only moves it has seen with the button down.
+st_drag_step() {
+    xdotool "$@"
+    wd_probe settle "$ST_FORM" 30000 >/dev/null
+}
 st_drag() {
-    xdotool mousemove 340 209 mousedown 1
-    sleep 0.3
-    xdotool mousemove 400 250
-    sleep 0.2
-    xdotool mousemove 490 309
-    sleep 0.3
-    xdotool mouseup 1
-    sleep 0.5
+    point_at 340 209
+    st_drag_step mousedown 1
+    st_drag_step mousemove 400 250
+    st_drag_step mousemove 490 309
+    st_drag_step mouseup 1
+    wait_until 20 '[ "$(st_rect)" = "450 300 635 318" ]' >/dev/null
     shot settings-dragged
     same "$(st_rect)" "450 300 635 318" "strip rectangle after the drag"
 }
@@ -160,7 +178,7 @@ check "settings: dragging the title moves the strip by the pointer's way" st_dra
 
 st_drag_stored() {
     same "$(st_press_x)" "$QUESTION" "box" || return 1
-    wd_probe answer yes >/dev/null
+    wd_probe answer yes 30000 >/dev/null
     st_ended || return 1
     st_crlf_only "$ST_INI" || return 1
     same "$(st_section Setting "$ST_INI" | grep -E '^(Left|Top)=' | tr '\n' ' ')" "Left=450 Top=300 " "stored place" || return 1
@@ -196,9 +214,9 @@ st_read_only_file() {
     chmod u+w "$ST_INI"
     echo "  $text"
     [[ "$text" == "Cannot create file \"$ST_INI_WIN\". "?* ]] || return 1
-    wd_probe answer ok >/dev/null
+    st_answer ok
     st_box_is "$QUESTION" || return 1
-    wd_probe answer no >/dev/null
+    st_answer no
     cmp "$ST_INI" "$SCRATCH/settings-before.ini" && st_no_temp_left && kill -0 "$ST_PID"
 }
 check "settings: a read-only file: the system's message, then the question; the file stays whole" st_read_only_file
@@ -210,9 +228,9 @@ st_locked_folder() {
     st_unlock_folder "$ST_DIR"
     echo "  $text"
     [[ "$text" == "Cannot create file \"$ST_INI_WIN\". "?* ]] || return 1
-    wd_probe answer ok >/dev/null
+    st_answer ok
     st_box_is "$QUESTION" || return 1
-    wd_probe answer yes >/dev/null
+    wd_probe answer yes 30000 >/dev/null
     st_ended && cmp "$ST_INI" "$SCRATCH/settings-before.ini" && st_no_temp_left
 }
 if st_lock_folder "$ST_DIR"; then
@@ -221,6 +239,6 @@ if st_lock_folder "$ST_DIR"; then
 else
     echo "NOTE settings: the folder cannot be made unwritable here; only the read-only file was tried"
     st_press_x >/dev/null
-    wd_probe answer yes >/dev/null
+    wd_probe answer yes 30000 >/dev/null
     st_ended
 fi

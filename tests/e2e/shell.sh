@@ -16,11 +16,24 @@ printf '[Setting]\r\nLeft=470\r\nTop=60\r\nActivePage=1\r\n[ListViewE4]\r\nLeft=
 SH_PID=$!
 wd_track $SH_PID
 SH_FORM=$(wd_wait_window TTaskMain 60000)
+[ -n "$SH_FORM" ] && wd_probe settle "$SH_FORM" 30000 >/dev/null
 double_click_at 520 69  # unfolds and lists
 sh_kids() { wd_probe children "$SH_FORM"; }
+# Unfolded, the form is far taller than its 18-pixel strip.
+sh_unfolded() {
+    local l t r b
+    read -r l t r b <<<"$(wd_probe info "$SH_FORM" | value rect)"
+    ((b - t > 100))
+}
+wait_until 30 sh_unfolded >/dev/null
 # The chosen folders: the list 177 wide (the window list is 178). The
 # other tabs' lists are made when their tab first shows.
-SH_FOLDERS=$(sh_kids | awk '$2 == "SysListView32" && $6 - $4 == 177 && $7 - $5 == 121 { print $1 }' | head -1)
+SH_FOLDERS=
+sh_find_folders() {
+    SH_FOLDERS=$(sh_kids | awk '$2 == "SysListView32" && $6 - $4 == 177 && $7 - $5 == 121 { print $1 }' | head -1)
+    [ -n "$SH_FOLDERS" ]
+}
+wait_until 30 sh_find_folders >/dev/null
 sh_list_of_width() { sh_kids | awk -v w="$1" '$2 == "SysListView32" && $6 - $4 == w { print $1 }' | head -1; }
 
 sh_names() { wd_probe list-items "$1" | tail -n +2 | sed -E 's/.*"(.*)"$/\1/'; }
@@ -35,18 +48,23 @@ sh_page_shows() {  # index: a list of that tab shows
     width=$(case $1 in 0) echo 178 ;; 1) echo 177 ;; 2) echo 172 ;; esac)
     [ "$(sh_kids | awk -v w="$width" '$2 == "SysListView32" && $6 - $4 == w' | visible_of | head -1)" = 1 ]
 }
+sh_box_shows() { wd_probe list | awk '$2 == "#32770" && / vis=1 / { f = 1 } END { exit !f }'; }
+sh_hint_shows() { wd_probe list | awk '$2 == "tooltips_class32" && / vis=1 / { f = 1 } END { exit !f }'; }
+# Keys to WinDeck, then a wait until it has handled them.
+sh_keys() {
+    xdotool key "$@"
+    wd_probe settle "$SH_FORM" 30000 >/dev/null
+}
 sh_tab() {  # index; the pointer comes from aside, since a hint may cover the tabs
-    local tabs x y try
+    local tabs x y
     tabs=$(sh_kids | awk '$2 == "SysTabControl32" { print $1 }')
     read -r x y <<<"$(wd_probe tab-rect "$tabs" "$1" | awk '{ print int(($1 + $3) / 2), int(($2 + $4) / 2) }')"
-    for try in 1 2 3; do
-        xdotool mousemove 800 600
-        sleep 0.2
-        xdotool mousemove "$x" "$y"
-        sleep 0.3
-        xdotool click 1
-        wait_until 20 "sh_page_shows $1" && return 0
-    done
+    point_at 800 400  # the registry editor, beside the form
+    wd_probe settle "$SH_FORM" 30000 >/dev/null
+    wait_until 20 '! sh_hint_shows' >/dev/null || echo "  a hint still shows"
+    point_at "$x" "$y"
+    click_at "$x" "$y"
+    wait_until 30 "sh_page_shows $1" && return 0
     echo "  tab $1 did not show"
     return 1
 }
@@ -57,7 +75,7 @@ sh_names_of() { sh_names "$1" | tr '\n' ' ' | sed 's/ $//'; }
 
 sh_folders_listed() {
     [ -n "$SH_FOLDERS" ] || { echo "  no folder list"; sh_kids | grep SysList; return 1; }
-    sleep 0.3
+    wait_until 20 '[ "$(sh_names_of "$SH_FOLDERS")" = "$SH_ALL" ]' >/dev/null
     shot 70-shell-launcher-tab
     same "$(sh_names_of "$SH_FOLDERS")" "$SH_ALL" "the chosen folders"
 }
@@ -68,7 +86,7 @@ sh_setting_tab() {
     sh_tab 2
     wait_until 20 '[ -n "$(sh_list_of_width 172)" ]' || { echo "  no list on offer"; return 1; }
     offer=$(sh_list_of_width 172)
-    sleep 0.3
+    wait_until 20 '[ "$(sh_names_of "$offer")" = "$SH_ALL" ]' >/dev/null
     shot 71-shell-setting-tab
     same "$(sh_kids | awk -v h="$offer" '$1 == h' | visible_of)" 1 "the folders on offer" &&
         same "$(sh_names_of "$offer")" "$SH_ALL" "the folders on offer"
@@ -81,40 +99,47 @@ sh_clear_recent() {
     combo=$(sh_kids | awk '$2 == "ComboBox" && $6 - $4 == 110 { print $1 }' | head -1)
     read -r x y <<<"$(sh_kids | awk -v h="$combo" '$1 == h' | centre_of)"
     click_at "$x" "$y"
-    xdotool key Down Return
-    sleep 0.3
+    sh_keys Down Return
+    wait_until 20 '[ "$(wd_probe info "$combo" | value title)" = "最近使ったファイルの削除" ]' >/dev/null
     same "$(wd_probe info "$combo" | value title)" "最近使ったファイルの削除" "the chosen command" || return 1
     wd_probe click "$SH_FORM" "$(jp "ｼｪﾙ起動")" >/dev/null
-    same "$(wd_probe answer ok 5000 | value text)" "削除完了しました。" "message"
+    same "$(wd_probe answer ok 30000 | value text)" "削除完了しました。" "message"
 }
 check "shell: ｼｪﾙ起動 with 最近使ったファイルの削除 shows 削除完了しました。" sh_clear_recent
 
 sh_task_manager() {
     local tm
-    xdotool mousemove 520 69
-    sleep 0.2
+    # The box of 履歴の削除, answered, must be gone before the right click.
+    wait_until 30 '! sh_box_shows' >/dev/null
+    wd_probe settle "$SH_FORM" 30000 >/dev/null
+    point_at 520 69
     xdotool click 3
     wait_until 20 '[ "$(wd_probe menu "$SH_FORM" 3000)" != "no menu" ]' || { echo "  no title menu"; return 1; }
-    xdotool key k
+    sh_keys k
     # Its first start in a prefix can take a while on a loaded machine.
     wait_until 90 '[ -n "$(wd_probe find "#32770" "Task Manager")" ]' || {
         echo "  no task manager; a box says: '$(wd_probe box 200 | value text)'"
         wd_probe answer ok 200 >/dev/null
         return 1
     }
+    SH_TM_SEEN=1
     tm=$(wd_probe find "#32770" "Task Manager" | handle_of)
     shot 72-shell-task-manager
     wd_probe close "$tm" >/dev/null
     wait_until 20 '[ -z "$(wd_probe find "#32770" "Task Manager")" ]'
 }
 check "shell: the title menu's タスクマネージャ opens the task manager" sh_task_manager
-# One that came late would lie over WinDeck for the checks after this one.
+# One that came too late for the check would lie over WinDeck for the
+# checks after this one; it is waited for and closed. One that came in
+# time was closed by the check.
 sh_close_task_manager() {
     local tm
     tm=$(wd_probe find "#32770" "Task Manager" | handle_of)
     [ -z "$tm" ] || wd_probe close "$tm" >/dev/null
+    wait_until 30 '[ -z "$(wd_probe find "#32770" "Task Manager")" ]' >/dev/null
 }
-wait_until 20 '[ -n "$(wd_probe find "#32770" "Task Manager")" ]' >/dev/null 2>&1 && sh_close_task_manager
+[ "${SH_TM_SEEN:-}" = 1 ] ||
+    { wait_until 60 '[ -n "$(wd_probe find "#32770" "Task Manager")" ]' >/dev/null 2>&1 && sh_close_task_manager; }
 
 sh_opens_documents() {
     local w windows
@@ -132,15 +157,17 @@ sh_opens_documents() {
     shot 74-shell-documents-listed
     sh_tab 1
     wd_probe close "$w" >/dev/null
+    wd_probe wait-gone "$w" 30000 >/dev/null
 }
 check "shell: a double click on Documents opens its file manager window, which is listed" sh_opens_documents
 
 sh_favourite() {
     local x y w
     read -r x y <<<"$(sh_row_xy Favorites)"
-    xdotool mousemove "$x" "$y" click 3
+    point_at "$x" "$y"
+    xdotool click 3
     wait_until 20 '[ "$(wd_probe menu "$SH_FORM" 3000)" != "no menu" ]' || { echo "  no folder menu"; return 1; }
-    xdotool key f
+    sh_keys f
     wait_until 20 'grep -q "^ListView2Favorite=1" "$SH_INI"' || { echo "  not stored"; cat "$SH_INI"; return 1; }
     grep -q "^ListView2Normal=0" "$SH_INI" || { echo "  normal still stored"; return 1; }
     double_click_at "$x" "$y"
@@ -150,13 +177,14 @@ sh_favourite() {
         { echo "  at $(wd_probe info "$w" | value rect)"; return 1; }
     shot 75-shell-favorites-at-favourite
     wd_probe close "$w" >/dev/null
+    wd_probe wait-gone "$w" 30000 >/dev/null
 }
 check "shell: in the favourite state the folder window is put at the stored rectangle" sh_favourite
 
 sh_stored() {
     # Posted to the button: the form need not be the active window.
     wd_probe click "$SH_FORM" x >/dev/null
-    wd_probe answer yes 5000 >/dev/null || { echo "  no exit question"; shot 79-shell-end; return 1; }
+    wd_probe answer yes 30000 >/dev/null || { echo "  no exit question"; shot 79-shell-end; return 1; }
     wait_until 40 '! kill -0 "$SH_PID" 2>/dev/null' || { echo "  did not end"; return 1; }
     wait "$SH_PID"
     grep -q "^ActiveCombo=1" "$SH_INI" || { echo "  ActiveCombo: $(grep ActiveCombo "$SH_INI")"; return 1; }

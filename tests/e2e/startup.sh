@@ -36,9 +36,9 @@ check "startup: the first unfold makes the Task Bar page's windows, at their pla
 
 setting_page() {
     choose_tab 2 'has_class msctls_trackbar32' || { echo "  no track bar"; return 1; }
-    xdotool mousemove 700 720
-    sleep 0.3
-    shot 41-startup-setting
+    point_at 700 720
+    # The page is drawn some time after its windows came.
+    wait_until 30 'shot 41-startup-setting && thumb_at_the_right' >/dev/null
     local folders count
     folders=$(kids | awk '$2 == "SysListView32" && $6 - $4 == 172 { print $1 }')
     count=$(wd_probe list-items "$folders" | value count)
@@ -72,15 +72,19 @@ thumb_at_the_right() {
 check "startup: the Setting page's windows come with its tab: folders, the up-down's field, the track bar at 255" setting_page
 
 commands() { child "$FORM" ComboBox "スクリーンセーバーの起動"; }
+drop_width() { wd_probe list | awk '$2 == "ComboLBox" && / vis=1 / { print $6 - $4 }' | head -1; }
 launcher_page() {
     choose_tab 1 'commands | grep -q " vis=1 "' || { echo "  no command list"; return 1; }
     local combo drop
     combo=$(commands)
     echo "  $combo"
     click_at $(centre_of <<<"$combo")
-    drop=$(wd_probe list | awk '$2 == "ComboLBox" && / vis=1 / { print $6 - $4 }' | head -1)
+    wait_until 30 '[ -n "$(drop_width)" ]' || echo "  no drop-down list opens"
+    drop=$(drop_width)
     shot 42-startup-launcher
-    xdotool key Escape
+    # Closed again before the next click, which it would take.
+    keys Escape
+    wait_until 30 '[ -z "$(drop_width)" ]' || echo "  the drop-down list stays open"
     # 110 wide, its list widened to 110 * 3 / 2.
     same "$drop" 165 "width of the open drop-down list"
 }

@@ -3,14 +3,11 @@
 # menu, the About box, switching the tray icon off and on, and the title
 # menu on the tray icon. Sourced by run.sh; starts and ends its own WinDeck.
 
-xdotool mousemove 700 720
-sleep 0.3
+# The pointer off every window that could show a hover or a tip.
+point_at 700 720
 shot 30-before-titlestrip
 windeck_start
-sleep 0.5
-xdotool mousemove 700 720
-sleep 0.3
-shot 31-strip
+point_at 700 720
 
 # The tray icon: what changed in the notification area since WinDeck came.
 TRAY_X=880
@@ -29,6 +26,8 @@ tray_icon_shows() {
     # The icon's own colours: the maroon and yellow of the title strip.
     (( $(count_color 31-strip $((TRAY_X + x)) $((748 + y)) "$w" "$h" '#800000') > 20 )) || { echo "  no maroon in it"; return 1; }
 }
+# The taskbar draws the icon some time after WinDeck added it.
+wait_until 30 'shot 31-strip && tray_icon_shows' >/dev/null
 check "titlestrip: the tray icon shows in the notification area" tray_icon_shows
 
 rect() { wd_probe info "$FORM" | value rect; }
@@ -42,8 +41,8 @@ fold_unfold() {
     count=$(wd_probe list-items "$list" | value count)
     echo "  $count rows listed"
     (( count >= 2 )) || return 1
-    xdotool mousemove 700 720
-    sleep 0.3
+    point_at 700 720
+    wd_probe settle "$FORM" >/dev/null
     shot 32-unfolded
     double_click_at 150 109
     wait_until 20 '[ "$(rect)" = "100 100 285 118" ]'
@@ -67,6 +66,8 @@ check "titlestrip: H hides the form, the tray icon shows it again with the point
 
 # The open popup menu's line of "wdprobe list".
 menu_line() { wd_probe list | grep ' #32768 .* vis=1 ' | head -1; }
+# Whether a tip (the tray icon's) shows.
+ts_tip_shows() { wd_probe list | grep -q ' tooltips_class32 .* vis=1 '; }
 # Rows of a menu's inside drawn as a separator: a line of the menu's grey
 # over nearly its whole width.
 separator_rows() {  # shot l t r b
@@ -75,37 +76,74 @@ separator_rows() {  # shot l t r b
         -fill black +opaque '#A6A6A6' -fill white -opaque '#A6A6A6' -scale "1x$h!" -depth 8 txt:- |
         awk -F'[(,)]' 'NR > 1 && $3 + 0 > 180 { n++ } END { print n + 0 }'
 }
-# The "x" button's menu, opened with the right button.
+# Whether a screenshot shows the open menu drawn: its white face with
+# black captions (a menu just mapped shows what lay under it).
+ts_menu_drawn() {  # shot
+    local l t r b w h white black
+    read -r l t r b <<<"$(menu_line | rect_of)"
+    [ -n "$b" ] || return 1
+    w=$((r - l - 6)) h=$((b - t - 6))
+    white=$(count_color "$1" $((l + 3)) $((t + 3)) "$w" "$h" '#FFFFFF')
+    black=$(count_color "$1" $((l + 3)) $((t + 3)) "$w" "$h" '#000000')
+    (( white * 10 > w * h * 7 && black > 300 ))
+}
+# Keys to WinDeck's open menu or box, then a wait until WinDeck handled them.
+ts_keys() {
+    xdotool key "$@"
+    wd_probe settle "$FORM" >/dev/null
+}
+# The "x" button's menu, opened with the right button once WinDeck has
+# taken the pointer's move there.
 open_form_menu() {
-    xdotool mousemove $(button_centre "$FORM" x) click 3
-    wait_until 20 '[ -n "$(menu_line)" ]'
+    point_at $(button_centre "$FORM" x)
+    xdotool click 3
+    wait_until 30 '[ -n "$(menu_line)" ]'
 }
 form_menu() {
     open_form_menu || { echo "  no menu"; return 1; }
-    sleep 0.3
-    shot 33-form-menu
+    wait_until 30 'shot 33-form-menu && ts_menu_drawn 33-form-menu' || { echo "  the menu is not drawn"; ts_keys Escape; return 1; }
     local l t r b
     read -r l t r b <<<"$(menu_line | rect_of)"
     echo "  menu at $l $t $r $b"
     (( b - t > 50 && r - l > 60 )) || { echo "  too small for four items"; return 1; }
     same "$(separator_rows 33-form-menu "$l" "$t" "$r" "$b")" 0 "separators" || return 1
-    xdotool key Escape
-    wait_until 20 '[ -z "$(menu_line)" ]' || { echo "  Escape left it open"; return 1; }
-    # 終了(&X) asks, as the x button does; No keeps WinDeck.
-    open_form_menu && xdotool key x
-    same "$(wd_probe answer no 5000 | value text)" "WinDeckを終了して宜しいですか?" "question" &&
-        sleep 0.5 && kill -0 "$WINDECK"
+    ts_keys Escape
+    wait_until 30 '[ -z "$(menu_line)" ]' || { echo "  Escape left it open"; return 1; }
+    # 終了(&X) asks, as the x button does; No keeps WinDeck: it still runs
+    # once the box is gone and WinDeck has handled what came after.
+    open_form_menu && ts_keys x
+    same "$(wd_probe answer no 30000 | value text)" "WinDeckを終了して宜しいですか?" "question" || return 1
+    wait_until 30 '! wd_probe box 0' >/dev/null || { echo "  the box stays"; return 1; }
+    wd_probe settle "$FORM" >/dev/null
+    kill -0 "$WINDECK"
 }
 check "titlestrip: the x button's right button opens its menu; 終了 asks" form_menu
 
+# A pixel of the last screenshot as "r g b".
+pixel() { convert "$SHOTS/$1.png" -format "%[fx:int(255*p{$2,$3}.r)] %[fx:int(255*p{$2,$3}.g)] %[fx:int(255*p{$2,$3}.b)]" info:; }
+near() {  # "r g b" "r g b"
+    local a b
+    read -r -a a <<<"$1"
+    read -r -a b <<<"$2"
+    local i
+    for i in 0 1 2; do (( ${a[i]} - ${b[i]} <= 6 && ${b[i]} - ${a[i]} <= 6 )) || return 1; done
+}
+
 ABOUT=
+# Whether the About box shows drawn in a screenshot: the foot of its
+# margin's gradient and the icon.
+ts_about_drawn() {  # shot
+    local ox oy
+    read -r ox oy <<<"$(wd_probe origin "$ABOUT")"
+    near "$(pixel "$1" $((ox + 3)) $((oy + 166)))" "0 251 251" &&
+        (( $(count_color "$1" $((ox + 16)) $((oy + 16)) 32 32 '#800000') > 100 ))
+}
 about_opens() {
     open_form_menu || { echo "  no menu"; return 1; }
-    xdotool key a  # ﾊﾞｰｼﾞｮﾝ情報(&A)...
-    ABOUT=$(wd_wait_window TAboutBox 5000) || { echo "  no About box"; return 1; }
-    xdotool mousemove 700 720
-    sleep 0.5
-    shot 34-about
+    ts_keys a  # ﾊﾞｰｼﾞｮﾝ情報(&A)...
+    ABOUT=$(wd_wait_window TAboutBox 30000) || { echo "  no About box"; return 1; }
+    point_at 700 720
+    wait_until 30 'shot 34-about && ts_about_drawn 34-about' || echo "  the About box does not look drawn"
     local info w h l t r b
     info=$(wd_probe info "$ABOUT")
     same "$(value title <<<"$info")" "DAXO WinDeck バージョン情報" "caption" &&
@@ -117,15 +155,6 @@ about_opens() {
 }
 check "titlestrip: ﾊﾞｰｼﾞｮﾝ情報 opens the About box, centred, with its caption" about_opens
 
-# A pixel of the last screenshot as "r g b".
-pixel() { convert "$SHOTS/$1.png" -format "%[fx:int(255*p{$2,$3}.r)] %[fx:int(255*p{$2,$3}.g)] %[fx:int(255*p{$2,$3}.b)]" info:; }
-near() {  # "r g b" "r g b"
-    local a b
-    read -r -a a <<<"$1"
-    read -r -a b <<<"$2"
-    local i
-    for i in 0 1 2; do (( ${a[i]} - ${b[i]} <= 6 && ${b[i]} - ${a[i]} <= 6 )) || return 1; done
-}
 about_looks_right() {
     [ -n "$ABOUT" ] || return 1
     local ox oy y got want
@@ -167,37 +196,40 @@ check "titlestrip: the About box greets the user" greeting
 
 about_ok() {
     wd_probe click "$ABOUT" OK >/dev/null
-    wait_until 20 '[ "$(wd_probe info "$ABOUT" | value visible)" = 0 ]' || { echo "  still shown"; return 1; }
+    wait_until 30 '[ "$(wd_probe info "$ABOUT" | value visible)" = 0 ]' || { echo "  still shown"; return 1; }
     same "$(wd_probe info "$FORM" | value enabled)" 1 "main form enabled again" || return 1
-    # Once more; Enter presses the default button OK.
-    open_form_menu && xdotool key a
-    wait_until 20 '[ "$(wd_probe info "$ABOUT" | value visible)" = 1 ]' || { echo "  not shown again"; return 1; }
-    sleep 0.3
-    xdotool key Return
-    wait_until 20 '[ "$(wd_probe info "$ABOUT" | value visible)" = 0 ]' || { echo "  Enter left it open"; return 1; }
+    # Once more; Enter presses the default button OK. The key goes to the
+    # active window: it must be the box, and the box must have taken its
+    # activation.
+    open_form_menu && ts_keys a
+    wait_until 30 '[ "$(wd_probe info "$ABOUT" | value visible)" = 1 ]' || { echo "  not shown again"; return 1; }
+    wait_until 30 '[ "$(wd_probe foreground | awk "{ print \$1 }")" = "$ABOUT" ]' || echo "  the About box is not the active window"
+    wd_probe settle "$ABOUT" >/dev/null
+    ts_keys Return
+    wait_until 30 '[ "$(wd_probe info "$ABOUT" | value visible)" = 0 ]' || { echo "  Enter left it open"; return 1; }
 }
 check "titlestrip: OK closes the About box, and Enter presses OK" about_ok
 
 tray_switch() {
-    open_form_menu && xdotool key s  # ﾄﾚｲｱｲｺﾝ表示(&S)
-    sleep 0.7
-    xdotool mousemove 700 720
-    sleep 0.3
-    shot 35-tray-off
+    open_form_menu && ts_keys s  # ﾄﾚｲｱｲｺﾝ表示(&S)
+    point_at 700 720
+    # The taskbar redraws its notification area after WinDeck's request.
+    wait_until 30 'shot 35-tray-off && [ "$(tray_diff 35-tray-off)" = 0 ]'
     same "$(tray_diff 35-tray-off)" 0 "differing pixels of the notification area with the icon off" || return 1
-    open_form_menu && xdotool key s
-    sleep 0.7
-    shot 36-tray-on
+    open_form_menu && ts_keys s
+    point_at 700 720
+    wait_until 30 'shot 36-tray-on && [ "$(tray_box 36-tray-on)" = "$(tray_box 31-strip)" ]'
     same "$(tray_box 36-tray-on)" "$(tray_box 31-strip)" "the icon's place when on again"
 }
 check "titlestrip: ﾄﾚｲｱｲｺﾝ表示 switches the tray icon off and on" tray_switch
 
 title_menu_on_tray() {
-    xdotool mousemove "$ICON_X" "$ICON_Y" click 3
-    wait_until 20 '[ -n "$(menu_line)" ]' || { echo "  no menu"; return 1; }
-    xdotool mousemove 700 720  # off the icon: its tip goes
-    sleep 0.8
-    shot 37-title-menu
+    point_at "$ICON_X" "$ICON_Y"
+    xdotool click 3
+    wait_until 30 '[ -n "$(menu_line)" ]' || { echo "  no menu"; return 1; }
+    point_at 700 720  # off the icon: its tip goes
+    wait_until 30 '! ts_tip_shows' || echo "  the icon's tip stays"
+    wait_until 30 'shot 37-title-menu && ts_menu_drawn 37-title-menu' || { echo "  the menu is not drawn"; return 1; }
     local l t r b dx dy
     read -r l t r b <<<"$(menu_line | rect_of)"
     echo "  menu at $l $t $r $b, pointer at $ICON_X $ICON_Y"
@@ -208,15 +240,15 @@ title_menu_on_tray() {
     (( (dx <= 2 || r == 1024) && (dy <= 2 || b == 748) && dx <= 20 && dy <= 20 )) || { echo "  not at the pointer"; return 1; }
     (( b - t > 150 )) || { echo "  too small for the title menu"; return 1; }
     same "$(separator_rows 37-title-menu "$l" "$t" "$r" "$b")" 3 "separators (N1, N2, N3)" || return 1
-    xdotool key Escape
-    wait_until 20 '[ -z "$(menu_line)" ]'
+    ts_keys Escape
+    wait_until 30 '[ -z "$(menu_line)" ]'
 }
 check "titlestrip: a right click on the tray icon opens the title menu at the pointer" title_menu_on_tray
 
 titlestrip_ends() {
     windeck_end || { echo "  WinDeck did not end"; return 1; }
-    sleep 0.5
-    shot 38-after-titlestrip
+    # The taskbar takes the icon away once it notices WinDeck is gone.
+    wait_until 30 'shot 38-after-titlestrip && [ "$(tray_diff 38-after-titlestrip)" = 0 ]'
     same "$(tray_diff 38-after-titlestrip)" 0 "differing pixels of the notification area"
 }
 check "titlestrip: WinDeck ends, and its tray icon goes" titlestrip_ends

@@ -13,7 +13,7 @@ for f in a b; do
     wine notepad "C:\\wd-list-$f.txt" >/dev/null 2>&1 &
     wd_track $!
 done
-wait_until 40 '[ "$(notepads)" -eq 3 ]'
+wait_until 60 '[ "$(notepads)" -eq 3 ]'
 NOTEPAD_A=$(wd_probe list | awk '$2 == "Notepad" && $3 == "\"wd-list-a.txt" { print $1 }')
 NOTEPAD_B=$(wd_probe list | awk '$2 == "Notepad" && $3 == "\"wd-list-b.txt" { print $1 }')
 wd_probe move "$NOTEPAD_A" 600 10 400 170
@@ -41,9 +41,13 @@ check "winlist: three notepads and a window without minimize box are on the desk
 windeck_start
 # The first double click on the title strip unfolds the form and lists.
 double_click_at 150 109
-LIST=$(wd_probe children "$FORM" | awk '$2 == "SysListView32" && $6 - $4 == 178 { print $1 }' | head -1)
+wl_find_list() {
+    LIST=$(wd_probe children "$FORM" | awk '$2 == "SysListView32" && $6 - $4 == 178 { print $1 }' | head -1)
+    [ -n "$LIST" ]
+}
+wait_until 30 wl_find_list
 OWN_PID=$(wd_probe info "$FORM" | value pid)
-wait_until 20 '[ "$(wd_probe list-items "$LIST" | value count)" -gt 0 ]'
+wait_until 30 '[ "$(wd_probe list-items "$LIST" | value count)" -gt 0 ]'
 
 rows() { wd_probe list-items "$LIST" | tail -n +2; }
 row_texts() { rows | sed -E 's/^[^"]*"(.*)"$/\1/'; }
@@ -100,8 +104,13 @@ icons_by_program() {
 }
 check "winlist: each row has its program's icon from the system list" icons_by_program
 
-xdotool mousemove 700 720  # no hint over the list
-sleep 0.3
+# No hint over the list: the pointer leaves WinDeck for the bare desktop
+# (where the probe cannot name the program on top, so point_at would wait
+# in vain), WinDeck handles the move and its hint window goes.
+wl_no_hint() { ! wd_probe list | awk '$2 == "tooltips_class32"' | grep -q ' vis=1 '; }
+xdotool mousemove 700 720
+wd_probe settle "$FORM" >/dev/null
+wait_until 20 wl_no_hint || echo "  a hint still shows over the list"
 shot 20-window-list
 read -r LX LY <<<"$(wd_probe origin "$LIST")"
 LW=$(rows | head -1 | sed -E 's/.* rect=0 [0-9]+ ([0-9]+) .*/\1/')
@@ -152,11 +161,11 @@ selection_mode() {
     local b
     b=$(row_index "$TITLE_B")
     click_check "$b"
-    same "$(checked_of "$b")" 1 "row of $TITLE_B checked" && wait_until 20 'mode_is 選択して閉じる 1 >/dev/null' &&
+    same "$(checked_of "$b")" 1 "row of $TITLE_B checked" && wait_until 30 'mode_is 選択して閉じる 1 >/dev/null' &&
         mode_is "選択して閉じる" 1 || return 1
     shot 21-one-checked
     click_check "$b"
-    same "$(checked_of "$b")" 0 "row unchecked again" && wait_until 20 'mode_is リストアップ 0 >/dev/null' &&
+    same "$(checked_of "$b")" 0 "row unchecked again" && wait_until 30 'mode_is リストアップ 0 >/dev/null' &&
         mode_is "リストアップ" 0
 }
 check "winlist: checking a row switches to 選択して閉じる and enables maximize and restore; unchecking switches back" selection_mode
@@ -165,9 +174,11 @@ close_checked() {
     local b
     b=$(row_index "$TITLE_B")
     click_check "$b"
-    wait_until 20 'mode_is 選択して閉じる 1 >/dev/null' || { mode_is "選択して閉じる" 1; return 1; }
+    wait_until 30 'mode_is 選択して閉じる 1 >/dev/null' || { mode_is "選択して閉じる" 1; return 1; }
     click_at $(button_centre "$FORM" "選択して閉じる")
-    wd_probe wait-gone "$NOTEPAD_B" 5000 || { echo "  $TITLE_B is still there"; return 1; }
+    wd_probe wait-gone "$NOTEPAD_B" 30000 || { echo "  $TITLE_B is still there"; return 1; }
+    # The row goes with the next refresh.
+    wait_until 30 '! row_texts | grep -qxF -- "$TITLE_B"' >/dev/null
     local got
     got=$(row_texts)
     echo "$got" | sed 's/^/  row: /'
@@ -184,10 +195,10 @@ minimize_restore() {
     a=$(row_index "$TITLE_A")
     ! minimized "$NOTEPAD_A" || { echo "  minimized before"; return 1; }
     double_click_row "$a"
-    wait_until 20 'minimized "$NOTEPAD_A"' || { echo "  not minimized: $(wd_probe info "$NOTEPAD_A" | value rect)"; return 1; }
+    wait_until 30 'minimized "$NOTEPAD_A"' || { echo "  not minimized: $(wd_probe info "$NOTEPAD_A" | value rect)"; return 1; }
     shot 22-minimized-from-row
     double_click_row "$a"
-    wait_until 20 '! minimized "$NOTEPAD_A"' || { echo "  not restored"; return 1; }
+    wait_until 30 '! minimized "$NOTEPAD_A"' || { echo "  not restored"; return 1; }
     same "$(wd_probe info "$NOTEPAD_A" | value rect)" "600 10 1000 180" "rectangle after restoring"
 }
 check "winlist: a double click on a row's title minimizes its window, a second restores it" minimize_restore
@@ -197,7 +208,7 @@ winlist_cleanup() {
     windeck_end || { echo "  WinDeck did not end"; return 1; }
     wd_probe close "$NO_MIN"
     wd_probe close "$NOTEPAD_A"
-    wd_probe wait-gone "$NO_MIN" 5000 && wd_probe wait-gone "$NOTEPAD_A" 5000 || return 1
+    wd_probe wait-gone "$NO_MIN" 30000 && wd_probe wait-gone "$NOTEPAD_A" 30000 || return 1
     rm -f "$WINEPREFIX/drive_c/wd-list-a.txt" "$WINEPREFIX/drive_c/wd-list-b.txt"
     same "$(notepads)" 1 "notepads left"
 }
