@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include "Dpi.h"
+#include "SystemLibrary.h"
 #include "Wide.h"
 
 namespace wd::win32 {
@@ -68,7 +69,7 @@ void Hints::style(const ui::HintStyle& style) {
     HWND tip = tip_.get();
     // Our own colours only show without the visual style's.
     using SetWindowThemeFn = HRESULT(WINAPI*)(HWND, const wchar_t*, const wchar_t*);
-    Module theme(LoadLibraryW(L"uxtheme.dll"));
+    Module theme(LoadSystemLibrary(L"uxtheme.dll"));
     if (auto setTheme = lookup<SetWindowThemeFn>(theme.get(), "SetWindowTheme")) setTheme(tip, L"", L"");
 
     SendMessageW(tip, TTM_SETMAXTIPWIDTH, 0, MulDiv(600, dpi(), 96));

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "SystemLibrary.h"
 #include "Wide.h"
 #include "Widgets.h"
 
@@ -50,7 +51,7 @@ LRESULT CALLBACK placeBox(int code, WPARAM w, LPARAM l) {
 
 Renderer::Renderer() {
     registerAreaClass();
-    user32_.reset(LoadLibraryW(L"user32.dll"));
+    user32_.reset(LoadSystemLibrary(L"user32.dll"));
     setLayered_ = lookup<SetLayeredFn>(user32_.get(), "SetLayeredWindowAttributes");
     taskbarCreated_ = RegisterWindowMessageW(L"TaskbarCreated");
     underWine_ = GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;

@@ -4,10 +4,12 @@
 #include <ole2.h>
 
 #include "Renderer.h"
+#include "SystemLibrary.h"
 #include "WinPlatform.h"
 #include "app/TaskMain.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+    wd::win32::RestrictLibrarySearch();
     INITCOMMONCONTROLSEX controls{};
     controls.dwSize = sizeof controls;
     controls.dwICC = ICC_WIN95_CLASSES | ICC_TAB_CLASSES | ICC_BAR_CLASSES | ICC_UPDOWN_CLASS |

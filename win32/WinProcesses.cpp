@@ -2,12 +2,16 @@
 #include <windows.h>
 #include <tlhelp32.h>
 
+#include "SystemLibrary.h"
 #include "Wide.h"
 #include "WinPlatform.h"
 
 namespace wd::win32 {
 
 namespace {
+
+// The longest path the system knows (with the \\?\ prefix).
+constexpr std::size_t kLongestPath = 32768;
 
 using CreateSnapshotFn = HANDLE(WINAPI*)(DWORD, DWORD);
 using ProcessWalkFn = BOOL(WINAPI*)(HANDLE, PROCESSENTRY32W*);
@@ -74,7 +78,7 @@ std::vector<ProcessEntry> WinProcesses::snapshotProcesses() {
 void WinProcesses::loadPsapi() {
     if (psapiLooked_) return;
     psapiLooked_ = true;
-    psapi_.reset(LoadLibraryW(L"PSAPI.dll"));
+    psapi_.reset(LoadSystemLibrary(L"psapi.dll"));
     enumProcesses_ = lookup<EnumProcessesFn>(psapi_.get(), "EnumProcesses");
     enumProcessModules_ = lookup<EnumProcessModulesFn>(psapi_.get(), "EnumProcessModules");
     getModuleFileNameEx_ = lookup<GetModuleFileNameExFn>(psapi_.get(), "GetModuleFileNameExW");
@@ -104,20 +108,32 @@ ModuleQuery WinProcesses::firstModulePath(ProcessId pid) {
     if (!enumProcessModules_(process.get(), &module, sizeof module, &needed) || !module) return {};
     ModuleQuery q;
     q.opened = true;
-    wchar_t path[MAX_PATH];
-    const DWORD n = getModuleFileNameEx_(process.get(), module, path, MAX_PATH);
-    if (n > 0) q.path = narrow(path, static_cast<int>(n));
-    return q;
+    // A path of any length the system allows: the buffer grows until the
+    // name fits (a cut name fills it to the last character).
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD n = getModuleFileNameEx_(process.get(), module, path.data(), static_cast<DWORD>(path.size()));
+        if (n == 0) return q;
+        if (n < path.size() - 1 || path.size() >= kLongestPath) {
+            q.path = narrow(path.data(), static_cast<int>(n));
+            return q;
+        }
+        path.resize(path.size() * 2);
+    }
 }
 
 std::string WinProcesses::fullImageName(ProcessId pid) {
     if (!queryFullProcessImageName_) return {};
     Handle process = openForQuery(pid);
     if (!process) return {};
-    wchar_t path[MAX_PATH];
-    DWORD size = MAX_PATH;
-    if (!queryFullProcessImageName_(process.get(), 0, path, &size)) return {};
-    return narrow(path, static_cast<int>(size));
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        DWORD size = static_cast<DWORD>(path.size());
+        if (queryFullProcessImageName_(process.get(), 0, path.data(), &size))
+            return narrow(path.data(), static_cast<int>(size));
+        if (GetLastError() != ERROR_INSUFFICIENT_BUFFER || path.size() >= kLongestPath) return {};
+        path.resize(path.size() * 2);
+    }
 }
 
 StartResult WinProcesses::createProcess(const StartInfo& info) {

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "SystemLibrary.h"
 #include "Wide.h"
 #include "WinPlatform.h"
 
@@ -147,16 +148,33 @@ std::optional<std::string> WinShell::registryDefault(const std::string& key) {
     return narrow(value);
 }
 
+namespace {
+// The version functions, from the system folder when a version is read:
+// not imported, so that no copy of the library beside the program is
+// loaded at start-up.
+struct VersionLibrary {
+    using SizeFn = DWORD(WINAPI*)(LPCWSTR, LPDWORD);
+    using InfoFn = BOOL(WINAPI*)(LPCWSTR, DWORD, DWORD, LPVOID);
+    using QueryFn = BOOL(WINAPI*)(LPCVOID, LPCWSTR, LPVOID*, PUINT);
+    Module module{LoadSystemLibrary(L"version.dll")};
+    SizeFn size = lookup<SizeFn>(module.get(), "GetFileVersionInfoSizeW");
+    InfoFn info = lookup<InfoFn>(module.get(), "GetFileVersionInfoW");
+    QueryFn query = lookup<QueryFn>(module.get(), "VerQueryValueW");
+};
+}  // namespace
+
 std::optional<FileVersion> WinShell::fileVersion(const std::string& path) {
+    const VersionLibrary version;
+    if (!version.size || !version.info || !version.query) return std::nullopt;
     const std::wstring p = widen(path);
     DWORD ignored = 0;
-    const DWORD size = GetFileVersionInfoSizeW(p.c_str(), &ignored);
+    const DWORD size = version.size(p.c_str(), &ignored);
     if (size == 0) return std::nullopt;
     std::vector<BYTE> block(size);
-    if (!GetFileVersionInfoW(p.c_str(), 0, size, block.data())) return std::nullopt;
+    if (!version.info(p.c_str(), 0, size, block.data())) return std::nullopt;
     VS_FIXEDFILEINFO* fixed = nullptr;
     UINT length = 0;
-    if (!VerQueryValueW(block.data(), L"\\", reinterpret_cast<void**>(&fixed), &length) || !fixed)
+    if (!version.query(block.data(), L"\\", reinterpret_cast<void**>(&fixed), &length) || !fixed)
         return std::nullopt;
     FileVersion v;
     v.major = HIWORD(fixed->dwFileVersionMS);
@@ -166,14 +184,14 @@ std::optional<FileVersion> WinShell::fileVersion(const std::string& path) {
     struct Translation {
         WORD language, codePage;
     }* translations = nullptr;
-    if (VerQueryValueW(block.data(), L"\\VarFileInfo\\Translation", reinterpret_cast<void**>(&translations),
+    if (version.query(block.data(), L"\\VarFileInfo\\Translation", reinterpret_cast<void**>(&translations),
                        &length) &&
         translations && length >= sizeof(Translation)) {
         wchar_t query[64];
         std::swprintf(query, 64, L"\\StringFileInfo\\%04x%04x\\FileVersion", translations->language,
                       translations->codePage);
         wchar_t* text = nullptr;
-        if (VerQueryValueW(block.data(), query, reinterpret_cast<void**>(&text), &length) && text)
+        if (version.query(block.data(), query, reinterpret_cast<void**>(&text), &length) && text)
             v.text = narrow(text);
     }
     return v;

@@ -1,6 +1,7 @@
 // The clock, the message pump, the single-instance lock and the files.
 #include <algorithm>
 
+#include "SystemLibrary.h"
 #include "Wide.h"
 #include "WinPlatform.h"
 
@@ -67,7 +68,7 @@ SystemFolders WinSystem::systemFolders() {
 }
 
 LayeredSupport WinSystem::layeredSupport() {
-    Module user(LoadLibraryW(L"user32.dll"));
+    Module user(LoadSystemLibrary(L"user32.dll"));
     if (!user) return LayeredSupport::NoLibrary;
     return GetProcAddress(user.get(), "SetLayeredWindowAttributes") ? LayeredSupport::Available
                                                                      : LayeredSupport::Missing;

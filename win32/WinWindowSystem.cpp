@@ -1,6 +1,7 @@
 // Other programs' windows, through user32.
 #include <vector>
 
+#include "SystemLibrary.h"
 #include "Wide.h"
 #include "WinPlatform.h"
 
@@ -73,7 +74,7 @@ Rect WinWindowSystem::windowRect(Hwnd w) {
 bool WinWindowSystem::dwmAttribute(HWND h, DWORD attribute, void* value, DWORD size) {
     if (!dwmLooked_) {
         dwmLooked_ = true;
-        dwm_.reset(LoadLibraryW(L"dwmapi.dll"));
+        dwm_.reset(LoadSystemLibrary(L"dwmapi.dll"));
         dwmGetWindowAttribute_ = lookup<DwmGetWindowAttributeFn>(dwm_.get(), "DwmGetWindowAttribute");
     }
     return dwmGetWindowAttribute_ && SUCCEEDED(dwmGetWindowAttribute_(h, attribute, value, size));

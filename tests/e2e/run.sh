@@ -33,6 +33,7 @@ dpi         dpi.sh                     @144
 hung        hung.sh
 foundation  foundation.sh
 session     session.sh
+planted     planted.sh
 "
 # Stops a suite that hangs; it counts as failed.
 SUITE_LIMIT=${WD_SUITE_LIMIT:-900}

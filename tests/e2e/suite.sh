@@ -27,8 +27,10 @@ trap 'exit 130' INT TERM
 # The programs, in a folder of the suite's own.
 BIN="$SCRATCH/bin"
 mkdir -p "$BIN"
-for f in windeck.exe wdprobe.exe wdhook.dll wdgallery.exe help.htm; do
-    [ -f "$WD_BUILD/$f" ] && cp "$WD_BUILD/$f" "$BIN/"
+for f in windeck.exe wdprobe.exe wdhook.dll wdgallery.exe help.htm planted/dwmapi.dll; do
+    [ -f "$WD_BUILD/$f" ] || continue
+    mkdir -p "$BIN/$(dirname "$f")"
+    cp "$WD_BUILD/$f" "$BIN/$f"
 done
 WD_BUILD=$BIN
 WD_PROBE="$WD_BUILD/wdprobe.exe"

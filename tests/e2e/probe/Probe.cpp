@@ -40,6 +40,8 @@
 //                                     that stops taking messages after a second,
 //                                     for MS milliseconds, then goes
 //   wdprobe hung HWND                 exit 0 when the system reports the window hung
+//   wdprobe load NAME                 loads a library by its bare name, searched as a
+//                                     program that does not restrict the search does
 //   wdprobe in-move HWND              exit 0 while the window's thread runs a move or
 //                                     size loop
 //   wdprobe menu HWND [MS]            the open popup menu of the window's thread,
@@ -201,7 +203,7 @@ int wmain(int argc, wchar_t** argv) {
         {L"close", close},       {L"move", move},         {L"foreground", foreground}, {L"post", post},
         {L"tab-rect", tabRect},  {L"origin", origin},     {L"region", region},       {L"focus", focus},
         {L"screen", screen},     {L"popup", popup},       {L"user", user},       {L"set-check", setCheck},
-        {L"show", show},         {L"end-session", endSession}, {L"hang", hang}, {L"hung", hung}, {L"in-move", inMove},
+        {L"show", show},         {L"end-session", endSession}, {L"hang", hang}, {L"hung", hung}, {L"in-move", inMove}, {L"load", load},
         {L"menu", menu},         {L"settle", settle},     {L"settle-at", settleAt}, {L"settle-focus", settleFocus},
         {L"top-at", topAt},
         {L"drop", drop},         {L"set-text", setText},

@@ -58,6 +58,7 @@ int endSession(const Args&);
 int hang(const Args&);
 int hung(const Args&);
 int inMove(const Args&);
+int load(const Args&);
 int menu(const Args&);
 int settle(const Args&);
 int settleAt(const Args&);

@@ -334,6 +334,15 @@ int inMove(const Args& a) {
     return thread && GetGUIThreadInfo(thread, &info) && (info.flags & GUI_INMOVESIZE) ? 0 : 1;
 }
 
+// Loads a library by its bare name, with the default search of a program
+// that does not restrict it: "loaded" (exit 0) or "not loaded" (exit 1).
+int load(const Args& a) {
+    if (int e = need(a, 1)) return e;
+    const bool loaded = LoadLibraryW(a[0].c_str()) != nullptr;
+    out(loaded ? "loaded" : "not loaded");
+    return loaded ? 0 : 1;
+}
+
 int user(const Args&) {
     wchar_t name[256];
     DWORD size = 256;
