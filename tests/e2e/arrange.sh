@@ -170,9 +170,8 @@ ar_strip_shows() {
 # A picture of the desktop without a hint over it: the pointer leaves
 # WinDeck, and its hint window has gone.
 ar_no_hint() { ! wd_probe list | awk '$2 == "tooltips_class32"' | grep -q ' vis=1 '; }
-# The pointer goes to the bare desktop, where the probe cannot name the
-# program on top (point_at would wait in vain for it); WinDeck is what must
-# have handled the move.
+# The pointer goes to the bare desktop, where no program's window is on
+# top; WinDeck is what must have handled the move.
 ar_shot() {
     xdotool mousemove 1000 700
     wd_probe settle "$AR_FORM" >/dev/null

@@ -109,9 +109,8 @@ wd_track $RL_PID
 RL_FORM=$(wd_wait_window TTaskMain 60000)
 read -r RL_FX RL_FY _ <<<"$(wd_probe info "$RL_FORM" | value rect)"
 double_click_at $((RL_FX + 40)) $((RL_FY + 9))  # unfolds and lists
-# No hint over the pictures: the pointer goes to the bare desktop (where
-# the probe cannot name the program on top, so point_at would wait in vain)
-# once WinDeck has handled the double click, and WinDeck handles the move.
+# No hint over the pictures: the pointer goes to the bare desktop once
+# WinDeck has handled the double click, and WinDeck handles the move.
 xdotool mousemove 1000 700
 wd_probe settle "$RL_FORM" >/dev/null
 wait_until 30 '[ -n "$(wd_probe children "$RL_FORM" | awk '\''$2 == "SysListView32" && / vis=1 /'\'')" ]'

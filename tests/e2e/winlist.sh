@@ -104,9 +104,8 @@ icons_by_program() {
 }
 check "winlist: each row has its program's icon from the system list" icons_by_program
 
-# No hint over the list: the pointer leaves WinDeck for the bare desktop
-# (where the probe cannot name the program on top, so point_at would wait
-# in vain), WinDeck handles the move and its hint window goes.
+# No hint over the list: the pointer leaves WinDeck for the bare desktop,
+# WinDeck handles the move and its hint window goes.
 wl_no_hint() { ! wd_probe list | awk '$2 == "tooltips_class32"' | grep -q ' vis=1 '; }
 xdotool mousemove 700 720
 wd_probe settle "$FORM" >/dev/null
