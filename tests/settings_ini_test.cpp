@@ -140,6 +140,31 @@ TEST(IniFile, PathBesideTheProgram) {
     EXPECT_EQ(ini.path(), "D:\\Tools\\deck.ini");
 }
 
+// A file of many sections: each keeps its keys, a section that comes again
+// (in other letter case) continues the first, and a write reaches its own
+// section and no other; a new section goes at the end.
+TEST(IniFile, ManySections) {
+    sim::SimDesktop desk;
+    std::string text;
+    for (int n = 0; n < 2000; ++n) text += "[Button" + std::to_string(n) + "]\r\nK=" + std::to_string(n) + "\r\n";
+    text += "[BUTTON1000]\r\nL=7\r\n";
+    desk.files[kPath] = text;
+    IniFile ini(desk, kPath);
+    EXPECT_EQ(ini.readInt("button0", "K", -1), 0);
+    EXPECT_EQ(ini.readInt("Button1999", "k", -1), 1999);
+    EXPECT_EQ(ini.readInt("Button1000", "L", -1), 7);
+    EXPECT_EQ(ini.readInt("Button2000", "K", -1), -1);
+    ini.writeInt("Button1999", "K", 5);
+    ini.writeInt("New", "K", 1);
+    ini.deleteKey("BUTTON0", "K");
+    ini.save();
+    const std::string& after = desk.files[kPath];
+    EXPECT_EQ(after.find("[Button0]\r\n\r\n[Button1]\r\nK=1\r\n"), 0u);
+    EXPECT_NE(after.find("[Button1000]\r\nK=1000\r\nL=7\r\n\r\n"), std::string::npos);
+    EXPECT_NE(after.find("[Button1999]\r\nK=5\r\n\r\n[New]\r\nK=1\r\n\r\n"), std::string::npos);
+    EXPECT_EQ(after.find("BUTTON1000"), std::string::npos);
+}
+
 TEST(IniFile, AFailedWriteLeavesTheOldFile) {
     sim::SimDesktop desk;
     const std::string old = "; old\r\n[S]\r\nK=1\r\n";

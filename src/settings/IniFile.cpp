@@ -68,6 +68,18 @@ bool sameName(const std::string& a, const std::string& b) {
     return true;
 }
 
+// The name as sameName compares it: single-byte letters in lower case,
+// double-byte characters as they are.
+std::string foldName(const std::string& a) {
+    std::string folded = a;
+    for (std::size_t i = 0; i < a.size();) {
+        const std::size_t n = charLength(a, i);
+        if (n == 1 && a[i] >= 'A' && a[i] <= 'Z') folded[i] = static_cast<char>(a[i] - 'A' + 'a');
+        i += n;
+    }
+    return folded;
+}
+
 bool isAscii(const std::string& s) {
     return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
@@ -130,11 +142,8 @@ void IniFile::parse(const std::string& bytes) {
         start = end + 1;
         if (line.empty() || line[0] == ';') continue;
         if (isSectionLine(line)) {
-            const std::string name = trimName(line.substr(1, line.size() - 2));
-            auto it = std::find_if(sections_.begin(), sections_.end(),
-                                   [&](const Section& s) { return sameName(s.name, name); });
             // A section that comes again continues the first one.
-            current = it != sections_.end() ? &*it : &sections_.emplace_back(Section{name, {}});
+            current = &sectionOrNew(trimName(line.substr(1, line.size() - 2)));
             continue;
         }
         if (!current) continue;  // before the first section
@@ -146,22 +155,29 @@ void IniFile::parse(const std::string& bytes) {
     }
 }
 
+const IniFile::Section* IniFile::sectionNamed(const std::string& name) const {
+    const auto it = index_.find(foldName(name));
+    return it == index_.end() ? nullptr : &sections_[it->second];
+}
+
+IniFile::Section& IniFile::sectionOrNew(const std::string& name) {
+    const auto [it, added] = index_.try_emplace(foldName(name), sections_.size());
+    if (added) sections_.push_back(Section{name, {}});
+    return sections_[it->second];
+}
+
 const std::string* IniFile::find(const std::string& section, const std::string& key) const {
-    const std::string s = encode(section), k = encode(key);
-    for (const Section& sec : sections_) {
-        if (!sameName(sec.name, s)) continue;
-        for (const Entry& e : sec.entries)
-            if (e.isKey && sameName(e.name, k)) return &e.value;
-        return nullptr;
-    }
+    const std::string k = encode(key);
+    const Section* sec = sectionNamed(encode(section));
+    if (!sec) return nullptr;
+    for (const Entry& e : sec->entries)
+        if (e.isKey && sameName(e.name, k)) return &e.value;
     return nullptr;
 }
 
 void IniFile::set(const std::string& section, const std::string& key, const std::string& raw) {
-    const std::string s = encode(section), k = encode(key);
-    auto sec = std::find_if(sections_.begin(), sections_.end(),
-                            [&](const Section& x) { return sameName(x.name, s); });
-    if (sec == sections_.end()) sec = sections_.insert(sections_.end(), Section{s, {}});
+    const std::string k = encode(key);
+    Section* sec = &sectionOrNew(encode(section));
     auto e = std::find_if(sec->entries.begin(), sec->entries.end(),
                           [&](const Entry& x) { return x.isKey && sameName(x.name, k); });
     if (e == sec->entries.end()) {
@@ -205,13 +221,12 @@ void IniFile::writeString(const std::string& section, const std::string& key, co
 }
 
 void IniFile::deleteKey(const std::string& section, const std::string& key) {
-    const std::string s = encode(section), k = encode(key);
-    for (Section& sec : sections_) {
-        if (!sameName(sec.name, s)) continue;
-        const auto removed = std::erase_if(sec.entries, [&](const Entry& e) { return e.isKey && sameName(e.name, k); });
-        if (removed) changed_ = true;
-        return;
-    }
+    const std::string k = encode(key);
+    const auto it = index_.find(foldName(encode(section)));
+    if (it == index_.end()) return;
+    Section& sec = sections_[it->second];
+    const auto removed = std::erase_if(sec.entries, [&](const Entry& e) { return e.isKey && sameName(e.name, k); });
+    if (removed) changed_ = true;
 }
 
 std::string IniFile::text() const {

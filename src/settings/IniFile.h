@@ -13,6 +13,7 @@
 //     ini.save();
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/Platform.h"
@@ -71,9 +72,14 @@ private:
     Files& files_;
     std::string path_;
     std::vector<Section> sections_;
+    // Each section's place by its name as it matches (letter case folded),
+    // so that a file of many sections is read and changed in linear time.
+    std::unordered_map<std::string, std::size_t> index_;
     bool changed_ = false;
 
     void parse(const std::string& bytes);
+    const Section* sectionNamed(const std::string& name) const;
+    Section& sectionOrNew(const std::string& name);
     const std::string* find(const std::string& section, const std::string& key) const;
     void set(const std::string& section, const std::string& key, const std::string& raw);
 };
