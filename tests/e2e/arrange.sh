@@ -94,7 +94,7 @@ for i in "${AR_NOTES[@]}"; do
     wd_track $!
 done
 ar_find() {  # n: sets AR_HWND[n] when its notepad shows
-    AR_HWND[$1]=$(wd_probe list | awk -v t="\"note$1.txt" '$2 == "Notepad" && index($0, t) && / vis=1 / { print $1; exit }')
+    AR_HWND[$1]=$(notepad_of "note$1.txt")
     [ -n "${AR_HWND[$1]}" ]
 }
 for i in "${AR_NOTES[@]}"; do
@@ -168,14 +168,9 @@ ar_strip_shows() {
 }
 
 # A picture of the desktop without a hint over it: the pointer leaves
-# WinDeck, and its hint window has gone.
-ar_no_hint() { ! wd_probe list | awk '$2 == "tooltips_class32"' | grep -q ' vis=1 '; }
-# The pointer goes to the bare desktop, where no program's window is on
-# top; WinDeck is what must have handled the move.
+# WinDeck for the bare desktop, and its hint window has gone.
 ar_shot() {
-    xdotool mousemove 1000 700
-    wd_probe settle "$AR_FORM" >/dev/null
-    wait_until 20 ar_no_hint || echo "  a hint still shows in $1"
+    pointer_away 1000 700 "$AR_FORM" || echo "  a hint still shows in $1"
     shot "$1"
 }
 

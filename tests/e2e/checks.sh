@@ -205,6 +205,30 @@ keys() {
     wd_probe settle-focus >/dev/null
 }
 
+# Keys, then a wait until the thread of a known window has handled them.
+keys_to() {  # window, keys...
+    local window=$1
+    shift
+    xdotool key "$@"
+    wd_probe settle "$window" 30000 >/dev/null
+}
+
+# Whether a hint window shows.
+hint_showing() { wd_probe list | awk '$2 == "tooltips_class32" && / vis=1 / { f = 1 } END { exit !f }'; }
+
+# The pointer off the form to a point, once the form's program has handled
+# the move and its hint has gone.
+pointer_away() {  # x y form
+    point_at "$1" "$2"
+    wd_probe settle "$3" 30000 >/dev/null
+    wait_until 20 '! hint_showing' >/dev/null
+}
+
+# The visible notepad whose title begins with a file's name.
+notepad_of() {  # file name
+    wd_probe list | awk -v t="\"$1" '$2 == "Notepad" && index($0, t) && / vis=1 / { print $1; exit }'
+}
+
 # Chooses a page of WinDeck's ($FORM) by its tab's number and waits until a
 # condition on what it brings holds.
 choose_tab() {  # number, 'condition'

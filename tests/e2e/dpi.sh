@@ -33,13 +33,9 @@ dpi_strip() {
 }
 check "dpi: the strip is 278 x 27 at the stored place 300, 200" dpi_strip
 
-dpi_hint_shows() { wd_probe list | awk '$2 == "tooltips_class32" && / vis=1 / { f = 1 } END { exit !f }'; }
-# The pointer off the form, once WinDeck has let go of its hover and hint.
-dpi_point_away() {
-    point_at 50 420  # a notepad, beside the form
-    wd_probe settle "$FORM" 30000 >/dev/null
-    wait_until 20 '! dpi_hint_shows' >/dev/null || echo "  a hint still shows"
-}
+# The pointer off the form (on a notepad beside it), once WinDeck has let
+# go of its hover and hint.
+dpi_point_away() { pointer_away 50 420 "$FORM" || echo "  a hint still shows"; }
 # A screenshot once the form's drawing has come to rest: two shots in a row
 # alike over the form.
 dpi_shot_again() {  # name, crop geometry: the new shot is as the one before

@@ -25,10 +25,7 @@ saw() {  # wanted
     return 1
 }
 # Keys to the gallery, then a wait until it has handled them.
-gallery_keys() {
-    xdotool key "$@"
-    wd_probe settle "$GALLERY" >/dev/null
-}
+gallery_keys() { keys_to "$GALLERY" "$@"; }
 press() { wd_probe click "$GALLERY" "$(jp "$1")" >/dev/null; }  # a button, by caption
 kinds() { wd_probe children "$GALLERY" | awk '{ print $2 }' | sort | uniq -c | awk '{ print $2 "=" $1 }' | tr '\n' ' '; }
 

@@ -27,7 +27,7 @@ gr_window f2 CabinetWClass "wd folder two" 560 260
 gr_window ie IEFrame "wd browser ie" 300 480
 gr_window op OpWindow "wd browser op" 620 480
 gr_find_notepad() {  # n: sets GR_HWND[n] when its notepad shows
-    GR_HWND[$1]=$(wd_probe list | awk -v t="\"wd-group-$1.txt" '$2 == "Notepad" && index($0, t) && / vis=1 / { print $1; exit }')
+    GR_HWND[$1]=$(notepad_of "wd-group-$1.txt")
     [ -n "${GR_HWND[$1]}" ]
 }
 gr_find_window() {  # key: sets GR_HWND[key] when the probe's window shows
@@ -106,10 +106,7 @@ gr_wait_menu() {
     return 1
 }
 # Keys to WinDeck's open menu, then a wait until WinDeck has handled them.
-gr_keys() {
-    xdotool key "$@"
-    wd_probe settle "$GR_FORM" 30000 >/dev/null
-}
+gr_keys() { keys_to "$GR_FORM" "$@"; }
 gr_wait_no_menu() { wait_until 20 '[ "$(wd_probe menu "$GR_FORM" 3000)" = "no menu" ]' >/dev/null; }
 gr_close_menus() { gr_keys Escape Escape Escape; gr_wait_no_menu; }
 gr_top_items() { grep -v '^ ' <<<"$GR_MENU" | sed -E 's/^(on|off)( checked)? //' | tr '\n' '|'; }
@@ -123,13 +120,9 @@ gr_open_on() {  # key: the per-window menu on that window's row
 }
 # A submenu shows as a second visible menu window.
 gr_submenu_shows() { [ "$(wd_probe list | awk '$2 == "#32768" && / vis=1 /' | wc -l)" -ge 2 ]; }
-gr_hint_shows() { wd_probe list | awk '$2 == "tooltips_class32" && / vis=1 / { f = 1 } END { exit !f }'; }
-# The pointer off the form, once WinDeck has let go of the hover and hint.
-gr_point_away() {
-    point_at 50 420  # the desktop's notepad, beside the form
-    wd_probe settle "$GR_FORM" 30000 >/dev/null
-    wait_until 20 '! gr_hint_shows' >/dev/null
-}
+# The pointer off the form (on the desktop's notepad beside it), once
+# WinDeck has let go of the hover and hint.
+gr_point_away() { pointer_away 50 420 "$GR_FORM"; }
 gr_small_menu() { gr_right_click $(button_centre "$GR_FORM" "▼"); }
 
 gr_ready() {

@@ -17,7 +17,7 @@ HU_HANG_PID=$!
 wd_track $HU_HANG_PID
 HU_HUNG=$(wd_wait_window WdProbeHung 60000)
 hu_find_note() {
-    HU_NOTE=$(wd_probe list | awk '$2 == "Notepad" && index($0, "\"tiled.txt") && / vis=1 / { print $1; exit }')
+    HU_NOTE=$(notepad_of tiled.txt)
     [ -n "$HU_NOTE" ]
 }
 wait_until 60 hu_find_note

@@ -78,10 +78,7 @@ lp_type_count() {  # text: typed over the count field's text
 }
 lp_memo_focused() { [ "$(wd_probe focus | handle_of)" = "$(lp_memo)" ]; }
 # Keys to WinDeck, then a wait until it has handled them.
-lp_keys() {
-    xdotool key "$@"
-    wd_probe settle "$LP_FORM" >/dev/null
-}
+lp_keys() { keys_to "$LP_FORM" "$@"; }
 notepads() { wd_probe list | grep -c ' Notepad .* vis=1 '; }
 lp_notepads_are() { same "$(notepads)" "$1" "notepads"; }
 lp_list_rows() { wd_probe list-items "$(wd_probe children "$LP_FORM" | awk '$2 == "SysListView32" && / vis=1 / { print $1; exit }')"; }

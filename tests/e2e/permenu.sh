@@ -19,7 +19,7 @@ for n in a b; do
     wd_track $!
 done
 pm_find() {  # n: sets PM_HWND[n] when its notepad shows
-    PM_HWND[$1]=$(wd_probe list | awk -v t="\"wd-menu-$1.txt" '$2 == "Notepad" && index($0, t) && / vis=1 / { print $1; exit }')
+    PM_HWND[$1]=$(notepad_of "wd-menu-$1.txt")
     [ -n "${PM_HWND[$1]}" ]
 }
 for n in a b; do
@@ -62,10 +62,7 @@ pm_wait_menu() {
     return 1
 }
 # Keys to WinDeck's open menu, then a wait until WinDeck has handled them.
-pm_keys() {
-    xdotool key "$@"
-    wd_probe settle "$PM_FORM" >/dev/null
-}
+pm_keys() { keys_to "$PM_FORM" "$@"; }
 pm_wait_no_menu() { wait_until 20 '[ "$(wd_probe menu "$PM_FORM" 3000)" = "no menu" ]'; }
 # A top-level item's line, by caption.
 pm_item() { grep -F -- " $1" <<<"$PM_MENU" | grep -v '^ ' | head -1; }

@@ -12,7 +12,7 @@ cp "$WD_BUILD/windeck.exe" "$RL_DIR/"  # a WinDeck of its own, without settings
 declare -A RL_HWND
 
 rl_find() {  # n: sets RL_HWND[n] when its notepad shows
-    RL_HWND[$1]=$(wd_probe list | awk -v t="\"relist-$1.txt" '$2 == "Notepad" && index($0, t) && / vis=1 / { print $1; exit }')
+    RL_HWND[$1]=$(notepad_of "relist-$1.txt")
     [ -n "${RL_HWND[$1]}" ]
 }
 rl_open() {  # n: opens relist-n.txt in a notepad of its own, sets RL_HWND[n]

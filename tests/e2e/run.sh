@@ -74,8 +74,8 @@ start_suite() {
     mkdir -p "$WD_ARTIFACTS/$s"
     (
         export WD_ARTIFACTS="$WD_ARTIFACTS/$s" WD_FAILS="$WD_ARTIFACTS" WD_SUITE_DPI="${DPI[$s]}"
-        # shellcheck disable=SC2086
         # A session of its own, so that whatever it leaves can be stopped.
+        # shellcheck disable=SC2086
         exec setsid timeout -k 20 "$SUITE_LIMIT" bash "$HERE/suite.sh" "$s" ${FILES[$s]}
     ) >"$WD_ARTIFACTS/$s/log.txt" 2>&1 &
     PID[$s]=$!

@@ -49,19 +49,13 @@ sh_page_shows() {  # index: a list of that tab shows
     [ "$(sh_kids | awk -v w="$width" '$2 == "SysListView32" && $6 - $4 == w' | visible_of | head -1)" = 1 ]
 }
 sh_box_shows() { wd_probe list | awk '$2 == "#32770" && / vis=1 / { f = 1 } END { exit !f }'; }
-sh_hint_shows() { wd_probe list | awk '$2 == "tooltips_class32" && / vis=1 / { f = 1 } END { exit !f }'; }
 # Keys to WinDeck, then a wait until it has handled them.
-sh_keys() {
-    xdotool key "$@"
-    wd_probe settle "$SH_FORM" 30000 >/dev/null
-}
+sh_keys() { keys_to "$SH_FORM" "$@"; }
 sh_tab() {  # index; the pointer comes from aside, since a hint may cover the tabs
     local tabs x y
     tabs=$(sh_kids | awk '$2 == "SysTabControl32" { print $1 }')
     read -r x y <<<"$(wd_probe tab-rect "$tabs" "$1" | awk '{ print int(($1 + $3) / 2), int(($2 + $4) / 2) }')"
-    point_at 800 400  # the registry editor, beside the form
-    wd_probe settle "$SH_FORM" 30000 >/dev/null
-    wait_until 20 '! sh_hint_shows' >/dev/null || echo "  a hint still shows"
+    pointer_away 800 400 "$SH_FORM" || echo "  a hint still shows"  # the registry editor, beside the form
     point_at "$x" "$y"
     click_at "$x" "$y"
     wait_until 30 "sh_page_shows $1" && return 0

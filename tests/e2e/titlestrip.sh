@@ -66,8 +66,6 @@ check "titlestrip: H hides the form, the tray icon shows it again with the point
 
 # The open popup menu's line of "wdprobe list".
 menu_line() { wd_probe list | grep ' #32768 .* vis=1 ' | head -1; }
-# Whether a tip (the tray icon's) shows.
-ts_tip_shows() { wd_probe list | grep -q ' tooltips_class32 .* vis=1 '; }
 # Rows of a menu's inside drawn as a separator: a line of the menu's grey
 # over nearly its whole width.
 separator_rows() {  # shot l t r b
@@ -88,10 +86,7 @@ ts_menu_drawn() {  # shot
     (( white * 10 > w * h * 7 && black > 300 ))
 }
 # Keys to WinDeck's open menu or box, then a wait until WinDeck handled them.
-ts_keys() {
-    xdotool key "$@"
-    wd_probe settle "$FORM" >/dev/null
-}
+ts_keys() { keys_to "$FORM" "$@"; }
 # The "x" button's menu, opened with the right button once WinDeck has
 # taken the pointer's move there.
 open_form_menu() {
@@ -228,7 +223,7 @@ title_menu_on_tray() {
     xdotool click 3
     wait_until 30 '[ -n "$(menu_line)" ]' || { echo "  no menu"; return 1; }
     point_at 700 720  # off the icon: its tip goes
-    wait_until 30 '! ts_tip_shows' || echo "  the icon's tip stays"
+    wait_until 30 '! hint_showing' || echo "  the icon's tip stays"
     wait_until 30 'shot 37-title-menu && ts_menu_drawn 37-title-menu' || { echo "  the menu is not drawn"; return 1; }
     local l t r b dx dy
     read -r l t r b <<<"$(menu_line | rect_of)"

@@ -106,10 +106,7 @@ check "winlist: each row has its program's icon from the system list" icons_by_p
 
 # No hint over the list: the pointer leaves WinDeck for the bare desktop,
 # WinDeck handles the move and its hint window goes.
-wl_no_hint() { ! wd_probe list | awk '$2 == "tooltips_class32"' | grep -q ' vis=1 '; }
-xdotool mousemove 700 720
-wd_probe settle "$FORM" >/dev/null
-wait_until 20 wl_no_hint || echo "  a hint still shows over the list"
+pointer_away 700 720 "$FORM" || echo "  a hint still shows over the list"
 shot 20-window-list
 read -r LX LY <<<"$(wd_probe origin "$LIST")"
 LW=$(rows | head -1 | sed -E 's/.* rect=0 [0-9]+ ([0-9]+) .*/\1/')

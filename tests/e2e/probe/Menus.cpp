@@ -118,6 +118,11 @@ int settleThread(DWORD thread, DWORD ms) {
     return 1;
 }
 DWORD msArg(const Args& a, std::size_t i) { return a.size() > i ? std::wcstoul(a[i].c_str(), nullptr, 10) : 10000; }
+// The screen point of the first two arguments.
+POINT pointArg(const Args& a) {
+    return POINT{static_cast<LONG>(std::wcstol(a[0].c_str(), nullptr, 10)),
+                 static_cast<LONG>(std::wcstol(a[1].c_str(), nullptr, 10))};
+}
 }  // namespace
 
 int settle(const Args& a) {
@@ -127,8 +132,7 @@ int settle(const Args& a) {
 
 int settleAt(const Args& a) {
     if (int e = need(a, 2)) return e;
-    const POINT p{static_cast<LONG>(std::wcstol(a[0].c_str(), nullptr, 10)),
-                  static_cast<LONG>(std::wcstol(a[1].c_str(), nullptr, 10))};
+    const POINT p = pointArg(a);
     HWND h = WindowFromPoint(p);
     return settleThread(h ? GetWindowThreadProcessId(h, nullptr) : 0, msArg(a, 2));
 }
@@ -142,8 +146,7 @@ int settleFocus(const Args& a) {
 // name of its program, "HWND NAME" (exit 1: none).
 int topAt(const Args& a) {
     if (int e = need(a, 2)) return e;
-    const POINT p{static_cast<LONG>(std::wcstol(a[0].c_str(), nullptr, 10)),
-                  static_cast<LONG>(std::wcstol(a[1].c_str(), nullptr, 10))};
+    const POINT p = pointArg(a);
     HWND h = WindowFromPoint(p);
     if (!h) return 1;
     h = GetAncestor(h, GA_ROOT);
