@@ -1,5 +1,7 @@
 // The per-window menu on a started WinDeck: the row it opens on, the states
 // it gives its items, its one-window commands, and the favourites.
+#include <functional>
+
 #include "Fixture.h"
 #include "settings/IniFile.h"
 
@@ -330,6 +332,7 @@ TEST(PerWindowMenu, SelectionSubmenuCountsTheCheckedRows) {
 
 // --- Favourites ----------------------------------------------------------
 
+
 TEST(Favourites, WithoutAFileEverySlotShowsTheDefaultAndTheLastIsCurrent) {
     MenuFixture s;
     for (std::size_t n = 0; n < 5; ++n) {
@@ -442,6 +445,27 @@ TEST(Favourites, TheMiddleClickAppliesTheCurrentFavouriteAgain) {
     EXPECT_EQ(s.desk.windowRect(a), slot4);
 }
 
+TEST(Favourites, RegisteringReadsTheListedWindowNotTheOwnedOneItResolvesTo) {
+    MenuFixture s;
+    const Hwnd listed = s.add("doc", rectXYWH(50, 60, 400, 300));
+    // Its own dialog of the same title: not listed (no minimize box), but
+    // the window that the row's commands act on.
+    sim::SimWindow dialog;
+    dialog.title = "doc";
+    dialog.owner = listed;
+    dialog.style = ws::ThickFrame;
+    dialog.rect = rectXYWH(300, 320, 200, 100);
+    s.add(dialog);
+    s.list();
+    ASSERT_EQ(s.m.table.RowCount(), 1);
+    s.openOn(listed);
+    s.choose(s.g.FavouriteRegistration(2));
+    EXPECT_EQ(s.ini().readInt("ListViewE2", "Left", 0), 50);
+    EXPECT_EQ(s.ini().readInt("ListViewE2", "Top", 0), 60);
+    EXPECT_EQ(s.ini().readInt("ListViewE2", "Width", 0), 400);
+    EXPECT_EQ(s.ini().readInt("ListViewE2", "Height", 0), 300);
+}
+
 }  // namespace wd::test
 
 // --- The title menu ------------------------------------------------------
@@ -504,6 +528,46 @@ TEST(TitleMenu, EveryWindowMinimizedLeavesOnlyTheUndoOfMinimizeAll) {
     open();
     EXPECT_EQ(titleMenuStates(s.m), "00010 000 元に戻す(&U)");
     EXPECT_EQ(s.m.titleMenu.popupMinimize->caption, "元に戻す-すべて最小化(&U)");
+}
+
+
+TEST(TitleMenu, BothMenusLookAtTheOwnerOfACheckedOwnedWindow) {
+    // undo enabled, restore shown, minimize enabled
+    struct Case {
+        const char* why;
+        std::function<void(sim::SimDesktop&, Hwnd owner)> then;
+        const char* title;    // the title menu's items
+        const char* submenu;  // the "選択して" submenu's
+    };
+    const Case cases[] = {
+        {"owner shown", [](sim::SimDesktop&, Hwnd) {}, "001", "001"},
+        // The owned window hides with it: the undo check, which starts from
+        // the owner, finds the owner's own rectangle away from the snapshot.
+        {"owner minimized, the owned window hidden with it",
+         [](sim::SimDesktop& d, Hwnd o) { d.sysCommand(o, sc::Minimize); }, "110", "110"},
+        {"owner minimized, the owned window still shown",
+         [](sim::SimDesktop& d, Hwnd o) { d.window(o)->minimized = true; }, "010", "010"},
+    };
+    for (const Case& c : cases) {
+        MenuFixture s;
+        const Hwnd o = s.add("owner", rectXYWH(40, 40, 500, 400));
+        sim::SimWindow owned;
+        owned.title = "tool";
+        owned.owner = o;
+        owned.rect = rectXYWH(100, 100, 200, 150);
+        const Hwnd w = s.add(owned);
+        s.list();
+        s.check(w);
+        c.then(s.desk, o);
+        auto states = [](const ui::MenuItem* undo, const ui::MenuItem* restore, const ui::MenuItem* minimize) {
+            return std::string{undo->enabled ? '1' : '0', restore->visible ? '1' : '0', minimize->enabled ? '1' : '0'};
+        };
+        s.host.fire([&] { s.host.popup(*s.m.titleMenu.popupMenuBtnSmall, Point{150, 9}); });
+        const TitleMenu& t = s.m.titleMenu;
+        EXPECT_EQ(states(t.popupUndo, t.popupRestore, t.popupMinimize), c.title) << c.why;
+        s.openOn(w);
+        EXPECT_EQ(states(s.g.menuItemUndo, s.g.menuItemRestore, s.g.menuItemMinimize), c.submenu) << c.why;
+    }
 }
 
 }  // namespace wd::test
