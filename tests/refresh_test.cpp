@@ -1,5 +1,8 @@
 // The one-second refresh and the appearance of the "Setting" tab: the
 // decisions as tables, then the ticks on the sim's virtual clock.
+#include <functional>
+#include <tuple>
+
 #include "Fixture.h"
 #include "settings/IniFile.h"
 #include "ui/Build.h"
@@ -142,6 +145,21 @@ TEST(Refresh, BlinkOverFiveTicksEndsInThePairOfTheListsState) {
     }
 }
 
+TEST(Refresh, DeactivatedTheBlinkStopsWhereItWas) {
+    Ticking s(2);
+    ui::ItemChoice& target = *s.m.appearance.radioGroupColorTarget;
+    const std::pair active{target.itemColors[1], target.itemFontColors[1]};
+    s.m.form.onActivate(true);
+    s.tick();
+    ASSERT_EQ(s.strip(), active);
+    s.m.form.onActivate(false);
+    EXPECT_FALSE(s.m.appearance.AppActive);
+    for (int i = 0; i < 5; ++i) {
+        s.tick();
+        EXPECT_EQ(s.strip(), active) << "tick " << i + 2 << " while inactive";
+    }
+}
+
 TEST(Refresh, ClockFollowsTheCheckBox) {
     Ticking s(0);
     ui::CheckBox& time = *s.m.appearance.checkBoxTime;
@@ -227,6 +245,54 @@ TEST(Refresh, UndoAfterACheckedWindowMoved) {
     s.m.table.SavedLeft->clear();
     s.tick();
     EXPECT_FALSE(s.m.taskBar.buttonUndo->enabled);
+}
+
+TEST(Refresh, UndoAfterAHeightChangeOrAMoveFromTheCheckedRowsOwner) {
+    // A checked owned window: the check starts from its owner and resolves
+    // to the owned window again while that one shows.
+    struct Case {
+        const char* why;
+        std::function<void(sim::SimDesktop&, Hwnd owner, Hwnd owned)> change;
+        bool undo;
+    };
+    const Case cases[] = {
+        {"only the height", [](sim::SimDesktop& d, Hwnd, Hwnd w) { d.moveWindow(w, 100, 100, 200, 151); }, true},
+        {"the owner minimized, its owned window hidden with it",
+         [](sim::SimDesktop& d, Hwnd o, Hwnd) { d.sysCommand(o, sc::Minimize); }, true},
+        {"the owner moved, its owned window still shown",
+         [](sim::SimDesktop& d, Hwnd o, Hwnd) { d.moveWindow(o, 0, 0, 500, 400); }, false},
+    };
+    for (const Case& c : cases) {
+        Ticking s(0);
+        const Hwnd o = s.addWindow("owner", rectXYWH(40, 40, 500, 400));
+        sim::SimWindow owned;
+        owned.title = "tool";
+        owned.owner = o;
+        owned.rect = rectXYWH(100, 100, 200, 150);
+        const Hwnd w = s.desk.addWindow(owned);
+        s.m.strip.LabelTitleDblClick();
+        ASSERT_EQ(s.m.table.WindowHandles->front(), w);
+        s.check(0);
+        s.tick();
+        ASSERT_FALSE(s.m.taskBar.buttonUndo->enabled) << c.why;
+        c.change(s.desk, o, w);
+        s.tick();
+        EXPECT_EQ(s.m.taskBar.buttonUndo->enabled, c.undo) << c.why;
+    }
+}
+
+TEST(Refresh, ATickWalksTheWindowsOnce) {
+    // checked rows, unfolded: one walk serves the moved test and the colours.
+    for (auto [checked, unfolded, walks] : {std::tuple{true, true, 1}, {true, false, 1}, {false, true, 1},
+                                            {false, false, 0}}) {
+        Ticking s(4);
+        if (checked) s.check(0), s.check(2);
+        if (!unfolded) s.m.strip.LabelTitleDblClick();
+        s.tick();
+        const long before = s.desk.ops["enumWindows"];
+        s.tick();
+        EXPECT_EQ(s.desk.ops["enumWindows"] - before, walks) << checked << unfolded;
+    }
 }
 
 TEST(Refresh, RowColoursByState) {
@@ -322,6 +388,38 @@ TEST(Appearance, PlacesOutsideTheListsSelectNothingAndStoreMinusOne) {
     EXPECT_EQ(ini.readInt("TitleColor", "Back", 0), -1);
     EXPECT_EQ(ini.readInt("TitleColor", "AFont", 0), -1);
     EXPECT_EQ(ini.readInt("Setting", "FormColor", 0), -1);
+}
+
+TEST(Appearance, APlaceEqualToItsListsSizeSelectsNothing) {
+    SimApp s;
+    // 50 title colours, 20 form colours: places 0 to 49 and 0 to 19.
+    s.desk.files[iniPath(s)] =
+        "[TitleColor]\r\nBack=50\r\nFont=50\r\nABack=50\r\nAFont=50\r\n[Setting]\r\nFormColor=20\r\n";
+    TaskMain& m = s.start();
+    const Color none = appearance::kNoSelection;
+    const ui::ItemChoice& target = *m.appearance.radioGroupColorTarget;
+    for (std::size_t item : {0u, 1u}) {
+        EXPECT_EQ(target.itemColors[item], none) << item;
+        EXPECT_EQ(target.itemFontColors[item], none) << item;
+    }
+    EXPECT_EQ(m.appearance.colorBoxForm->itemIndex, -1);
+    EXPECT_EQ(m.form.color, none);
+    settings::IniFile ini(s.desk);
+    for (const char* key : {"Back", "Font", "ABack", "AFont"}) EXPECT_EQ(ini.readInt("TitleColor", key, 0), -1) << key;
+    EXPECT_EQ(ini.readInt("Setting", "FormColor", 0), -1);
+}
+
+TEST(Appearance, FormColourChangeFoldsAndUnfoldsAndSoRelists) {
+    for (bool unfolded : {true, false}) {
+        Ticking s(2);
+        if (!unfolded) s.m.strip.LabelTitleDblClick();
+        const int height = s.m.frame.panel1->bounds.height();
+        const Hwnd fresh = s.addWindow("fresh");
+        s.host.choose(*s.m.appearance.colorBoxForm, 9);
+        EXPECT_EQ(s.m.strip.Unfolded, unfolded);
+        EXPECT_EQ(s.m.frame.panel1->bounds.height(), height) << unfolded;
+        EXPECT_EQ(s.m.table.WindowHandles->front(), fresh) << unfolded;
+    }
 }
 
 TEST(Appearance, AFailedWriteAtStartUpIsToldOnceAndStartUpGoesOn) {
