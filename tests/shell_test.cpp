@@ -186,6 +186,35 @@ TEST(ShellCommands, OpenButtonFollowsItsMode) {
     EXPECT_EQ(again.frame.buttonOpen->hint, "選択されたﾗﾝﾁﾎﾞﾀﾝを起動します");
 }
 
+TEST(ShellCommands, WithNeitherModeCheckedTheOpenButtonStartsTheLauncherRows) {
+    SimApp s;
+    const std::string edit = "C:\\Tools\\edit.exe";
+    s.desk.programs[edit] = sim::SimProgram{"TEdit", "Edit"};
+    s.desk.files[settings::IniPathFor(s.desk.exe)] =
+        "[Setting]\r\nBtnSelectShellChecked=0\r\nBtnSelectOpenChecked=0\r\nActiveCombo=1\r\n"
+        "[Button1]\r\nProgPath=C:\\Tools\\edit.exe\r\nCheckBox=1\r\n";
+    TaskMain& m = s.start();
+    ASSERT_FALSE(m.shell.btnSelectShell->checked || m.shell.btnSelectOpen->checked);
+    ui::Control& open = *m.frame.buttonOpen;
+    EXPECT_EQ(open.hint, "選択されたﾗﾝﾁﾎﾞﾀﾝを起動します");
+    EXPECT_EQ(s.desk.trayIcons[1].tip, "選択されたﾗﾝﾁﾎﾞﾀﾝを起動します\r\n DAXO WinDeck");
+    s.host.click(open);
+    EXPECT_EQ(s.desk.shellLog, std::vector<std::string>{"execute open " + edit + " show 1"});
+    EXPECT_TRUE(s.host.messages.empty()) << "the chosen shell command did not run";
+}
+
+TEST(ShellCommands, TheTipOfAHiddenTrayIconIsKeptForItsReturn) {
+    Shell s;
+    s.host.click(*s.m.strip.trayIconShow);
+    ASSERT_TRUE(s.desk.trayIcons.empty());
+    s.desk.trayLog.clear();
+    s.host.choose(*s.m.shell.comboBox1, 3);
+    s.host.click(*s.m.shell.btnSelectShell);
+    EXPECT_TRUE(s.desk.trayLog.empty()) << "nothing asked of a tray icon that is not there";
+    s.host.click(*s.m.strip.trayIconShow);
+    EXPECT_EQ(s.desk.trayLog, std::vector<std::string>{"add タスクバーのプロパティ\r\n DAXO WinDeck"});
+}
+
 TEST(SpecialFolders, ListedByNameInTheirOrder) {
     Folders s;
     TaskMain& m = s.go();
@@ -215,17 +244,20 @@ TEST(SpecialFolders, OpensTheFolderInTheChosenState) {
     const struct {
         const char* item;
         int command;
+        bool moved;  // the new window is moved to the favourite placement
     } states[] = {
-        {"PopupListView2Normal", sw::ShowNormal},
-        {"PopupListView2Maximize", sw::ShowMaximized},
-        {"PopupListView2Minimize", sw::ShowMinimized},
-        {"PopupListView2Favorite", sw::ShowNormal},
+        {"PopupListView2Normal", sw::ShowNormal, false},
+        {"PopupListView2Maximize", sw::ShowMaximized, false},
+        {"PopupListView2Minimize", sw::ShowMinimized, false},
+        {"PopupListView2Favorite", sw::ShowNormal, true},
     };
     for (const auto& state : states) {
         Folders s;
         TaskMain& m = s.go();
         s.check(m.form.findAs<ui::MenuItem>(state.item));
+        const long moves = s.desk.ops["moveWindow"];
         s.open(s.documentsRow());
+        EXPECT_EQ(s.desk.ops["moveWindow"] - moves, state.moved ? 1 : 0) << state.item;
         ASSERT_EQ(s.desk.started.size(), 1u) << state.item;
         const StartInfo& info = s.desk.started[0];
         EXPECT_EQ(info.application, kExplorer);
