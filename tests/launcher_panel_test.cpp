@@ -251,6 +251,40 @@ TEST(LauncherPanel, StartLaunchesCheckedRowsAndReportsEachFailure) {
     EXPECT_EQ(l.LaunchShowCommand, 1);
 }
 
+TEST(LauncherPanel, ChecksLoadedAtStartUpAreCounted) {
+    struct Case {
+        const char* checks;  // CheckBox of rows 1 to 3
+        bool all, startEnabled;
+        const char* selectAll;
+    };
+    for (const Case& c : {Case{"111", true, true, "全て解除"}, Case{"010", false, true, "全て選択"},
+                          // Nothing changed: the form's states stay, the start button enabled.
+                          Case{"000", false, true, "全て選択"}}) {
+        Panel s;
+        std::string ini;
+        for (int n = 1; n <= 3; ++n)
+            ini += "[Button" + std::to_string(n) + "]\r\nCheckBox=" + c.checks[n - 1] + "\r\n";
+        LauncherPanel& l = s.run(ini);
+        EXPECT_EQ(l.AllLaunchChecked, c.all) << c.checks;
+        EXPECT_EQ(l.lButtonSelectAll->caption, c.selectAll) << c.checks;
+        EXPECT_EQ(l.buttonStart->enabled, c.startEnabled) << c.checks;
+        // Select-all goes by the loaded count: all checked, it unchecks them.
+        l.LButtonSelectAllClick();
+        EXPECT_EQ(l.CheckBox(1)->checked, !c.all) << c.checks;
+    }
+}
+
+TEST(LauncherPanel, StartSkipsCheckedRowsWithoutARegistration) {
+    Panel s;
+    LauncherPanel& l = s.run(
+        "[Button1]\r\nProgPath=C:\\Tools\\edit.exe\r\nCheckBox=1\r\n"
+        "[Button2]\r\nProgPath=\r\nCheckBox=1\r\n"
+        "[Button3]\r\nCheckBox=1\r\n");
+    s.host.click(*l.buttonStart);
+    EXPECT_EQ(s.desk.shellLog, std::vector<std::string>{"execute open C:\\Tools\\edit.exe show 1"});
+    EXPECT_TRUE(s.host.messages.empty());
+}
+
 TEST(LauncherPanel, CopyBufferMenuCutsCopiesPastesAndDeletes) {
     Panel s;
     LauncherPanel& l = s.run(
@@ -374,6 +408,55 @@ TEST(LauncherPanel, LabelLaunchPlacementWithoutAFavourite) {
         s.host.doubleClick(*l.Label(1));
         ASSERT_EQ(s.desk.started.size(), 1u) << c.favourites;
         EXPECT_EQ(s.desk.started[0].placement, c.wanted) << c.favourites;
+    }
+}
+
+TEST(LauncherPanel, LabelLaunchPausesByTheClassOfTheNewProgramsOwnWindow) {
+    struct Case {
+        const char* cls;    // of the started program's window
+        int state;          // stored ProgState: 2 starts it minimized, out of the front
+        const char* front;  // another program's window in front, if any
+        bool pause;
+    };
+    const Case cases[] = {
+        {"IEFrame", 0, nullptr, true},
+        {"MozillaWindowClass", 0, nullptr, true},
+        {"CabinetWClass", 0, nullptr, true},
+        {"ExploreWClass", 0, nullptr, true},
+        {"TEdit", 0, nullptr, false},
+        {"CabinetWClass", 2, "Notepad", true},
+        {"TEdit", 2, "IEFrame", false},
+    };
+    for (const Case& c : cases) {
+        Panel s;
+        s.desk.programs["C:\\Tools\\prog.exe"] = sim::SimProgram{c.cls, "Prog"};
+        LauncherPanel& l =
+            s.run("[Button1]\r\nProgPath=C:\\Tools\\prog.exe\r\nProgState=" + std::to_string(c.state) + "\r\n");
+        if (c.front) s.desk.foregroundWindow = s.addWindow("front", rectXYWH(0, 0, 300, 200), c.front);
+        const std::uint32_t t0 = s.desk.now;
+        s.host.doubleClick(*l.Label(1));
+        const std::uint32_t waited = s.desk.now - t0;
+        const std::string why = std::string(c.cls) + (c.front ? std::string(" behind ") + c.front : "");
+        ASSERT_EQ(s.listed("Prog"), 1) << why;
+        if (c.pause) EXPECT_GE(waited, 1000u) << why;
+        else EXPECT_LT(waited, 1000u) << why;
+    }
+}
+
+TEST(LauncherPanel, LabelLaunchThroughTheShellWaitsForAWindowNotWinDecks) {
+    const std::string browser = "C:\\Program Files\\Internet Explorer\\IEXPLORE.EXE";
+    for (bool minimized : {false, true}) {
+        Panel s;
+        s.desk.programs[browser] = sim::SimProgram{"IEFrame", "Blank"};
+        LauncherPanel& l = s.run("[Button1]\r\nProgPath=" + browser + (minimized ? "\r\nProgState=2" : "") + "\r\n");
+        // Our own form in front; a browser started minimized never comes there.
+        s.desk.foregroundWindow = s.m->form.handle;
+        const std::uint32_t t0 = s.desk.now;
+        s.host.doubleClick(*l.Label(1));
+        const std::uint32_t waited = s.desk.now - t0;
+        if (minimized) EXPECT_GE(waited, 1000u + LauncherPanel::kWindowLimitMs);
+        else EXPECT_LT(waited, 1000u + 200u);
+        EXPECT_EQ(s.listed("Blank"), 1) << minimized;
     }
 }
 
