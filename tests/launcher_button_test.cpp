@@ -355,6 +355,61 @@ TEST(LaunchSettingsDialog, DeleteAsksThenClearsAndRaisesUpdated) {
     EXPECT_TRUE(h.button->fileIcon.empty());
 }
 
+TEST(LaunchSettingsDialog, DeleteClearsTheIconFileAndNumberToo) {
+    ButtonHost h;
+    h.desk.iconCounts["C:\\icons.dll"] = 5;
+    h.button->ProgramIconPath = "C:\\icons.dll";
+    h.button->SetProgramIconNo(3);
+    h.button->SetProgramPath(kEdit);
+    h.host.answers = {true};
+    h.openDialog([&](LaunchSettingsDialog& d) {
+        ASSERT_EQ(d.scrollIcon->position, 3);
+        h.host.click(*d.buttonDelete);
+    });
+    EXPECT_EQ(h.button->ProgramPath(), "");
+    EXPECT_EQ(h.button->ProgramIconPath, "");
+    EXPECT_EQ(h.button->ProgramIconNo(), 0);
+    EXPECT_EQ(h.updates, std::vector<std::string>{""});
+}
+
+TEST(LaunchSettingsDialog, OpeningPreviewsTheStoredIconOfTheIconFile) {
+    struct Case {
+        int icons;  // in the icon file
+        int stored;
+        int slider;
+    };
+    // Extracted by its number, also number 0; a file whose icons cannot be
+    // counted leaves the slider at 0 and the stored number shown.
+    for (const Case& c : {Case{5, 0, 0}, Case{5, 3, 3}, Case{0, 3, 0}}) {
+        ButtonHost h;
+        h.desk.iconCounts["C:\\icons.dll"] = c.icons;
+        h.button->ProgramIconPath = "C:\\icons.dll";
+        h.button->SetProgramIconNo(c.stored);
+        h.button->SetProgramPath(kEdit);
+        h.openDialog([&](LaunchSettingsDialog& d) {
+            EXPECT_EQ(d.buttonIcon->fileIcon, (ui::FileIcon{"C:\\icons.dll", false, c.stored, 16, d.buttonIcon->fileIcon.serial}))
+                << c.icons << " icons, number " << c.stored;
+            EXPECT_EQ(d.scrollIcon->position, c.slider);
+        });
+    }
+}
+
+TEST(LaunchSettingsDialog, TheSliderTakesTheIconSourceForTheIconFile) {
+    // A program offers its own icons, a document those of its program.
+    for (const std::string& path : {kEdit, kReadMe}) {
+        ButtonHost h;
+        h.button->SetProgramPath(path);
+        h.openDialog([&](LaunchSettingsDialog& d) {
+            ASSERT_EQ(h.button->ProgramIconPath, "");
+            d.scrollIcon->setPosition(2);
+            EXPECT_EQ(h.button->ProgramIconPath, kEdit) << path;
+            EXPECT_EQ(h.button->ProgramIconNo(), 2) << path;
+            h.host.click(*d.buttonOk);
+        });
+        EXPECT_EQ(h.button->fileIcon, (ui::FileIcon{kEdit, false, 2, 16, h.button->fileIcon.serial})) << path;
+    }
+}
+
 TEST(LaunchSettingsDialog, BrowseFillsThePathField) {
     ButtonHost h;
     h.host.fileNames = {kReadMe};
