@@ -332,7 +332,6 @@ TEST(PerWindowMenu, SelectionSubmenuCountsTheCheckedRows) {
 
 // --- Favourites ----------------------------------------------------------
 
-
 TEST(Favourites, WithoutAFileEverySlotShowsTheDefaultAndTheLastIsCurrent) {
     MenuFixture s;
     for (std::size_t n = 0; n < 5; ++n) {
@@ -530,23 +529,22 @@ TEST(TitleMenu, EveryWindowMinimizedLeavesOnlyTheUndoOfMinimizeAll) {
     EXPECT_EQ(s.m.titleMenu.popupMinimize->caption, "元に戻す-すべて最小化(&U)");
 }
 
-
 TEST(TitleMenu, BothMenusLookAtTheOwnerOfACheckedOwnedWindow) {
-    // undo enabled, restore shown, minimize enabled
+    // The title menu and the "選択して" submenu alike.
     struct Case {
         const char* why;
         std::function<void(sim::SimDesktop&, Hwnd owner)> then;
-        const char* title;    // the title menu's items
-        const char* submenu;  // the "選択して" submenu's
+        const char* items;  // undo enabled, restore shown, minimize enabled
     };
     const Case cases[] = {
-        {"owner shown", [](sim::SimDesktop&, Hwnd) {}, "001", "001"},
+        {"owner shown", [](sim::SimDesktop&, Hwnd) {}, "001"},
         // The owned window hides with it: the undo check, which starts from
         // the owner, finds the owner's own rectangle away from the snapshot.
         {"owner minimized, the owned window hidden with it",
-         [](sim::SimDesktop& d, Hwnd o) { d.sysCommand(o, sc::Minimize); }, "110", "110"},
+         [](sim::SimDesktop& d, Hwnd o) { d.sysCommand(o, sc::Minimize); }, "110"},
+        // As a program may show it again.
         {"owner minimized, the owned window still shown",
-         [](sim::SimDesktop& d, Hwnd o) { d.window(o)->minimized = true; }, "010", "010"},
+         [](sim::SimDesktop& d, Hwnd o) { d.window(o)->minimized = true; }, "010"},
     };
     for (const Case& c : cases) {
         MenuFixture s;
@@ -564,9 +562,9 @@ TEST(TitleMenu, BothMenusLookAtTheOwnerOfACheckedOwnedWindow) {
         };
         s.host.fire([&] { s.host.popup(*s.m.titleMenu.popupMenuBtnSmall, Point{150, 9}); });
         const TitleMenu& t = s.m.titleMenu;
-        EXPECT_EQ(states(t.popupUndo, t.popupRestore, t.popupMinimize), c.title) << c.why;
+        EXPECT_EQ(states(t.popupUndo, t.popupRestore, t.popupMinimize), c.items) << c.why;
         s.openOn(w);
-        EXPECT_EQ(states(s.g.menuItemUndo, s.g.menuItemRestore, s.g.menuItemMinimize), c.submenu) << c.why;
+        EXPECT_EQ(states(s.g.menuItemUndo, s.g.menuItemRestore, s.g.menuItemMinimize), c.items) << c.why;
     }
 }
 
