@@ -107,8 +107,6 @@ std::string UnstorableText(const std::string& what) {
     return "設定ファイルに保存できない文字が" + what + "に含まれています！！";
 }
 
-std::string QuotedArgument(const std::string& file) { return "\"" + file + "\""; }
-
 Point DialogPlace(const Rect& button, int screenWidth, int dialogWidth) {
     const int left = button.left + dialogWidth >= screenWidth ? screenWidth - dialogWidth : button.left;
     return Point{left, button.bottom + 1};

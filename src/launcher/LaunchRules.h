@@ -65,9 +65,6 @@ bool Storable(const std::string& text);
 // The refusal of a text it cannot hold; `what` names the text.
 std::string UnstorableText(const std::string& what);
 
-// A file name as one argument of a command line.
-std::string QuotedArgument(const std::string& file);
-
 // Where the settings dialog of a button opens: at the button's left edge,
 // or flush with the screen's right edge when it would reach it; one pixel
 // below the button.
