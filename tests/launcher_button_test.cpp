@@ -249,6 +249,29 @@ TEST(LaunchSettingsDialog, OkChecksItsFieldsThenAppliesThemAndRaisesUpdated) {
     EXPECT_EQ(h.button->ProgramPath(), "C:\\Tools");
 }
 
+TEST(LaunchSettingsDialog, HintFollowsTheTitleOrTheFileNameAfterEveryOk) {
+    ButtonHost h;
+    h.button->SetProgramTitle("エディタ");
+    h.button->SetProgramPath(kEdit);
+    const struct {
+        std::string title, path, hint;
+    } steps[] = {
+        {"", kEdit, "edit.exe"},  // the title cleared, the same path
+        {"メモ", kEdit, "メモ"},
+        {"", kReadMe, "read me & you.txt"},
+        {"", kReadMe, "read me & you.txt"},  // nothing changed
+        {"エディタ", kEdit, "エディタ"},
+    };
+    for (const auto& step : steps) {
+        h.openDialog([&](LaunchSettingsDialog& d) {
+            d.editTitle->caption = step.title;
+            d.editPath->caption = step.path;
+            h.host.click(*d.buttonOk);
+        });
+        EXPECT_EQ(h.button->hint, step.hint) << step.title << " " << step.path;
+    }
+}
+
 TEST(LaunchSettingsDialog, EveryCancelDiscardsTheStateAndIconChanges) {
     const struct {
         const char* how;

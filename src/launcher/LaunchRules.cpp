@@ -53,7 +53,9 @@ ButtonFace TitleRule(const ButtonFace& face, const std::string& title, const std
         return out;
     }
     if (!face.caption.empty()) out.caption = title;
-    out.hint = title;
+    // An assigned button's tooltip is never empty: without a title it is
+    // the file name, as a new path would make it.
+    out.hint = title.empty() && !path.empty() ? FileNamePart(path) : title;
     return out;
 }
 
