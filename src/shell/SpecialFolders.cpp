@@ -163,7 +163,7 @@ void SpecialFolders::OpenFolder(std::size_t row) {
         m.shell.ShowStartError(started.errorCode);
         return;
     }
-    p.proc.waitForInputIdle(started.pid, kIdleWaitMs);
+    started.process->waitForInputIdle(kIdleWaitMs);
 
     const std::uint32_t start = p.sys.tickCount();
     Hwnd found = 0;
