@@ -390,21 +390,40 @@ std::string SimDesktop::fullImageName(ProcessId pid) {
     return {};
 }
 
+namespace {
+
+// The handle of a started process, counted while it is held.
+class SimStartedProcess final : public StartedProcess {
+public:
+    SimStartedProcess(SimDesktop& desk, ProcessId pid) : desk_(desk), pid_(pid) { ++desk_.heldProcesses; }
+    ~SimStartedProcess() override { --desk_.heldProcesses; }
+    void waitForInputIdle(std::uint32_t ms) override {
+        ++desk_.ops["waitForInputIdle"];
+        desk_.idleWaits.push_back({pid_, ms});
+    }
+
+private:
+    SimDesktop& desk_;
+    ProcessId pid_;
+};
+
+}  // namespace
+
 StartResult SimDesktop::createProcess(const StartInfo& info) {
     COUNT();
-    if (startError) return StartResult{false, startError, 0};
+    if (startError) return StartResult{false, startError, 0, nullptr};
     // As Windows refuses them: a working folder that is not there
     // (ERROR_DIRECTORY), a program that is not there (ERROR_FILE_NOT_FOUND).
     // No folder at all is the program's own default.
-    if (!info.folder.empty() && !folders.count(info.folder)) return StartResult{false, 267, 0};
-    if (!programs.count(info.application) && !files.count(info.application)) return StartResult{false, 2, 0};
+    if (!info.folder.empty() && !folders.count(info.folder)) return StartResult{false, 267, 0, nullptr};
+    if (!programs.count(info.application) && !files.count(info.application)) return StartResult{false, 2, 0, nullptr};
     started.push_back(info);
-    if (programs.count(info.application))
-        return StartResult{true, 0,
-                           startProgram(info.application, info.commandLine, info.showCommand,
-                                        info.usePlacement ? &info.placement : nullptr)};
-    // A program without a window of its own.
-    return StartResult{true, 0, addProcess(SimProcess{0, info.application, info.application})};
+    const ProcessId pid = programs.count(info.application)
+                              ? startProgram(info.application, info.commandLine, info.showCommand,
+                                             info.usePlacement ? &info.placement : nullptr)
+                              // A program without a window of its own.
+                              : addProcess(SimProcess{0, info.application, info.application});
+    return StartResult{true, 0, pid, std::make_unique<SimStartedProcess>(*this, pid)};
 }
 
 ProcessId SimDesktop::startProgram(const std::string& path, const std::string& parameters, int showCommand,
@@ -425,7 +444,6 @@ ProcessId SimDesktop::startProgram(const std::string& path, const std::string& p
     return w.pid;
 }
 
-void SimDesktop::waitForInputIdle(ProcessId, std::uint32_t) { COUNT(); }
 void SimDesktop::winExec(const std::string& commandLine) { COUNT(); shellLog.push_back("winexec " + commandLine); }
 std::string SimDesktop::errorText(std::uint32_t code) { return "system error " + std::to_string(code); }
 

@@ -171,10 +171,18 @@ public:
     ModuleQuery firstModulePath(ProcessId pid) override;
     std::string fullImageName(ProcessId pid) override;
     StartResult createProcess(const StartInfo& info) override;
-    void waitForInputIdle(ProcessId pid, std::uint32_t ms) override;
     void winExec(const std::string& commandLine) override;
     std::string errorText(std::uint32_t code) override;
     std::vector<StartInfo> started;
+    // Every wait for a started process to be idle: which one, and the
+    // limit it was given (counted as "waitForInputIdle" in ops).
+    struct IdleWait {
+        ProcessId pid = 0;
+        std::uint32_t ms = 0;
+        bool operator==(const IdleWait&) const = default;
+    };
+    std::vector<IdleWait> idleWaits;
+    int heldProcesses = 0;  // started processes whose handle is still held
     std::uint32_t startError = 0;  // non-zero: createProcess fails with it
 
     // Shell

@@ -2,6 +2,7 @@
 // and its settings dialog with OK, cancel and the checks of its fields.
 #include <gtest/gtest.h>
 
+#include "ArgvSplit.h"
 #include "launcher/LaunchButton.h"
 #include "launcher/LaunchSettingsDialog.h"
 #include "sim/SimDesktop.h"
@@ -115,6 +116,16 @@ TEST(LaunchButton, DropOnAnAssignedButtonOpensTheFileWithIt) {
     EXPECT_EQ(h.desk.shellLog[0], "execute open " + kEdit + " \"" + kReadMe + "\" show 1");
     EXPECT_TRUE(h.updates.empty());
     EXPECT_EQ(h.button->ProgramPath(), kEdit);
+
+    // The program gets each dropped name back whole from its command line:
+    // a drive root and a folder keep their last backslash.
+    for (const std::string dropped : {"D:\\", "C:\\My Docs\\", "C:\\100% & more\\表.txt"}) {
+        h.host.dropFiles(*h.button, {dropped});
+        const std::string& started = h.desk.launches.back();
+        ASSERT_EQ(started.rfind(kEdit + " ", 0), 0u) << started;
+        EXPECT_EQ(SplitCommandLine(started.substr(kEdit.size() + 1), false), std::vector<std::string>{dropped})
+            << started;
+    }
 }
 
 TEST(LaunchButton, RefusedDrops) {
@@ -236,6 +247,29 @@ TEST(LaunchSettingsDialog, OkChecksItsFieldsThenAppliesThemAndRaisesUpdated) {
         h.host.click(*d.buttonOk);
     });
     EXPECT_EQ(h.button->ProgramPath(), "C:\\Tools");
+}
+
+TEST(LaunchSettingsDialog, HintFollowsTheTitleOrTheFileNameAfterEveryOk) {
+    ButtonHost h;
+    h.button->SetProgramTitle("エディタ");
+    h.button->SetProgramPath(kEdit);
+    const struct {
+        std::string title, path, hint;
+    } steps[] = {
+        {"", kEdit, "edit.exe"},  // the title cleared, the same path
+        {"メモ", kEdit, "メモ"},
+        {"", kReadMe, "read me & you.txt"},
+        {"", kReadMe, "read me & you.txt"},  // nothing changed
+        {"エディタ", kEdit, "エディタ"},
+    };
+    for (const auto& step : steps) {
+        h.openDialog([&](LaunchSettingsDialog& d) {
+            d.editTitle->caption = step.title;
+            d.editPath->caption = step.path;
+            h.host.click(*d.buttonOk);
+        });
+        EXPECT_EQ(h.button->hint, step.hint) << step.title << " " << step.path;
+    }
 }
 
 TEST(LaunchSettingsDialog, EveryCancelDiscardsTheStateAndIconChanges) {

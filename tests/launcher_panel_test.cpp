@@ -376,6 +376,12 @@ TEST(LauncherPanel, LabelLaunchStartsAtTheCurrentFavourite) {
     EXPECT_EQ(s.listed("Edit"), 1) << "the new window is listed at once";
     EXPECT_TRUE(s.desk.isZoomed(s.desk.findWindow("TEdit", "")));
     EXPECT_TRUE(s.host.messages.empty());
+    // The started process itself was waited for, within the idle limit,
+    // and let go once its window was found.
+    using IdleWait = sim::SimDesktop::IdleWait;
+    const std::vector<IdleWait> waits{{s.desk.processId(s.desk.findWindow("TEdit", "")), LauncherPanel::kIdleLimitMs}};
+    EXPECT_EQ(s.desk.idleWaits, waits);
+    EXPECT_EQ(s.desk.heldProcesses, 0);
 
     // A document, its path with blanks, opens in its program.
     s.host.doubleClick(*l.Label(2));
@@ -489,6 +495,10 @@ TEST(LauncherPanel, LabelLaunchFailuresAndTheShellsWay) {
     const std::uint32_t waited = s.desk.now - t0;
     EXPECT_GE(waited, LauncherPanel::kWindowLimitMs);
     EXPECT_LT(waited, LauncherPanel::kWindowLimitMs + 200);
+    ASSERT_EQ(s.desk.idleWaits.size(), 1u);
+    EXPECT_EQ(s.desk.idleWaits[0].ms, LauncherPanel::kIdleLimitMs);
+    EXPECT_EQ(s.desk.snapshotExeName(s.desk.idleWaits[0].pid), "C:\\Tools\\quiet.exe");
+    EXPECT_EQ(s.desk.heldProcesses, 0);
     EXPECT_EQ(s.host.messages.size(), 1u);
     EXPECT_GE(s.desk.ops["enumWindows"], 2);
 

@@ -55,7 +55,8 @@ TEST(LaunchRules, TitleAndPathGiveCaptionAndTooltip) {
     };
     const Case titles[] = {
         {"no caption: the tooltip is the title", {"", "old"}, "エディタ", "C:\\e.exe", {"", "エディタ"}},
-        {"no caption, empty title: no tooltip", {"", "old"}, "", "C:\\e.exe", {"", ""}},
+        {"no caption, empty title: the file name", {"", "old"}, "", "C:\\e.exe", {"", "e.exe"}},
+        {"no caption, empty title, no path: no tooltip", {"", "old"}, "", "", {"", ""}},
         {"caption and title", {"x", "old"}, "エディタ", "", {"エディタ", "エディタ"}},
         {"caption, empty title, no path", {"x", "old"}, "", "", {" ", kUnregistered}},
         {"caption, empty title: the file name", {"x", "old"}, "", "C:\\ソフト\\表.exe", {"表.exe", "表.exe"}},

@@ -138,6 +138,8 @@ TEST(ShellCommands, TitleMenuStartsSystemProgramsByTheirFullPath) {
     ASSERT_EQ(s.desk.started.size(), 1u);
     EXPECT_EQ(s.desk.started[0].application, "C:\\Windows\\system32\\taskmgr.exe");
     EXPECT_EQ(s.desk.started[0].commandLine, "\"C:\\Windows\\system32\\taskmgr.exe\"");
+    EXPECT_EQ(s.desk.heldProcesses, 0);  // nothing waits for it: let go at once
+    EXPECT_TRUE(s.desk.idleWaits.empty());
 
     s.desk.systemPaths = {"C:\\Windows\\SysWOW64", "C:\\Windows", true};
     s.desk.files["C:\\Windows\\Sysnative\\taskmgr.exe"] = "";
@@ -268,6 +270,11 @@ TEST(SpecialFolders, OpensTheFolderInTheChosenState) {
         const Hwnd opened = s.opened();
         ASSERT_NE(opened, 0u);
         EXPECT_TRUE(s.listed(opened)) << state.item;
+        // The file manager it started was waited for within the idle
+        // limit, and let go by the end.
+        EXPECT_EQ(s.desk.idleWaits, (std::vector<sim::SimDesktop::IdleWait>{
+                                        {s.desk.processId(opened), SpecialFolders::kIdleWaitMs}}));
+        EXPECT_EQ(s.desk.heldProcesses, 0);
     }
 }
 
@@ -303,6 +310,9 @@ TEST(SpecialFolders, WaitForTheWindowHasALimit) {
     const std::uint32_t waited = s.desk.now - before;
     EXPECT_GE(waited, SpecialFolders::kWindowWaitMs);
     EXPECT_LT(waited, SpecialFolders::kWindowWaitMs + 1000);
+    ASSERT_EQ(s.desk.idleWaits.size(), 1u);
+    EXPECT_EQ(s.desk.idleWaits[0].ms, SpecialFolders::kIdleWaitMs);
+    EXPECT_EQ(s.desk.heldProcesses, 0);
     EXPECT_EQ(s.desk.windowRect(other), rectXYWH(200, 200, 300, 300));  // nothing moved
     EXPECT_TRUE(s.listed(other));                                       // the list was refreshed
 }

@@ -67,7 +67,6 @@ public:
     ModuleQuery firstModulePath(ProcessId pid) override;
     std::string fullImageName(ProcessId pid) override;
     StartResult createProcess(const StartInfo& info) override;
-    void waitForInputIdle(ProcessId pid, std::uint32_t ms) override;
     void winExec(const std::string& commandLine) override;
     std::string errorText(std::uint32_t code) override;
 

@@ -20,9 +20,9 @@ constexpr DWORD kQueryLimitedInformation = 0x1000;  // PROCESS_QUERY_LIMITED_INF
 
 // A process handle for reading names: the limited right where the system
 // knows it, the full one on older systems.
-Handle openForQuery(DWORD pid, DWORD extra = 0) {
-    HANDLE h = OpenProcess(kQueryLimitedInformation | extra, FALSE, pid);
-    if (!h) h = OpenProcess(PROCESS_QUERY_INFORMATION | extra, FALSE, pid);
+Handle openForQuery(DWORD pid) {
+    HANDLE h = OpenProcess(kQueryLimitedInformation, FALSE, pid);
+    if (!h) h = OpenProcess(PROCESS_QUERY_INFORMATION, FALSE, pid);
     return Handle(h);
 }
 
@@ -46,6 +46,16 @@ void walkSnapshot(Visit visit) {
     for (BOOL ok = first(snapshot.get(), &entry); ok; ok = next(snapshot.get(), &entry))
         if (!visit(entry)) return;
 }
+
+// The handle CreateProcess gave, kept until the start's last wait is over.
+class HeldProcess final : public StartedProcess {
+public:
+    explicit HeldProcess(Handle process) : process_(std::move(process)) {}
+    void waitForInputIdle(std::uint32_t ms) override { WaitForInputIdle(process_.get(), ms); }
+
+private:
+    Handle process_;
+};
 
 }  // namespace
 
@@ -156,15 +166,9 @@ StartResult WinProcesses::createProcess(const StartInfo& info) {
                                    commandLine.empty() ? nullptr : commandLine.data(), nullptr, nullptr, FALSE,
                                    CREATE_DEFAULT_ERROR_MODE, nullptr, folder.empty() ? nullptr : folder.c_str(),
                                    &si, &pi);
-    if (!ok) return StartResult{false, GetLastError(), 0};
-    Handle process(pi.hProcess), thread(pi.hThread);
-    return StartResult{true, 0, pi.dwProcessId};
-}
-
-void WinProcesses::waitForInputIdle(ProcessId pid, std::uint32_t ms) {
-    Handle process(OpenProcess(PROCESS_QUERY_INFORMATION | SYNCHRONIZE, FALSE, pid));
-    if (!process) process = openForQuery(pid, SYNCHRONIZE);
-    if (process) WaitForInputIdle(process.get(), ms);
+    if (!ok) return StartResult{false, GetLastError(), 0, nullptr};
+    Handle thread(pi.hThread);
+    return StartResult{true, 0, pi.dwProcessId, std::make_unique<HeldProcess>(Handle(pi.hProcess))};
 }
 
 void WinProcesses::winExec(const std::string& commandLine) {

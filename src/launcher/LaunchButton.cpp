@@ -1,5 +1,7 @@
 #include "launcher/LaunchButton.h"
 
+#include "launcher/CommandLine.h"
+
 #include "launcher/LaunchSettingsDialog.h"
 
 namespace wd {
@@ -92,7 +94,8 @@ void TLaunchButton::DropFiles(const std::vector<std::string>& files) {
         DoUpdated();
         return;
     }
-    // One argument, whatever blanks or signs the name holds.
+    // One argument, whatever blanks or signs the name holds, and a drive
+    // root's backslash kept.
     Launch(launcher::QuotedArgument(dropped), sw::ShowNormal);
 }
 

@@ -53,7 +53,9 @@ ButtonFace TitleRule(const ButtonFace& face, const std::string& title, const std
         return out;
     }
     if (!face.caption.empty()) out.caption = title;
-    out.hint = title;
+    // An assigned button's tooltip is never empty: without a title it is
+    // the file name, as a new path would make it.
+    out.hint = title.empty() && !path.empty() ? FileNamePart(path) : title;
     return out;
 }
 
@@ -106,8 +108,6 @@ bool Storable(const std::string& text) { return text::toCp932Checked(text).lossl
 std::string UnstorableText(const std::string& what) {
     return "設定ファイルに保存できない文字が" + what + "に含まれています！！";
 }
-
-std::string QuotedArgument(const std::string& file) { return "\"" + file + "\""; }
 
 Point DialogPlace(const Rect& button, int screenWidth, int dialogWidth) {
     const int left = button.left + dialogWidth >= screenWidth ? screenWidth - dialogWidth : button.left;

@@ -40,7 +40,9 @@ struct ButtonFace {
 // The tooltip of a button without a registration.
 inline constexpr const char* kUnregistered = "未登録";
 
-// After writing the title `title` (the button's path is `path`).
+// After writing the title `title` (the button's path is `path`). The
+// tooltip is the title, or the file name of an assigned button's path when
+// the title is empty.
 ButtonFace TitleRule(const ButtonFace& face, const std::string& title, const std::string& path);
 // After writing a non-empty path `path` other than the one the button had.
 ButtonFace PathRule(const ButtonFace& face, const std::string& title, const std::string& path);
@@ -64,9 +66,6 @@ std::string StartErrorText(Processes& proc, std::uint32_t code);
 bool Storable(const std::string& text);
 // The refusal of a text it cannot hold; `what` names the text.
 std::string UnstorableText(const std::string& what);
-
-// A file name as one argument of a command line.
-std::string QuotedArgument(const std::string& file);
 
 // Where the settings dialog of a button opens: at the button's left edge,
 // or flush with the screen's right edge when it would reach it; one pixel

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include "launcher/CommandLine.h"
+
 namespace wd::launcher {
 
 namespace {
@@ -14,8 +16,6 @@ bool sameIgnoringCase(const std::string& a, const std::string& b) {
     return a.size() == b.size() &&
            std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
 }
-
-std::string quoted(const std::string& s) { return QuotedArgument(s); }
 
 }  // namespace
 
@@ -75,8 +75,8 @@ bool StartsThroughShell(const std::string& path, const std::optional<std::string
 
 ProcessCommand LaunchCommand(const std::string& path, const std::string& options, const std::string& executable) {
     if (sameIgnoringCase(executable, path))
-        return ProcessCommand{path, options.empty() ? quoted(path) : quoted(path) + " " + options};
-    return ProcessCommand{executable, quoted(executable) + " " + quoted(path)};
+        return ProcessCommand{path, options.empty() ? QuotedArgument(path) : QuotedArgument(path) + " " + options};
+    return ProcessCommand{executable, QuotedArgument(executable) + " " + QuotedArgument(path)};
 }
 
 bool ListsAfterAPause(const std::string& className) {

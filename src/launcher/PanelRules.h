@@ -62,8 +62,8 @@ struct ProcessCommand {
 };
 // The file is a program when the shell names the file itself as its
 // program (letter case aside): "<exe>" <options>. A document gets its
-// program: "<exe>" "<document>". Names are quoted, so blanks in them do
-// not split them.
+// program: "<exe>" "<document>". Names are quoted as the program's
+// splitting gives them back (see QuotedArgument).
 ProcessCommand LaunchCommand(const std::string& path, const std::string& options, const std::string& executable);
 
 // Windows of these classes take a moment to show their title: the launch

@@ -92,7 +92,9 @@ void LauncherPanel::LabelOnDblClick(int n) {
             host.message(launcher::StartErrorText(p.proc, started.errorCode));
             return;
         }
-        p.proc.waitForInputIdle(started.pid, kIdleLimitMs);
+        // The process stays held until its window is found: its id is
+        // only ours while the process is.
+        started.process->waitForInputIdle(kIdleLimitMs);
         ListAfterLaunch(WaitForWindowOf(started.pid), true);
         return;
     }

@@ -4,6 +4,7 @@
 // the win32 side converts at the W calls.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -80,10 +81,22 @@ struct StartInfo {
     Rect placement;
 };
 
+// A process this program started, held open from its start for as long as
+// this lives: a wait reaches that very process, also once it has ended and
+// its id may belong to another. Its thread is not held.
+class StartedProcess {
+public:
+    virtual ~StartedProcess() = default;
+    // WaitForInputIdle: returns once the process waits for input, has
+    // ended, or `ms` milliseconds passed.
+    virtual void waitForInputIdle(std::uint32_t ms) = 0;
+};
+
 struct StartResult {
     bool started = false;
     std::uint32_t errorCode = 0;
     ProcessId pid = 0;
+    std::unique_ptr<StartedProcess> process;  // set when started
 };
 
 class Processes {
@@ -102,8 +115,8 @@ public:
     virtual ModuleQuery firstModulePath(ProcessId pid) = 0;
     // QueryFullProcessImageNameW, where the system has it.
     virtual std::string fullImageName(ProcessId pid) = 0;
+    // The process comes back held; dropping the result releases it.
     virtual StartResult createProcess(const StartInfo& info) = 0;
-    virtual void waitForInputIdle(ProcessId pid, std::uint32_t ms) = 0;
     virtual void winExec(const std::string& commandLine) = 0;
     virtual std::string errorText(std::uint32_t code) = 0;
 };

@@ -1,6 +1,7 @@
 #include "shell/ShellCommands.h"
 
 #include "app/TaskMain.h"
+#include "launcher/CommandLine.h"
 #include "launcher/LaunchRules.h"
 #include "shell/ShellRules.h"
 #include "text/Cp932.h"
@@ -112,7 +113,7 @@ void ShellCommands::BtnSelectOpenClick() {
 void ShellCommands::PopupMenuTimeDateClick() {
     const SystemFolders folders = m.p.sys.systemFolders();
     const std::string rundll = shell::SystemProgramPath(folders, shell::ProgramHome::System, "rundll32.exe");
-    m.p.proc.winExec("\"" + rundll + "\" shell32.dll,Control_RunDLL timedate.cpl");
+    m.p.proc.winExec(launcher::QuotedArgument(rundll) + " shell32.dll,Control_RunDLL timedate.cpl");
 }
 
 void ShellCommands::PopupTaskmgrClick() {
@@ -121,7 +122,7 @@ void ShellCommands::PopupTaskmgrClick() {
     // The task manager of the system's own bitness: a 32-bit one cannot
     // show the 64-bit programs, and newer systems have none.
     info.application = shell::SystemProgramPath(folders, shell::ProgramHome::Native, "taskmgr.exe");
-    info.commandLine = "\"" + info.application + "\"";
+    info.commandLine = launcher::QuotedArgument(info.application);
     const StartResult r = m.p.proc.createProcess(info);
     if (!r.started) ShowStartError(r.errorCode);
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "launcher/CommandLine.h"
+
 namespace wd::shell {
 
 ShellCommand ShellCommandFor(int index) {
@@ -53,10 +55,12 @@ std::string LastPathComponent(const std::string& path) {
 
 std::string FileManagerArgument(const std::string& path) {
     const std::string p = WithoutTrailingBackslash(path);
-    // A root keeps its backslash, which would escape a closing quote; it
-    // has neither spaces nor commas to protect.
+    // The file manager reads its command line by rules of its own: a
+    // quoted path that ends in a backslash opens nothing there. A root
+    // keeps its backslash and goes unquoted; it has neither blanks nor
+    // commas to protect, and the system's splitting gives it back too.
     if (!p.empty() && p.back() == '\\') return p;
-    return "\"" + p + "\"";
+    return launcher::QuotedArgument(p);
 }
 
 int FolderShowCommand(bool normal, bool maximized, bool minimized, bool favourite) {

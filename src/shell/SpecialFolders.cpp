@@ -5,6 +5,7 @@
 
 #include "app/TaskMain.h"
 #include "groups/FavouriteSlots.h"
+#include "launcher/CommandLine.h"
 #include "settings/IniFile.h"
 #include "shell/ShellRules.h"
 #include "ui/Build.h"
@@ -145,7 +146,7 @@ void SpecialFolders::OpenFolder(std::size_t row) {
 
     StartInfo info;
     info.application = shell::SystemProgramPath(p.sys.systemFolders(), shell::ProgramHome::Windows, "explorer.exe");
-    info.commandLine = "\"" + info.application + "\" " + shell::FileManagerArgument(path);
+    info.commandLine = launcher::QuotedArgument(info.application) + " " + shell::FileManagerArgument(path);
     info.showCommand = shell::FolderShowCommand(popupListView2Normal->checked, popupListView2Maximize->checked,
                                                 popupListView2Minimize->checked, popupListView2Favorite->checked);
     info.usePlacement = true;
@@ -162,7 +163,7 @@ void SpecialFolders::OpenFolder(std::size_t row) {
         m.shell.ShowStartError(started.errorCode);
         return;
     }
-    p.proc.waitForInputIdle(started.pid, kIdleWaitMs);
+    started.process->waitForInputIdle(kIdleWaitMs);
 
     const std::uint32_t start = p.sys.tickCount();
     Hwnd found = 0;

@@ -180,4 +180,39 @@ lb_open_box_focused() {
 check "launch button: an icon file chosen in the file-open dialog and the slider's next icon show on the button" \
     icon_from_a_file
 
+# OK with the title cleared and the same path: the tooltip is the file name.
+SHELL32='C:\windows\system32\shell32.dll'
+title_cleared_hint() {
+    open_dialog || return 1
+    wd_probe set-text "$(field 1)" "" && wd_probe set-text "$(field 2)" "$NOTEPAD_EXE" || return 1
+    wd_probe click "$DIALOG" OK >/dev/null
+    saw "updated |$NOTEPAD_EXE|||0|$SHELL32|1|notepad.exe" && eventually dialog_gone
+}
+check "launch button: OK with the title cleared leaves the file name as its tooltip" title_cleared_hint
+
+# A program that writes down the arguments it got, as its C run-time and
+# the shell's splitting give them, in its own folder.
+cp "$WD_BUILD/wdargs.exe" "$SCRATCH/wdargs.exe"
+ARGS_EXE=$(winepath -w "$SCRATCH/wdargs.exe" 2>/dev/null)
+ARGS_LOG="$SCRATCH/wdargs.txt"
+args_lines_are() { [ "$(grep -c '' "$ARGS_LOG" 2>/dev/null)" -ge "$1" ]; }
+dropped_paths_arrive_whole() {
+    open_dialog || return 1
+    wd_probe set-text "$(field 2)" "$ARGS_EXE" || return 1
+    wd_probe click "$DIALOG" OK >/dev/null
+    saw "updated |$ARGS_EXE|||0|$SHELL32|1|wdargs.exe" && eventually dialog_gone || return 1
+    rm -f "$ARGS_LOG"
+    # A drive root, and a folder with a blank and its trailing backslash:
+    # a backslash before the closing quote would swallow it.
+    local folder wanted
+    folder="$(winepath -w "$DOCS" 2>/dev/null)\\"
+    wd_probe drop "$LAUNCH" 'C:\' >/dev/null || return 1
+    wait_until 30 'args_lines_are 2' || { echo "  the program did not start"; return 1; }
+    wd_probe drop "$LAUNCH" "$folder" >/dev/null || return 1
+    wait_until 30 'args_lines_are 4' || { echo "  the program did not start again"; return 1; }
+    wanted=$(printf 'crt\t%s\nshell\t%s\ncrt\t%s\nshell\t%s' 'C:\' 'C:\' "$folder" "$folder")
+    same "$(cat "$ARGS_LOG")" "$wanted" "arguments received"
+}
+check "launch button: a dropped drive root and a folder with a blank reach the program whole" dropped_paths_arrive_whole
+
 wd_probe close "$GALLERY" >/dev/null
