@@ -149,13 +149,14 @@ ky_open_dialog() {
 ky_title_field() {
     wd_probe children "$KY_DIALOG" | awk '$2 == "Edit"' | sort -t' ' -k5,5n | head -1 | handle_of
 }
-# Types into the dialog's title field, clicked first.
+# Types over the text of the dialog's title field, clicked first.
 ky_type_title() {  # text
     local field x y
     field=$(ky_title_field)
     read -r x y <<<"$(wd_probe children "$KY_DIALOG" | grep -F "$field " | centre_of)"
     click_at "$x" "$y"
     wait_until 20 "ky_focus_is $field" >/dev/null || { echo "  the title field has no focus"; return 1; }
+    keys_to "$KY_DIALOG" End shift+Home
     xdotool type --delay 20 "$1"
     KY_WANT=$1
     wait_until 20 '[ -n "$(wd_probe children "$KY_DIALOG" | grep -F " Edit \"$KY_WANT\" ")" ]' >/dev/null ||
