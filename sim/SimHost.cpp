@@ -129,12 +129,29 @@ void SimHost::choose(ui::ItemChoice& list, int index) {
     if (list.onChange) fire(list.onChange);
 }
 
-void SimHost::pressEscape(ui::Form& form) {
-    for (const auto& c : form.controls())
-        if (c->isCancel && c->enabled && c->visible) {
-            click(*c);
-            return;
+ui::KeyRoute SimHost::pressKey(ui::Control& focused, unsigned key, bool shift) {
+    ui::Form* form = formOf(focused);
+    if (!form) return {};
+    const ui::KeyRoute route = ui::RouteKey(*form, &focused, key, shift);
+    if (route.to == ui::KeyRoute::To::Press) {
+        click(*route.target);
+    } else if (route.to == ui::KeyRoute::To::Control) {
+        if (auto* list = dynamic_cast<ui::ListView*>(&focused)) {
+            // Copies: a handler may free the list.
+            auto down = list->onKeyDown;
+            auto up = list->onKeyUp;
+            if (down) fire([&] { down(key); });
+            if (up) fire([&] { up(key); });
+        } else if (auto* field = dynamic_cast<ui::Edit*>(&focused)) {
+            keyUp(*field, key);
         }
+    }
+    return route;
+}
+
+void SimHost::pressEscape(ui::Form& form) {
+    const ui::KeyRoute route = ui::RouteKey(form, nullptr, ui::key::Escape, false);
+    if (route.to == ui::KeyRoute::To::Press) click(*route.target);
 }
 
 void SimHost::closeBox(ui::Form& form) {

@@ -83,7 +83,12 @@ public:
     void dropFiles(ui::Control& control, const std::vector<std::string>& files);
     // A choice in a list: click, then change.
     void choose(ui::ItemChoice& list, int index);
-    // Escape presses the form's cancel button.
+    // A key pressed while `focused` has the focus, routed as the real
+    // host routes the form's keys (ui::RouteKey): a button it presses is
+    // clicked; a key left to a list reaches its key handlers (down, then
+    // up), one left to a text field its key release. Gives the route.
+    ui::KeyRoute pressKey(ui::Control& focused, unsigned key, bool shift = false);
+    // Escape with no control focused: the form's cancel button.
     void pressEscape(ui::Form& form);
     // The close box of a form without a say of its own: a modal one is
     // cancelled.

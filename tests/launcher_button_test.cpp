@@ -279,6 +279,10 @@ TEST(LaunchSettingsDialog, EveryCancelDiscardsTheStateAndIconChanges) {
     } cancels[] = {
         {"button", [](sim::SimHost& host, LaunchSettingsDialog& d) { host.click(*d.buttonCancel); }},
         {"Escape", [](sim::SimHost& host, LaunchSettingsDialog& d) { host.pressEscape(d.form); }},
+        {"Escape in a field",
+         [](sim::SimHost& host, LaunchSettingsDialog& d) { host.pressKey(*d.editTitle, ui::key::Escape); }},
+        {"Enter on the focused cancel button",
+         [](sim::SimHost& host, LaunchSettingsDialog& d) { host.pressKey(*d.buttonCancel, ui::key::Enter); }},
         {"close box", [](sim::SimHost& host, LaunchSettingsDialog& d) { host.closeBox(d.form); }},
     };
     for (const auto& cancel : cancels) {
@@ -304,6 +308,29 @@ TEST(LaunchSettingsDialog, EveryCancelDiscardsTheStateAndIconChanges) {
         h.host.click(*h.button);
         EXPECT_EQ(h.button->ShowCommand, 1) << cancel.how;
     }
+}
+
+TEST(LaunchSettingsDialog, EnterIsOkUnlessAnotherButtonHasTheFocus) {
+    ButtonHost h;
+    h.button->SetProgramPath(kEdit);
+    // From a field: OK, with what was typed.
+    h.openDialog([&](LaunchSettingsDialog& d) {
+        d.editTitle->caption = "typed";
+        h.host.pressKey(*d.editTitle, ui::key::Enter);
+        EXPECT_FALSE(d.form.shown);
+    });
+    EXPECT_EQ(h.button->ProgramTitle(), "typed");
+    EXPECT_EQ(h.updates, std::vector<std::string>{kEdit});
+    // On the focused 参照: the file-open dialog, and the dialog stays.
+    h.host.fileNames.push_back(kReadMe);
+    h.openDialog([&](LaunchSettingsDialog& d) {
+        h.host.pressKey(*d.buttonBrowse, ui::key::Enter);
+        EXPECT_TRUE(d.form.shown);
+        EXPECT_EQ(d.editPath->caption, kReadMe);
+        h.host.pressEscape(d.form);
+    });
+    EXPECT_EQ(h.host.fileDialogs, 1);
+    EXPECT_EQ(h.updates.size(), 1u);
 }
 
 TEST(LaunchSettingsDialog, IconSliderAndDefault) {

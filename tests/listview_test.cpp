@@ -249,6 +249,8 @@ TEST(ListView, MenuKeysNeedTheFocusedRowToBeSelected) {
              {"F12, focused row not selected", 1, 0, 123, false},
              {"F9, focused and selected", 1, 1, 120, true},
              {"another key, focused and selected", 1, 1, 121, false},
+             {"the menu key, focused and selected", 1, 1, ui::key::Menu, true},
+             {"the menu key, focused row not selected", 0, 1, ui::key::Menu, false},
          }) {
         ListFixture s(3);
         s.m.taskBar.listView1->items[static_cast<std::size_t>(c.focused)].focused = true;

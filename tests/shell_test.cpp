@@ -341,10 +341,13 @@ TEST(SpecialFolders, KeysAndFullPathTitles) {
     s.check(m.folders.popupListView2Favorite);
     auto& list = *m.folders.listView2;
     list.items[s.documentsRow()].selected = true;
-    s.host.fire([&] { list.onKeyDown(65); });  // "A"
+    // Pressed in the form as the user presses them: Enter and Space are
+    // the list's, not the form's, and it says so to the host.
+    EXPECT_TRUE(list.wantsKey(ui::key::Enter) && list.wantsKey(ui::key::Space));
+    s.host.pressKey(list, 'A');
     EXPECT_TRUE(s.desk.started.empty());
-    s.host.fire([&] { list.onKeyDown(13); });
-    s.host.fire([&] { list.onKeyDown(32); });
+    EXPECT_EQ(s.host.pressKey(list, ui::key::Enter).to, ui::KeyRoute::To::Control);
+    s.host.pressKey(list, ui::key::Space);
     EXPECT_EQ(s.desk.started.size(), 2u);
     const Hwnd opened = s.opened();
     EXPECT_TRUE(s.listed(opened));

@@ -364,9 +364,21 @@ bool ListViewWidget::press(UINT msg, WPARAM w, LPARAM l) {
 bool ListViewWidget::message(UINT msg, WPARAM w, LPARAM l, LRESULT& result) {
     result = 0;
     if (msg == WM_LBUTTONDOWN || msg == WM_LBUTTONDBLCLK) return press(msg, w, l);
+    auto* list = dynamic_cast<ui::ListView*>(live());
+    // A list that takes the keyboard's menu request hears it as one key
+    // down, whichever keys asked (the menu key, Shift+F10): the request,
+    // not the menu key's own press, and no menu of the list's at its corner.
+    const bool menuKey = list && list->wantsKey(ui::key::Menu);
+    if (msg == WM_CONTEXTMENU && l == -1 && menuKey) {
+        if (auto handler = list->onKeyDown) {
+            readScroll();
+            fire([handler] { handler(ui::key::Menu); });
+        }
+        return true;
+    }
     if (msg == WM_KEYDOWN || msg == WM_KEYUP) {
-        auto* list = dynamic_cast<ui::ListView*>(live());
         auto handler = list ? (msg == WM_KEYDOWN ? list->onKeyDown : list->onKeyUp) : nullptr;
+        if (msg == WM_KEYDOWN && w == VK_APPS && menuKey) handler = nullptr;
         if (handler) {
             readScroll();
             const auto key = static_cast<unsigned>(w);

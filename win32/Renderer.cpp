@@ -314,33 +314,52 @@ void Renderer::flush() {
     deadViews_.clear();
 }
 
-// Keys move between the controls of our forms as in a dialog (Tab, Enter
-// on a focused button); everything else goes its usual way.
+// The model control whose window, or a window inside it, has the focus.
+ui::Control* Renderer::controlAt(HWND focus, HWND top) const {
+    for (HWND h = focus; h && h != top; h = GetParent(h))
+        if (Widget* w = widgetOf(h)) return w->live();
+    return nullptr;
+}
+
+// The form's keys are routed by the model before the system's dialog keys
+// see them: Enter, Escape and Tab reach the control with the focus when it
+// takes them (its model's keys, for which it answers WM_GETDLGCODE, or a
+// system control's own needs: an open drop-down list, a field that takes
+// tabs), else they press the form's buttons or move the focus. The other
+// keys go the dialog way (arrows between buttons, mnemonics).
 bool Renderer::dialogKey(MSG& msg) {
     if (msg.message < WM_KEYFIRST || msg.message > WM_KEYLAST || !msg.hwnd) return false;
     HWND top = GetAncestor(msg.hwnd, GA_ROOT);
-    for (const auto& v : views_) {
-        if (v->hwnd() != top || v->closing) continue;
-        // Escape presses a modal form's cancel button, unless the control
-        // with the focus takes the key itself (an open drop-down list).
-        if (msg.message == WM_KEYDOWN && msg.wParam == VK_ESCAPE && v->modal &&
-            !(SendMessageW(msg.hwnd, WM_GETDLGCODE, msg.wParam, reinterpret_cast<LPARAM>(&msg)) &
-              (DLGC_WANTALLKEYS | DLGC_WANTMESSAGE))) {
-            if (HWND cancel = v->cancelButton()) {
-                SendMessageW(cancel, BM_CLICK, 0, 0);
-                return true;
-            }
-        }
-        // Tab goes in the model's order (our stacking puts later controls
-        // on top, so the system's own walk would go backwards).
-        if (msg.message == WM_KEYDOWN && msg.wParam == VK_TAB &&
-            !(SendMessageW(msg.hwnd, WM_GETDLGCODE, msg.wParam, reinterpret_cast<LPARAM>(&msg)) & DLGC_WANTTAB)) {
-            if (HWND next = v->nextTabStop(GetFocus(), GetKeyState(VK_SHIFT) < 0)) SetFocus(next);
+    FormView* view = nullptr;
+    for (const auto& v : views_)
+        if (v->hwnd() == top && !v->closing) view = v.get();
+    if (!view) return false;
+    const auto key = static_cast<unsigned>(msg.wParam);
+    if (msg.message == WM_KEYDOWN && (key == ui::key::Enter || key == ui::key::Escape || key == ui::key::Tab)) {
+        const LRESULT code = SendMessageW(msg.hwnd, WM_GETDLGCODE, msg.wParam, reinterpret_cast<LPARAM>(&msg));
+        if ((code & DLGC_WANTMESSAGE) || (key == ui::key::Tab && (code & DLGC_WANTTAB))) return false;
+        const ui::KeyRoute route =
+            ui::RouteKey(view->form, controlAt(msg.hwnd, top), key, GetKeyState(VK_SHIFT) < 0);
+        switch (route.to) {
+        case ui::KeyRoute::To::Press: {
+            Widget* button = view->widgetOf(route.target);
+            HWND h = button ? button->hwnd() : nullptr;
+            if (!h || !IsWindowVisible(h) || !IsWindowEnabled(h)) return false;
+            SendMessageW(h, BM_CLICK, 0, 0);
             return true;
         }
-        return IsDialogMessageW(top, &msg) != FALSE;
+        case ui::KeyRoute::To::NextControl:
+        case ui::KeyRoute::To::PreviousControl:
+            // In the model's order (our stacking puts later controls on
+            // top, so the system's own walk would go backwards).
+            if (HWND next = view->nextTabStop(GetFocus(), route.to == ui::KeyRoute::To::PreviousControl))
+                SetFocus(next);
+            return true;
+        case ui::KeyRoute::To::Control:
+            return false;
+        }
     }
-    return false;
+    return IsDialogMessageW(top, &msg) != FALSE;
 }
 
 int Renderer::run() {

@@ -78,6 +78,7 @@ private:
     FormView* viewOwning(const ui::Control& control) const;
     HWND boxOwner() const;
     bool dialogKey(MSG& msg);
+    ui::Control* controlAt(HWND focus, HWND top) const;
     void flush();
     Point origin(const ui::Control& control);
 

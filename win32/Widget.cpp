@@ -237,6 +237,7 @@ void Widget::push() {
 
 LRESULT Widget::handle(UINT msg, WPARAM w, LPARAM l) {
     LRESULT result = 0;
+    if (msg == WM_GETDLGCODE) return dialogCode(w, l);
     if (message(msg, w, l, result)) return result;
     if (route(msg, w, l, result)) return result;
     if (msg == WM_CONTEXTMENU && contextMenu(w, l)) return 0;
@@ -339,6 +340,18 @@ void Widget::filesDropped(WPARAM drop) {
     if (!c || !c->acceptFiles || !c->onDropFiles) return;
     auto f = c->onDropFiles;
     fire([f, files] { f(files); });
+}
+
+// What the control takes of the dialog keys: the system control's own
+// answer, and the whole message for a key its model takes itself, so that
+// no dialog manager turns it into a press of the form's buttons.
+LRESULT Widget::dialogCode(WPARAM w, LPARAM l) {
+    LRESULT code = callNative(WM_GETDLGCODE, w, l);
+    const auto* m = reinterpret_cast<const MSG*>(l);
+    const ui::Control* c = live();
+    if (c && m && (m->message == WM_KEYDOWN || m->message == WM_KEYUP) && c->wantsKey(static_cast<unsigned>(m->wParam)))
+        code |= DLGC_WANTMESSAGE;
+    return code;
 }
 
 bool Widget::contextMenu(WPARAM, LPARAM l) {

@@ -120,6 +120,7 @@ private:
     void mouseReleased(ui::MouseButton button, int x, int y);
     void filesDropped(WPARAM drop);  // an HDROP
     bool contextMenu(WPARAM w, LPARAM l);
+    LRESULT dialogCode(WPARAM w, LPARAM l);
     bool route(UINT msg, WPARAM w, LPARAM l, LRESULT& result);
 
     friend LRESULT CALLBACK subclassProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);

@@ -41,6 +41,7 @@ void SpecialFolders::buildFolderList(ui::Control& tab) {
     listView2->hint = "各ﾌｫﾙﾀﾞをﾀﾞﾌﾞﾙｸﾘｯｸで開きます";
     listView2->onDblClick = [this] { ListView2DblClick(); };
     listView2->onKeyDown = [this](unsigned key) { ListView2KeyDown(key); };
+    listView2->wantsKeys = {ui::key::Space, ui::key::Enter};
 
     popupMenuListView2 = &form.add<ui::PopupMenu>("PopupMenuListView2", &form);
     auto item = [&](const char* name, const char* caption) {
@@ -99,7 +100,7 @@ void SpecialFolders::ListView2DblClick() {
 }
 
 void SpecialFolders::ListView2KeyDown(unsigned key) {
-    if (key == 32 || key == 13) ListView2DblClick();
+    if (key == ui::key::Space || key == ui::key::Enter) ListView2DblClick();
 }
 
 void SpecialFolders::PopupMenuListView2Popup() {

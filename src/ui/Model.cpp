@@ -24,6 +24,44 @@ void Range::setPosition(int value) {
     if (onChange) onChange();
 }
 
+bool Control::wantsKey(unsigned key) const {
+    return std::find(wantsKeys.begin(), wantsKeys.end(), key) != wantsKeys.end();
+}
+
+namespace {
+
+// Shown and usable: enabled and visible, and so is everything it lies on.
+bool Pressable(const Control& control) {
+    for (const Control* c = &control; c; c = c->parent)
+        if (!c->enabled || !c->visible) return false;
+    return true;
+}
+
+bool IsPushButton(const Control& control) {
+    return control.kind == Kind::Button || control.kind == Kind::BitBtn;
+}
+
+Control* FirstButton(const Form& form, bool Control::*role) {
+    for (const auto& c : form.controls())
+        if ((*c).*role && IsPushButton(*c) && Pressable(*c)) return c.get();
+    return nullptr;
+}
+
+}  // namespace
+
+KeyRoute RouteKey(const Form& form, Control* focused, unsigned key, bool shift) {
+    using To = KeyRoute::To;
+    if (focused && focused->wantsKey(key)) return {To::Control, focused};
+    if (key == key::Tab) return {shift ? To::PreviousControl : To::NextControl, nullptr};
+    if (key == key::Enter) {
+        if (focused && IsPushButton(*focused) && Pressable(*focused)) return {To::Press, focused};
+        if (Control* button = FirstButton(form, &Control::isDefault)) return {To::Press, button};
+    }
+    if (key == key::Escape)
+        if (Control* button = FirstButton(form, &Control::isCancel)) return {To::Press, button};
+    return {To::Control, focused};
+}
+
 int DpiOf(const Control& control) {
     for (const Control* c = &control; c; c = c->parent)
         if (c->kind == Kind::Form) return static_cast<const Form*>(c)->dpi;

@@ -40,6 +40,15 @@ enum class Kind {
 
 enum class MouseButton { Left, Right, Middle };
 
+// Virtual-key codes of the keys the form's rules and the handlers name.
+namespace key {
+constexpr unsigned Tab = 9, Enter = 13, Escape = 27, Space = 32;
+// The keyboard's own request for a context menu: the menu key, and
+// Shift+F10, which the system treats as the same request.
+constexpr unsigned Menu = 93;
+constexpr unsigned F9 = 120, F12 = 123;
+}  // namespace key
+
 struct MouseEvent {
     MouseButton button = MouseButton::Left;
     bool doubleClick = false;
@@ -97,6 +106,14 @@ public:
     bool isCancel = false;           // the Escape key presses it
     bool acceptFiles = false;        // files dropped on it reach onDropFiles
     bool autoSize = false;           // a label: as wide and as high as its text
+    // Keys (virtual-key codes, key::...) that its own key handler takes
+    // while it has the focus: the form's keys (Enter for the default
+    // button, Escape for the cancel button, Tab to the next control) leave
+    // these to it. key::Menu stands for the keyboard's context-menu
+    // request, which then reaches the key handler instead of opening the
+    // control's menu at its corner.
+    std::vector<unsigned> wantsKeys;
+    bool wantsKey(unsigned key) const;
 
     std::function<void()> onClick;
     std::function<void()> onDblClick;
@@ -308,6 +325,19 @@ private:
 
 // The DPI of the form a control belongs to (96 outside a form).
 int DpiOf(const Control& control);
+
+// Where a key pressed in a form goes, before the control with the focus
+// sees it. That control keeps the keys it wants (wantsKeys); otherwise
+// Enter presses the focused button, or else the form's default button,
+// Escape presses the form's cancel button, and Tab and Shift+Tab move to
+// the next or the previous control. Every other key, and Enter or Escape
+// in a form without such a button, goes to the control.
+struct KeyRoute {
+    enum class To { Control, Press, NextControl, PreviousControl };
+    To to = To::Control;
+    Control* target = nullptr;  // the control that takes the key, or the button it presses
+};
+KeyRoute RouteKey(const Form& form, Control* focused, unsigned key, bool shift);
 
 struct HintStyle {
     bool enabled = true;

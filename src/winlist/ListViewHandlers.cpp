@@ -7,11 +7,6 @@
 
 namespace wd {
 
-namespace {
-constexpr unsigned kF9 = 120;
-constexpr unsigned kF12 = 123;
-}  // namespace
-
 void TaskBarTab::SetListMenuAutoPopup(bool on) { m.groups.popupMenuListView->autoPopup = on; }
 
 void TaskBarTab::ShowMinimizeAllTexts() {
@@ -106,7 +101,9 @@ std::string TaskBarTab::ListView1InfoTip() {
 
 void TaskBarTab::ListView1KeyDown(unsigned key) {
     WindowTable& t = m.table;
-    if (key != kF9 && key != kF12) return;
+    // The keyboard's own menu request (the menu key, Shift+F10) opens the
+    // menu the same way, beside the selected row, not at the pointer.
+    if (key != ui::key::F9 && key != ui::key::F12 && key != ui::key::Menu) return;
     auto& items = listView1->items;
     auto focused = std::find_if(items.begin(), items.end(), [](const ui::ListItem& i) { return i.focused; });
     if (focused == items.end() || !focused->selected) return;

@@ -53,6 +53,7 @@ void TaskBarTab::build(ui::Control& tab) {
     listView1->onInfoTip = [this] { return ListView1InfoTip(); };
     listView1->onKeyDown = [this](unsigned key) { ListView1KeyDown(key); };
     listView1->onKeyUp = [this](unsigned key) { ListView1KeyUp(key); };
+    listView1->wantsKeys = {ui::key::F9, ui::key::F12, ui::key::Menu};
 
     popupMenuSelection = &form.add<ui::PopupMenu>("PopupMenuSelection", &form);
     popupMenuSelectAll = &ui::addMenuItem(form, *popupMenuSelection, "PopupMenuSelectAll", "全て選択(&A)");

@@ -24,6 +24,7 @@ relist      relist.sh
 groups      groups.sh
 permenu     permenu.sh
 shell       shell.sh
+keys        keys.sh
 titlestrip  titlestrip.sh
 refresh     refresh.sh
 settings    settings.sh hardening.sh
