@@ -16,6 +16,8 @@ void TitleStrip::build() {
     version = &ui::addMenuItem(form, *popupMenuForm, "Version", "ﾊﾞｰｼﾞｮﾝ情報(&A)...");
     trayIconShow = &ui::addMenuItem(form, *popupMenuForm, "TrayIconShow", "ﾄﾚｲｱｲｺﾝ表示(&S)");
     trayIconShow->checked = true;
+    arrangeOnOwnMonitor =
+        &ui::addMenuItem(form, *popupMenuForm, "ArrangeOnOwnMonitor", "WinDeckのﾓﾆﾀｰに並べる(&M)");
     help1 = &ui::addMenuItem(form, *popupMenuForm, "Help1", "ヘルプ(&H)");
     exitItem = &ui::addMenuItem(form, *popupMenuForm, "Exit", "終了(&X)");
     f.buttonExit->popupMenu = popupMenuForm;
@@ -23,6 +25,7 @@ void TitleStrip::build() {
     exitItem->onClick = [this] { ExitClick(); };
     version->onClick = [this] { VersionClick(); };
     trayIconShow->onClick = [this] { TrayIconShowClick(); };
+    arrangeOnOwnMonitor->onClick = [this] { ArrangeOnOwnMonitorClick(); };
     help1->onClick = [this] { Help1Click(); };
     f.labelTitle->onDblClick = [this] { LabelTitleDblClick(); };
     f.panel1->onMouseDown = [this](const ui::MouseEvent& e) { Panel1MouseDown(e); };
@@ -95,6 +98,11 @@ void TitleStrip::TrayMessage(std::uint32_t mouseMessage) {
     default:
         break;
     }
+}
+
+void TitleStrip::ArrangeOnOwnMonitorClick() {
+    arrangeOnOwnMonitor->checked = !arrangeOnOwnMonitor->checked;
+    m.settings.SaveSettings();
 }
 
 // A restarted shell forgets the icons of the notification area.

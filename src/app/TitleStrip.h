@@ -26,6 +26,7 @@ public:
     ui::PopupMenu* popupMenuForm = nullptr;
     ui::MenuItem* version = nullptr;
     ui::MenuItem* trayIconShow = nullptr;
+    ui::MenuItem* arrangeOnOwnMonitor = nullptr;
     ui::MenuItem* help1 = nullptr;
     ui::MenuItem* exitItem = nullptr;
 
@@ -36,6 +37,9 @@ public:
     void LabelTitleDblClick();
     void MainFormShowClick();
     void TrayIconShowClick();
+    void ArrangeOnOwnMonitorClick();
+    // Tiling, cascade and the placements take WinDeck's own monitor.
+    bool OwnMonitorChosen() const { return arrangeOnOwnMonitor && arrangeOnOwnMonitor->checked; }
     void TrayMessage(std::uint32_t mouseMessage);
     void TaskbarCreated();
     void VersionClick();
