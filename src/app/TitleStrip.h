@@ -21,6 +21,9 @@ public:
     bool Unfolded = true;
     int SavedPanelHeight = 18;
     bool FormShown = true;
+    // The key combination of "[Setting] HotKey=", as the file names it.
+    std::string HotKeyText;
+    static constexpr int kHotKeyId = 1;
     std::unique_ptr<TAboutBox> aboutBox;
 
     ui::PopupMenu* popupMenuForm = nullptr;
@@ -42,6 +45,11 @@ public:
     bool OwnMonitorChosen() const { return arrangeOnOwnMonitor && arrangeOnOwnMonitor->checked; }
     void TrayMessage(std::uint32_t mouseMessage);
     void TaskbarCreated();
+    // Start-up: takes the hotkey, or says once why it cannot.
+    void RegisterHotKey();
+    // Shows the form in front with its window list focused; folds it
+    // when it was in front already.
+    void HotKeyPressed();
     void VersionClick();
     void Help1Click();
     void ExitClick();

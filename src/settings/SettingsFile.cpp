@@ -43,6 +43,8 @@ void SettingsFile::LoadSettings() {
         const settings::IniFile ini(m.p.files);
         trayIconShow->checked = ini.readBool(kSetting, "IconShowChecked", true);
         m.strip.arrangeOnOwnMonitor->checked = ini.readBool(kSetting, "ArrangeOnOwnMonitor", false);
+        // Set by hand only: nothing here writes it.
+        m.strip.HotKeyText = ini.readString(kSetting, "HotKey", "");
         m.launcher.LaunchButtonCount = std::clamp(ini.readInt(kSetting, "BtnNo", 3), 1, 100);
         pageControl1->activePage = ini.readInt(kSetting, "ActivePage", 0);
         // A command the list lacks falls back to the first.
