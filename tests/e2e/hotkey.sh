@@ -2,6 +2,7 @@
 # folded or hidden WinDeck in front with its window list focused, and folds
 # it when it is in front; a combination another program holds and a text
 # that is no combination are told once at start-up, and WinDeck runs on.
+# Then the tiling on WinDeck's own monitor, which Wine gives one of.
 # Sourced by run.sh.
 
 HK_INI="$WD_BUILD/windeck.ini"
@@ -96,4 +97,28 @@ hk_bad_text() {
     windeck_end
 }
 check "hotkey: a text that is no combination is told once at start-up, and WinDeck runs on" hk_bad_text
+
+# "[Setting] ArrangeOnOwnMonitor=1" under Wine: its virtual desktop is one
+# monitor (so was an Xvfb with two screens, with and without Xinerama), so
+# the tiling through the system's monitor query lands as without it: two
+# windows top to bottom beside the 20-pixel taskbar, over its inner edge.
+mon_rects() { for w in "$NOTEPAD" "$REGEDIT"; do wd_probe info "$w" | value rect; done | sort -n -k2 | tr '\n' ' '; }
+mon_checked() { [ "$(wd_probe list-items "$(hk_list)" | grep -c 'checked=1')" = 2 ]; }
+hk_list() { wd_probe children "$FORM" | awk '$2 == "SysListView32" { print $1; exit }'; }
+mon_one_monitor_tiles() {
+    printf '[Setting]\r\nArrangeOnOwnMonitor=1\r\n' >"$HK_INI"
+    windeck_start
+    same "$(wd_probe monitors)" "monitor 0 0 1024 768 work 0 0 1024 748 primary" "the monitors Wine reports" || return 1
+    double_click_at 150 109
+    wait_until 30 hk_unfolded || { echo "  not unfolded"; return 1; }
+    pointer_away 700 720 "$FORM"
+    click_at $(button_centre "$FORM" 全て選択)
+    wait_until 30 mon_checked || { echo "  the rows are not checked"; return 1; }
+    click_at $(button_centre "$FORM" 上下に並べて表示)
+    wait_until 30 '[ "$(mon_rects)" = "0 0 1024 375 0 375 1024 750 " ]'
+    same "$(mon_rects)" "0 0 1024 375 0 375 1024 750 " "the two windows" || return 1
+    shot 73-own-monitor-tiled
+    windeck_end
+}
+check "hotkey: with ArrangeOnOwnMonitor=1 on Wine's one monitor, two windows tile beside its taskbar" mon_one_monitor_tiles
 rm -f "$HK_INI"
