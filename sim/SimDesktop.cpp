@@ -341,6 +341,48 @@ void SimDesktop::showWindow(Hwnd h, int command) {
 
 void SimDesktop::keyEvent(std::uint8_t virtualKey, bool up) { COUNT(); keys.emplace_back(virtualKey, up); }
 Point SimDesktop::screenSize() { COUNT(); return screen; }
+std::optional<MonitorInfo> SimDesktop::monitorOf(Hwnd w) {
+    COUNT();
+    const SimWindow* win = window(w);
+    if (!win) return std::nullopt;
+    auto infoOf = [&](const SimMonitor& m) {
+        const bool primary = m.rect.left == 0 && m.rect.top == 0;
+        return MonitorInfo{m.rect, m.work ? *m.work : primary ? workArea() : m.rect};
+    };
+    if (monitors.empty()) return infoOf(SimMonitor{Rect{0, 0, screen.x, screen.y}, std::nullopt});
+    // Most of the window, else the nearest, as MONITOR_DEFAULTTONEAREST.
+    const Rect r = windowRect(w);
+    const SimMonitor* best = nullptr;
+    long long bestArea = 0, bestDistance = 0;
+    for (const SimMonitor& m : monitors) {
+        const long long across = std::max(0, std::min(r.right, m.rect.right) - std::max(r.left, m.rect.left));
+        const long long down = std::max(0, std::min(r.bottom, m.rect.bottom) - std::max(r.top, m.rect.top));
+        const long long dx = std::max({0, m.rect.left - r.right, r.left - m.rect.right});
+        const long long dy = std::max({0, m.rect.top - r.bottom, r.top - m.rect.bottom});
+        const long long distance = dx * dx + dy * dy;
+        if (!best || across * down > bestArea || (bestArea == 0 && across * down == 0 && distance < bestDistance)) {
+            best = &m;
+            bestArea = across * down;
+            bestDistance = distance;
+        }
+    }
+    return infoOf(*best);
+}
+
+bool SimDesktop::registerHotKey(Hwnd w, int id, std::uint32_t modifiers, std::uint32_t key) {
+    COUNT();
+    if (hotKeysTaken.count({modifiers, key})) return false;
+    for (const HotKey& k : hotKeys)
+        if ((k.modifiers == modifiers && k.key == key) || (k.window == w && k.id == id)) return false;
+    hotKeys.push_back({w, id, modifiers, key});
+    return true;
+}
+
+void SimDesktop::unregisterHotKey(Hwnd w, int id) {
+    COUNT();
+    std::erase_if(hotKeys, [&](const HotKey& k) { return k.window == w && k.id == id; });
+}
+
 Point SimDesktop::cursorPos() { COUNT(); return cursor; }
 void SimDesktop::setCursorPos(Point p) { COUNT(); cursor = p; }
 

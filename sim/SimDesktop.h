@@ -62,6 +62,14 @@ struct SimProgram {
     std::string title;  // empty: the program's file name
 };
 
+// A monitor of the desktop. Without a work area of its own it has none of
+// the taskbar: all of it is work area, except for the primary monitor (the
+// one at 0, 0), whose work area is what the taskbar window leaves.
+struct SimMonitor {
+    Rect rect;
+    std::optional<Rect> work;
+};
+
 class SimDesktop final : public WindowSystem, public Processes, public Shell, public System, public Files {
 public:
     SimDesktop();
@@ -75,7 +83,17 @@ public:
     void removeTaskbar();
     Rect workArea() const;
     ProcessId addProcess(SimProcess proc);  // pid assigned when 0
-    Point screen{1024, 768};
+    Point screen{1024, 768};  // the primary monitor
+    // The monitors when there are several; none: the primary one alone.
+    std::vector<SimMonitor> monitors;
+    // Key combinations that other programs hold, as (modifiers, key).
+    std::set<std::pair<std::uint32_t, std::uint32_t>> hotKeysTaken;
+    struct HotKey {
+        Hwnd window;
+        int id;
+        std::uint32_t modifiers, key;
+    };
+    std::vector<HotKey> hotKeys;  // ours, registered
     Point cursor{500, 500};
     ProcessId ownPid = 1000;
     bool ntPlatform = true;
@@ -154,6 +172,9 @@ public:
     void showWindow(Hwnd w, int command) override;
     void keyEvent(std::uint8_t virtualKey, bool up) override;
     Point screenSize() override;
+    std::optional<MonitorInfo> monitorOf(Hwnd w) override;
+    bool registerHotKey(Hwnd w, int id, std::uint32_t modifiers, std::uint32_t key) override;
+    void unregisterHotKey(Hwnd w, int id) override;
     Point cursorPos() override;
     void setCursorPos(Point p) override;
     std::vector<std::pair<std::uint8_t, bool>> keys;  // keyEvent log

@@ -174,6 +174,8 @@ std::string SimHost::openFileName(const ui::Form&) {
 
 void SimHost::releaseForm(ui::Form& form) { released.push_back(form.name); }
 
+void SimHost::focus(ui::Control& control) { focused = &control; }
+
 void SimHost::refresh() {
     if (!mainForm) return;
     if (auto* title = mainForm->find("LabelTitle")) titlesSeen.push_back(title->caption);

@@ -109,6 +109,8 @@ public:
     void closeForm(ui::Form& form) override;
     std::string openFileName(const ui::Form& owner) override;
     void releaseForm(ui::Form& form) override;
+    void focus(ui::Control& control) override;
+    ui::Control* focused = nullptr;  // where the keyboard focus was put last
 
 private:
     SimDesktop& desktop_;

@@ -259,6 +259,14 @@ bool FormWidget::message(UINT msg, WPARAM w, LPARAM l, LRESULT& result) {
         }
         return true;
     }
+    if (msg == WM_HOTKEY) {
+        if (f.onHotKey) {
+            auto handler = f.onHotKey;
+            const int id = static_cast<int>(w);
+            fire([handler, id] { handler(id); });
+        }
+        return true;
+    }
     if (msg == renderer().taskbarCreatedMessage() && msg != 0) {
         if (f.onTaskbarCreated) fire(f.onTaskbarCreated);
         return true;

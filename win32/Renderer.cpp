@@ -290,6 +290,13 @@ Point Renderer::screenToClient(const ui::Control& control, Point p) {
 
 void Renderer::applyHintStyle(const ui::HintStyle& style) { hints_.applyStyle(style); }
 
+void Renderer::focus(ui::Control& control) {
+    syncAll();  // its window may be made by this push (a page shown first)
+    if (FormView* view = viewOwning(control))
+        if (Widget* widget = view->widgetOf(&control))
+            if (widget->hwnd()) SetFocus(widget->hwnd());
+}
+
 void Renderer::beginFormDrag(ui::Form& form) {
     FormView* view = viewOf(form);
     if (!view || !view->hwnd()) return;

@@ -39,6 +39,7 @@ public:
     void closeForm(ui::Form& form) override;
     std::string openFileName(const ui::Form& owner) override;
     void releaseForm(ui::Form& form) override;
+    void focus(ui::Control& control) override;
 
     // The message loop of the program; returns the exit code.
     int run();

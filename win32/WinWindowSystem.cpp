@@ -144,6 +144,26 @@ void WinWindowSystem::keyEvent(std::uint8_t virtualKey, bool up) {
 
 Point WinWindowSystem::screenSize() { return Point{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}; }
 
+std::optional<MonitorInfo> WinWindowSystem::monitorOf(Hwnd w) {
+    HMONITOR monitor = MonitorFromWindow(toHwnd(w), MONITOR_DEFAULTTONEAREST);
+    MONITORINFO info{};
+    info.cbSize = sizeof info;
+    if (!monitor || !GetMonitorInfoW(monitor, &info)) return std::nullopt;
+    auto rect = [](const RECT& r) { return Rect{r.left, r.top, r.right, r.bottom}; };
+    return MonitorInfo{rect(info.rcMonitor), rect(info.rcWork)};
+}
+
+bool WinWindowSystem::registerHotKey(Hwnd w, int id, std::uint32_t modifiers, std::uint32_t key) {
+    // Held down, the key repeats; without MOD_NOREPEAT each repeat would
+    // fold or show WinDeck again. Systems before 7 refuse the flag.
+    constexpr UINT kNoRepeat = 0x4000;
+    if (RegisterHotKey(toHwnd(w), id, modifiers | kNoRepeat, key)) return true;
+    if (GetLastError() == ERROR_HOTKEY_ALREADY_REGISTERED) return false;
+    return RegisterHotKey(toHwnd(w), id, modifiers, key) != FALSE;
+}
+
+void WinWindowSystem::unregisterHotKey(Hwnd w, int id) { UnregisterHotKey(toHwnd(w), id); }
+
 Point WinWindowSystem::cursorPos() {
     POINT p{};
     GetCursorPos(&p);

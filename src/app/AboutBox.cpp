@@ -1,6 +1,7 @@
 #include "app/AboutBox.h"
 
 #include "ui/Build.h"
+#include "windeck_version.h"
 
 namespace wd {
 
@@ -25,8 +26,8 @@ TAboutBox::TAboutBox(Platform& platform, const ui::Form& mainForm)
         return &c;
     };
     ui::place(form, "ProgramIcon", panel, rectXYWH(8, 8, 32, 32), {}, ui::Kind::Label).image = "ICON1";
-    text("ProductName", 8, "DAXO WinDeck for Windows");
-    text("Version", 22, "Version 3.2");
+    text("ProductName", 8, WD_PRODUCT_NAME);
+    text("Version", 22, "Version " WD_VERSION_TEXT);
     text("Copyright", 36, "WinDeck Project");
     mail = text("Mail", 52, "mailto:windeck@example.org");
     url = text("Url", 66, "https://windeck.example.org/");

@@ -2,6 +2,7 @@
 // the tray icon and the "x" button's menu.
 #include "app/TitleStrip.h"
 
+#include "app/HotKey.h"
 #include "app/TaskMain.h"
 #include "ui/Build.h"
 
@@ -16,6 +17,8 @@ void TitleStrip::build() {
     version = &ui::addMenuItem(form, *popupMenuForm, "Version", "ﾊﾞｰｼﾞｮﾝ情報(&A)...");
     trayIconShow = &ui::addMenuItem(form, *popupMenuForm, "TrayIconShow", "ﾄﾚｲｱｲｺﾝ表示(&S)");
     trayIconShow->checked = true;
+    arrangeOnOwnMonitor =
+        &ui::addMenuItem(form, *popupMenuForm, "ArrangeOnOwnMonitor", "WinDeckのﾓﾆﾀｰに並べる(&M)");
     help1 = &ui::addMenuItem(form, *popupMenuForm, "Help1", "ヘルプ(&H)");
     exitItem = &ui::addMenuItem(form, *popupMenuForm, "Exit", "終了(&X)");
     f.buttonExit->popupMenu = popupMenuForm;
@@ -23,6 +26,7 @@ void TitleStrip::build() {
     exitItem->onClick = [this] { ExitClick(); };
     version->onClick = [this] { VersionClick(); };
     trayIconShow->onClick = [this] { TrayIconShowClick(); };
+    arrangeOnOwnMonitor->onClick = [this] { ArrangeOnOwnMonitorClick(); };
     help1->onClick = [this] { Help1Click(); };
     f.labelTitle->onDblClick = [this] { LabelTitleDblClick(); };
     f.panel1->onMouseDown = [this](const ui::MouseEvent& e) { Panel1MouseDown(e); };
@@ -31,6 +35,9 @@ void TitleStrip::build() {
     f.buttonFormShow->onClick = [this] { MainFormShowClick(); };
     form.onTrayMessage = [this](std::uint32_t message) { TrayMessage(message); };
     form.onTaskbarCreated = [this] { TaskbarCreated(); };
+    form.onHotKey = [this](int id) {
+        if (id == kHotKeyId) HotKeyPressed();
+    };
 }
 
 void TitleStrip::Panel1MouseDown(const ui::MouseEvent& e) {
@@ -97,9 +104,43 @@ void TitleStrip::TrayMessage(std::uint32_t mouseMessage) {
     }
 }
 
+void TitleStrip::ArrangeOnOwnMonitorClick() {
+    arrangeOnOwnMonitor->checked = !arrangeOnOwnMonitor->checked;
+    m.settings.SaveSettings();
+}
+
 // A restarted shell forgets the icons of the notification area.
 void TitleStrip::TaskbarCreated() {
     if (trayIconShow->checked) p.shell.notifyIcon(TrayOp::Add, m.frame.trayIcon);
+}
+
+void TitleStrip::RegisterHotKey() {
+    const ParsedHotKey parsed = ParseHotKey(HotKeyText);
+    if (parsed.kind == ParsedHotKey::None) return;
+    if (parsed.kind == ParsedHotKey::Bad) {
+        host.message("設定ファイルの HotKey=" + HotKeyText +
+                     " はキーの組み合わせとして読めません。\r\nホットキーなしで動きます。");
+        return;
+    }
+    if (!p.win.registerHotKey(m.form.handle, kHotKeyId, parsed.chord.modifiers, parsed.chord.key))
+        host.message("ホットキー " + HotKeyText + " は他のプログラムが使っています。\r\nホットキーなしで動きます。");
+}
+
+void TitleStrip::HotKeyPressed() {
+    const bool inFront = p.win.foreground() == m.form.handle;
+    if (HotKeyPressAction(FormShown, Unfolded, inFront) == HotKeyAction::Fold) {
+        LabelTitleDblClick();
+        return;
+    }
+    if (!FormShown) {
+        FormShown = true;
+        m.form.shown = true;
+    }
+    if (!Unfolded) LabelTitleDblClick();
+    m.frame.pageControl1->activePage = 0;  // the "Task Bar" tab, where the list is
+    host.refresh();
+    p.win.setForeground(m.form.handle);
+    host.focus(*m.taskBar.listView1);
 }
 
 void TitleStrip::VersionClick() { host.showModal(aboutBox->form); }

@@ -21,11 +21,15 @@ public:
     bool Unfolded = true;
     int SavedPanelHeight = 18;
     bool FormShown = true;
+    // The key combination of "[Setting] HotKey=", as the file names it.
+    std::string HotKeyText;
+    static constexpr int kHotKeyId = 1;
     std::unique_ptr<TAboutBox> aboutBox;
 
     ui::PopupMenu* popupMenuForm = nullptr;
     ui::MenuItem* version = nullptr;
     ui::MenuItem* trayIconShow = nullptr;
+    ui::MenuItem* arrangeOnOwnMonitor = nullptr;
     ui::MenuItem* help1 = nullptr;
     ui::MenuItem* exitItem = nullptr;
 
@@ -36,8 +40,16 @@ public:
     void LabelTitleDblClick();
     void MainFormShowClick();
     void TrayIconShowClick();
+    void ArrangeOnOwnMonitorClick();
+    // Tiling, cascade and the placements take WinDeck's own monitor.
+    bool OwnMonitorChosen() const { return arrangeOnOwnMonitor && arrangeOnOwnMonitor->checked; }
     void TrayMessage(std::uint32_t mouseMessage);
     void TaskbarCreated();
+    // Start-up: takes the hotkey, or says once why it cannot.
+    void RegisterHotKey();
+    // Shows the form in front with its window list focused; folds it
+    // when it was in front already.
+    void HotKeyPressed();
     void VersionClick();
     void Help1Click();
     void ExitClick();

@@ -4,6 +4,7 @@
 // and the gate that decides whether the shell's own commands may be used.
 #include <string>
 
+#include "arrange/OwnMonitor.h"
 #include "platform/Platform.h"
 #include "platform/Types.h"
 #include "ui/Model.h"
@@ -51,6 +52,12 @@ public:
     int GetShellLevel();
     // Runs a method of the shell's automation object when the level allows.
     bool RunShellAutomation(const std::string& method);
+
+    // The screen the commands arrange on, and the area the favourites'
+    // defaults and the launch's fallback are taken in: the primary screen,
+    // or WinDeck's own monitor when that is chosen.
+    arrange::ArrangeScreen ArrangeScreen();
+    Rect PlacementArea();
 
     // Brings CurrentWindow out of the minimized state before it is moved;
     // `rows`, when a command visits many, hears of the windows it restores.

@@ -105,12 +105,13 @@ void Arrangement::showNotice(const std::string& text) {
 void Arrangement::ButtonHorizontalClick() {
     WindowTable& t = m.table;
     const int n = t.CheckedRowCount();
-    const Rect bar = arrange::FindTaskbar(p.win);
+    const arrange::ArrangeScreen screen = ArrangeScreen();
     if (!t.SelectionActive) {
         if (RunShellAutomation(TileVertical ? "TileVertically" : "TileHorizontally")) t.UndoAvailable = true;
         return;
     }
-    const arrange::TilePlan plan = arrange::PlanTiling(p.win.screenSize(), bar, TileVertical, n);
+    const arrange::TilePlan plan =
+        arrange::OnDesktop(arrange::PlanTiling(screen.size, screen.taskbar, TileVertical, n), screen.origin);
     if (plan.kind == arrange::TileKind::Nothing || !t.WindowHandles) return;
     if (plan.kind == arrange::TileKind::Single) {
         for (int row = 0; row < t.RowCount(); ++row)
@@ -151,9 +152,11 @@ void Arrangement::ButtonCascadeClick() {
         if (RunShellAutomation("CascadeWindows")) t.UndoAvailable = true;
         return;
     }
-    const arrange::CascadePlan plan =
-        arrange::PlanCascade(p.win.screenSize(), arrange::FindTaskbar(p.win),
-                             {popupMenuLeftCascade->checked, popupMenuRightCascade->checked}, t.CheckedRowCount());
+    const arrange::ArrangeScreen screen = ArrangeScreen();
+    const arrange::CascadePlan plan = arrange::OnDesktop(
+        arrange::PlanCascade(screen.size, screen.taskbar,
+                             {popupMenuLeftCascade->checked, popupMenuRightCascade->checked}, t.CheckedRowCount()),
+        screen.origin);
     std::size_t step = 0;
     RowResolver rows(t, t.CheckedRows());
     for (int row = 0; t.WindowHandles && row < t.RowCount() && step < plan.cells.size(); ++row) {

@@ -4,7 +4,9 @@
 
 namespace wd::groups {
 
-FavouritePlace DefaultFavourite(Point screen) { return {10, 10, screen.x * 75 / 100, screen.y * 70 / 100}; }
+FavouritePlace DefaultFavourite(const Rect& area) {
+    return {area.left + 10, area.top + 10, area.width() * 75 / 100, area.height() * 70 / 100};
+}
 
 std::string FavouriteSection(std::size_t slot) { return ui::Numbered("ListViewE", slot); }
 
@@ -14,8 +16,8 @@ std::string FavouriteCaption(std::size_t slot, const FavouritePlace& p) {
            "×" + std::to_string(p.height) + (slot < kFavouriteSlots ? kAccelerators[slot] : "");
 }
 
-FavouritePlace ReadFavourite(const settings::IniFile& ini, std::size_t slot, Point screen) {
-    const FavouritePlace def = DefaultFavourite(screen);
+FavouritePlace ReadFavourite(const settings::IniFile& ini, std::size_t slot, const Rect& area) {
+    const FavouritePlace def = DefaultFavourite(area);
     const std::string section = FavouriteSection(slot);
     return {ini.readInt(section, "Left", def.left), ini.readInt(section, "Top", def.top),
             ini.readInt(section, "Width", def.width), ini.readInt(section, "Height", def.height)};

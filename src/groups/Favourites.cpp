@@ -19,9 +19,9 @@ ui::MenuItem* PerWindowMenu::FavouriteRegistration(std::size_t slot) const {
 
 void PerWindowMenu::SetFavouriteCaptions() {
     const settings::IniFile ini(p.files);
-    const Point screen = p.win.screenSize();
+    const Rect area = m.arrangement.PlacementArea();
     for (std::size_t n = 0; n < kFavouriteSlots; ++n) {
-        const std::string caption = groups::FavouriteCaption(n, groups::ReadFavourite(ini, n, screen));
+        const std::string caption = groups::FavouriteCaption(n, groups::ReadFavourite(ini, n, area));
         ui::MenuItem* registration = FavouriteRegistration(n);
         ui::MenuItem* choice = FavouriteChoice(n);
         if (!registration || !choice) continue;
@@ -56,7 +56,7 @@ void PerWindowMenu::ApplyFavourite(std::size_t slot) {
     groups::FavouritePlace place;
     {
         const settings::IniFile ini(p.files);
-        place = groups::ReadFavourite(ini, slot, p.win.screenSize());
+        place = groups::ReadFavourite(ini, slot, m.arrangement.PlacementArea());
     }
     if (FavouriteArmed && row) {
         t.SelectRowWindow(*row);

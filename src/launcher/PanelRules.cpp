@@ -63,8 +63,8 @@ std::string DeleteQuestion(const std::string& title) {
     return title + " のｱｲｺﾝを削除します。\r\n\r\n復旧は出来ませんが宜しいですか?";
 }
 
-Rect LaunchPlacement(const std::optional<groups::FavouritePlace>& current) {
-    const Rect none = rectXYWH(0, 0, 640, 480);
+Rect LaunchPlacement(const std::optional<groups::FavouritePlace>& current, Point corner) {
+    const Rect none = rectXYWH(corner.x, corner.y, 640, 480);
     if (!current || current->width <= 0 || current->height <= 0) return none;
     return rectXYWH(current->left, current->top, current->width, current->height);
 }

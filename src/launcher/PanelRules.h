@@ -45,9 +45,10 @@ std::string DeleteQuestion(const std::string& title);
 
 // --- The launch from a row's label, at the current favourite placement ---
 
-// Where the new window is asked to open: the current favourite, or (0, 0)
-// 640 x 480 when none is current or the stored one has no area.
-Rect LaunchPlacement(const std::optional<groups::FavouritePlace>& current);
+// Where the new window is asked to open: the current favourite, or 640 x
+// 480 at `corner` (the screen's top-left) when none is current or the
+// stored one has no area.
+Rect LaunchPlacement(const std::optional<groups::FavouritePlace>& current, Point corner = {});
 
 // Whether the row's file starts through the shell's "open" (no placement):
 // when the shell names no program for it, or it is the browser itself.

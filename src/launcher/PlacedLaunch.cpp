@@ -19,14 +19,15 @@ constexpr std::uint32_t kTitlePauseMs = 1000;
 
 Rect LauncherPanel::CurrentPlacement() {
     std::optional<groups::FavouritePlace> current;
+    const Rect area = m.arrangement.PlacementArea();
     for (std::size_t i = 0; i < groups::kFavouriteSlots; ++i) {
         const ui::MenuItem* choice = m.groups.FavouriteChoice(i);
         if (!choice || !choice->checked) continue;
         const settings::IniFile ini(p.files);
-        current = groups::ReadFavourite(ini, i, p.win.screenSize());
+        current = groups::ReadFavourite(ini, i, area);
         break;
     }
-    return launcher::LaunchPlacement(current);
+    return launcher::LaunchPlacement(current, Point{area.left, area.top});
 }
 
 Hwnd LauncherPanel::WaitForWindowOf(ProcessId pid) {

@@ -13,6 +13,13 @@
 
 namespace wd {
 
+// A monitor as the system reports it: its rectangle on the desktop and its
+// work area (the rectangle less its own taskbar and other docked bars).
+struct MonitorInfo {
+    Rect monitor;
+    Rect work;
+};
+
 class WindowSystem {
 public:
     virtual ~WindowSystem() = default;
@@ -57,6 +64,14 @@ public:
     virtual void showWindow(Hwnd w, int command) = 0;  // without waiting, as moveWindow
     virtual void keyEvent(std::uint8_t virtualKey, bool up) = 0;
     virtual Point screenSize() = 0;  // primary screen, pixels
+    // The monitor that holds most of the window (the nearest one when none
+    // does); none when the system cannot say.
+    virtual std::optional<MonitorInfo> monitorOf(Hwnd w) = 0;
+    // A system-wide key combination for the window (WM_HOTKEY with `id`);
+    // false when it cannot be had, for instance another program holds it.
+    // Modifiers and key as RegisterHotKey takes them.
+    virtual bool registerHotKey(Hwnd w, int id, std::uint32_t modifiers, std::uint32_t key) = 0;
+    virtual void unregisterHotKey(Hwnd w, int id) = 0;
     virtual Point cursorPos() = 0;
     virtual void setCursorPos(Point p) = 0;
 };

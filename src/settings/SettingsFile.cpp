@@ -42,6 +42,9 @@ void SettingsFile::LoadSettings() {
     {
         const settings::IniFile ini(m.p.files);
         trayIconShow->checked = ini.readBool(kSetting, "IconShowChecked", true);
+        m.strip.arrangeOnOwnMonitor->checked = ini.readBool(kSetting, "ArrangeOnOwnMonitor", false);
+        // Set by hand only: nothing here writes it.
+        m.strip.HotKeyText = ini.readString(kSetting, "HotKey", "");
         m.launcher.LaunchButtonCount = std::clamp(ini.readInt(kSetting, "BtnNo", 3), 1, 100);
         pageControl1->activePage = ini.readInt(kSetting, "ActivePage", 0);
         // A command the list lacks falls back to the first.
@@ -80,6 +83,11 @@ void SettingsFile::SaveSettings() {
     const ui::MenuItem* const popupMenuRightCascade = m.arrangement.popupMenuRightCascade;
     settings::IniFile ini(m.p.files);
     ini.writeBool(kSetting, "IconShowChecked", m.strip.trayIconShow->checked);
+    // Off is the key's absence, so that a file that never had it stays as it was.
+    if (m.strip.arrangeOnOwnMonitor->checked)
+        ini.writeBool(kSetting, "ArrangeOnOwnMonitor", true);
+    else
+        ini.deleteKey(kSetting, "ArrangeOnOwnMonitor");
     ini.writeInt(kSetting, "BtnNo", m.launcher.upDown1->position);
     ini.writeInt(kSetting, "ActivePage", m.frame.pageControl1->activePage);
     ini.writeInt(kSetting, "ActiveCombo", m.shell.comboBox1->itemIndex);

@@ -125,14 +125,15 @@ void SpecialFolders::PopupListView2NormalClick() {
 
 Rect SpecialFolders::FavouritePlacement() {
     const settings::IniFile ini(m.p.files);
+    const Rect area = m.arrangement.PlacementArea();
     for (std::size_t n = 0; n < groups::kFavouriteSlots; ++n) {
         const ui::MenuItem* choice = m.groups.FavouriteChoice(n);
         if (!choice || !choice->checked) continue;
-        const groups::FavouritePlace f = groups::ReadFavourite(ini, n, m.p.win.screenSize());
+        const groups::FavouritePlace f = groups::ReadFavourite(ini, n, area);
         return rectXYWH(f.left, f.top, f.width, f.height);
     }
     // No favourite chosen: where the label launch puts a program then.
-    return rectXYWH(0, 0, 640, 480);
+    return rectXYWH(area.left, area.top, 640, 480);
 }
 
 void SpecialFolders::OpenFolder(std::size_t row) {

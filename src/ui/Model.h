@@ -295,6 +295,8 @@ public:
     std::function<void(std::uint32_t mouseMessage)> onTrayMessage;
     // The shell's taskbar was created anew ("TaskbarCreated").
     std::function<void()> onTaskbarCreated;
+    // A hotkey the form registered was pressed (WM_HOTKEY with its id).
+    std::function<void(int id)> onHotKey;
     // The pointer came onto the form or any control on it.
     std::function<void()> onMouseEnter;
     // The application became active or inactive.
@@ -381,6 +383,8 @@ public:
     // Frees the real windows of a form that has closed, now, so that its
     // model can go right after; never from inside the form's own handlers.
     virtual void releaseForm(Form& form) = 0;
+    // The keyboard focus to a control of a shown form.
+    virtual void focus(Control& control) = 0;
 };
 
 }  // namespace wd::ui

@@ -35,6 +35,7 @@ hung        hung.sh
 foundation  foundation.sh
 session     session.sh
 planted     planted.sh
+hotkey      hotkey.sh
 "
 # Stops a suite that hangs; it counts as failed.
 SUITE_LIMIT=${WD_SUITE_LIMIT:-900}

@@ -189,6 +189,17 @@ greeting() {
 }
 check "titlestrip: the About box greets the user" greeting
 
+# The product and the version that CMakeLists.txt keeps, which the version
+# resource carries too.
+about_version() {
+    local version kids
+    version=$(sed -n 's/^project(WinDeck VERSION \([0-9][0-9.]*\).*/\1/p' "$WD_ROOT/CMakeLists.txt")
+    kids=$(wd_probe children "$ABOUT")
+    grep -qF '"DAXO WinDeck for Windows"' <<<"$kids" && grep -qF "\"Version $version\"" <<<"$kids" ||
+        { echo "  wanted Version $version in: $(grep -o '"[^"]*"' <<<"$kids" | tr '\n' ' ')"; return 1; }
+}
+check "titlestrip: the About box shows the product and the version of CMakeLists.txt" about_version
+
 about_ok() {
     wd_probe click "$ABOUT" OK >/dev/null
     wait_until 30 '[ "$(wd_probe info "$ABOUT" | value visible)" = 0 ]' || { echo "  still shown"; return 1; }

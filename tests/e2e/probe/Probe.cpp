@@ -52,6 +52,9 @@
 //                                     "busy" after MS, default 10000)
 //   wdprobe settle-at X Y [MS]        the same for the window at a screen point
 //   wdprobe settle-focus [MS]         the same for the active window
+//   wdprobe hold-hotkey MODS VK MS    holds a hotkey as another program would:
+//                                     "held", then "pressed" at each press
+//   wdprobe monitors                  every monitor: rectangle, work area
 //   wdprobe top-at X Y                the top-level window at a screen point, and the
 //                                     file name of its program
 //   wdprobe drop HWND FILE...         drops the files on the window (WM_DROPFILES)
@@ -205,7 +208,7 @@ int wmain(int argc, wchar_t** argv) {
         {L"screen", screen},     {L"popup", popup},       {L"user", user},       {L"set-check", setCheck},
         {L"show", show},         {L"end-session", endSession}, {L"hang", hang}, {L"hung", hung}, {L"in-move", inMove}, {L"load", load},
         {L"menu", menu},         {L"settle", settle},     {L"settle-at", settleAt}, {L"settle-focus", settleFocus},
-        {L"top-at", topAt},
+        {L"top-at", topAt},      {L"hold-hotkey", holdHotKey}, {L"monitors", monitors},
         {L"drop", drop},         {L"set-text", setText},
         {L"window", window},
         {L"timed-type", timedType},

@@ -56,6 +56,8 @@ int window(const Args&);
 int user(const Args&);
 int endSession(const Args&);
 int hang(const Args&);
+int holdHotKey(const Args&);
+int monitors(const Args&);
 int hung(const Args&);
 int inMove(const Args&);
 int load(const Args&);
