@@ -1,8 +1,10 @@
 // Display scaling: the form designed at 96 DPI shown at the monitor's DPI,
-// and the window list's pixel rules (hit tests, menu points, the boundary
-// below the last row, the scroll snap) at the rows' real height.
+// the window list's pixel rules (hit tests, menu points, the boundary
+// below the last row, the scroll snap) at the rows' real height, and boxes
+// placed by their rules in screen pixels, kept inside the work area.
 #include "Fixture.h"
 #include "settings/IniFile.h"
+#include "ui/KeepInside.h"
 
 namespace wd::test {
 
@@ -161,6 +163,33 @@ TEST(DisplayScaling, MouseMoveBoundaryAndKeyMenuPointUseTheRealRows) {
                   (Point{origin.x + ui::Scaled(20, dpi) + ui::Scaled(16, dpi), origin.y + row * 2 + ui::Scaled(8, dpi)}))
             << dpi;
     }
+}
+
+// A placed box moves the least that keeps it inside the work area; one
+// larger than the area along an axis goes to the area's left or top edge.
+TEST(DisplayScaling, KeepInsideMovesABoxTheLeast) {
+    const Rect area{0, 0, 1024, 738};  // a taskbar along the bottom
+    struct Case {
+        const char* what;
+        Rect box, kept;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"inside", rectXYWH(100, 100, 300, 150), rectXYWH(100, 100, 300, 150)},
+             {"touching every edge", Rect{0, 0, 1024, 738}, Rect{0, 0, 1024, 738}},
+             {"off the left edge", rectXYWH(-40, 100, 300, 150), rectXYWH(0, 100, 300, 150)},
+             {"off the top edge", rectXYWH(100, -1, 300, 150), rectXYWH(100, 0, 300, 150)},
+             {"off the right edge (the paste question at 836)", rectXYWH(836, 344, 333, 148),
+              rectXYWH(691, 344, 333, 148)},
+             {"off the bottom edge, onto the taskbar", rectXYWH(335, 535, 627, 247), rectXYWH(335, 491, 627, 247)},
+             {"off a corner", rectXYWH(900, 700, 300, 150), rectXYWH(724, 588, 300, 150)},
+             {"wider than the area", rectXYWH(200, 100, 1100, 150), rectXYWH(0, 100, 1100, 150)},
+             {"taller than the area", rectXYWH(200, 100, 300, 800), rectXYWH(200, 0, 300, 800)},
+             {"larger than the area, far off", rectXYWH(-3000, 5000, 1100, 800), rectXYWH(0, 0, 1100, 800)},
+         })
+        EXPECT_EQ(ui::KeepInside(c.box, area), c.kept) << c.what;
+    // A work area that does not start at the origin: the taskbar on top.
+    EXPECT_EQ(ui::KeepInside(rectXYWH(10, 5, 100, 50), Rect{0, 30, 1024, 768}), rectXYWH(10, 30, 100, 50));
+    EXPECT_EQ(ui::KeepInside(rectXYWH(10, 5, 100, 800), Rect{0, 30, 1024, 768}), rectXYWH(10, 30, 100, 800));
 }
 
 // Moving to a monitor of another DPI: the rows take the new height, the list

@@ -327,7 +327,7 @@ public:
     virtual void message(const std::string& text) = 0;
     virtual bool confirm(const std::string& text) = 0;  // Yes / No
     // The same question in a box whose top-left corner is at that screen
-    // point.
+    // point, or as near it as the box stays inside the work area.
     virtual bool confirmAt(const std::string& text, Point /*screen*/) { return confirm(text); }
     virtual void popup(PopupMenu& menu, Point screen) = 0;
     virtual void showModal(Form& form) = 0;
