@@ -3,6 +3,7 @@
 // below the last row, the scroll snap) at the rows' real height, and boxes
 // placed by their rules in screen pixels, kept inside the work area.
 #include "Fixture.h"
+#include "launcher/LaunchSettingsDialog.h"
 #include "settings/IniFile.h"
 #include "ui/KeepInside.h"
 
@@ -190,6 +191,42 @@ TEST(DisplayScaling, KeepInsideMovesABoxTheLeast) {
     // A work area that does not start at the origin: the taskbar on top.
     EXPECT_EQ(ui::KeepInside(rectXYWH(10, 5, 100, 50), Rect{0, 30, 1024, 768}), rectXYWH(10, 30, 100, 50));
     EXPECT_EQ(ui::KeepInside(rectXYWH(10, 5, 100, 800), Rect{0, 30, 1024, 768}), rectXYWH(10, 30, 100, 800));
+}
+
+// The settings dialog at the monitor's DPI: its window as wide as 420
+// design pixels there, one pixel below the button's real bottom edge at its
+// real left edge, flush with the screen's right edge when it would reach
+// it, and inside the work area (above the taskbar) near the bottom.
+TEST(DisplayScaling, TheSettingsDialogIsPlacedByItsRuleInScreenPixels) {
+    struct Case {
+        int dpi;
+        Point form;  // the main form's place
+        bool flushRight, aboveTaskbar;
+    };
+    for (const Case& c : std::vector<Case>{{96, {300, 20}, false, false},
+                                           {144, {300, 20}, false, false},
+                                           {144, {900, 20}, true, false},
+                                           {144, {300, 400}, false, true},
+                                           {120, {900, 500}, true, true}}) {
+        SimApp s;
+        s.desk.files[settings::IniPathFor(s.desk.exe)] =
+            "[Setting]\r\nLeft=" + std::to_string(c.form.x) + "\r\nTop=" + std::to_string(c.form.y) + "\r\n";
+        s.host.dpi = c.dpi;
+        TaskMain& m = s.start();
+        m.strip.LabelTitleDblClick();
+        TLaunchButton& button = *m.launcher.Button(1);
+        const Rect b = s.host.screenRect(button);
+        Rect dialog;
+        s.host.modalUsers.push_back([&](ui::Form& form) { dialog = s.host.windowRect(form); });
+        s.host.mouseUp(button, ui::MouseButton::Right);
+        const std::string at = std::to_string(c.dpi) + " DPI, form at " + std::to_string(c.form.x) + "," +
+                               std::to_string(c.form.y);
+        EXPECT_EQ(b.width(), ui::Scaled(20, c.dpi)) << at;
+        EXPECT_EQ(dialog.width(), ui::Scaled(LaunchSettingsDialog::kWidth, c.dpi)) << at;
+        EXPECT_EQ(dialog.height(), ui::Scaled(LaunchSettingsDialog::kClientHeight, c.dpi)) << at;
+        EXPECT_EQ(dialog.left, c.flushRight ? 1024 - dialog.width() : b.left) << at;
+        EXPECT_EQ(dialog.top, c.aboveTaskbar ? 738 - dialog.height() : b.bottom + 1) << at;
+    }
 }
 
 // Moving to a monitor of another DPI: the rows take the new height, the list

@@ -296,6 +296,19 @@ Point Renderer::clientToScreen(const ui::Control& control, Point p) {
     return Point{p.x + o.x, p.y + o.y};
 }
 
+Rect Renderer::screenRect(const ui::Control& control) {
+    FormView* view = viewOwning(control);
+    Widget* widget = view ? view->widgetOf(&control) : nullptr;
+    RECT r{};
+    if (widget && widget->hwnd() && GetWindowRect(widget->hwnd(), &r)) return Rect{r.left, r.top, r.right, r.bottom};
+    // No window of its own: each edge scaled inside its parent.
+    const int dpi = ui::DpiOf(control);
+    const Point o = control.parent ? origin(*control.parent) : Point{};
+    const Rect& b = control.bounds;
+    return Rect{o.x + ui::Scaled(b.left, dpi), o.y + ui::Scaled(b.top, dpi), o.x + ui::Scaled(b.right, dpi),
+                o.y + ui::Scaled(b.bottom, dpi)};
+}
+
 Point Renderer::screenToClient(const ui::Control& control, Point p) {
     const Point o = origin(control);
     return Point{p.x - o.x, p.y - o.y};
