@@ -224,10 +224,12 @@ dpi_dialog() {
     read -r bl bt br bb <<<"$(rect_of <<<"$DPI_BUTTON")"
     echo "  button $bl $bt $br $bb, dialog $l $t $r $b, inside $(value client <<<"$info")"
     # At the button's left edge, one pixel below its bottom; 142 times 1.5
-    # high inside.
-    same "$l $t" "$bl $((bb + 1))" "top-left corner" &&
-        same "$(value client <<<"$info" | awk '{ print $2 }')" 213 "client height" &&
-        dpi_inside "$DPI_DIALOG" "the settings dialog"
+    # high inside. Each said, whichever fails.
+    local ok=0
+    same "$l $t" "$bl $((bb + 1))" "top-left corner" || ok=1
+    same "$(value client <<<"$info" | awk '{ print $2 }')" 213 "client height" || ok=1
+    dpi_inside "$DPI_DIALOG" "the settings dialog" || ok=1
+    return $ok
 }
 check "dpi: the settings dialog opens one pixel below its button, its controls inside it" dpi_dialog
 
@@ -260,15 +262,16 @@ dpi_boxes() {
     local path
     path=$(wd_probe children "$DPI_DIALOG" | grep -F " Edit \"$DPI_NOTEPAD\" " | handle_of)
     wd_probe set-text "$path" "" && wd_probe click "$DPI_DIALOG" OK >/dev/null || return 1
+    local ok=0
     dpi_box_shows dpi-15-message || { echo "  no message"; return 1; }
-    dpi_inside "$DPI_BOX" "the message" &&
-        same "$(wd_probe answer ok | value text)" "パス名は必ず必要です！！" "message" || return 1
+    dpi_inside "$DPI_BOX" "the message" || ok=1
+    same "$(wd_probe answer ok | value text)" "パス名は必ず必要です！！" "message" || ok=1
     wait_until 30 dpi_no_box >/dev/null
     wd_probe set-text "$path" "$DPI_NOTEPAD" && wd_probe click "$DPI_DIALOG" "$(jp 削除)" >/dev/null || return 1
     dpi_box_shows dpi-16-question || { echo "  no question"; return 1; }
-    dpi_inside "$DPI_BOX" "the question" &&
-        same "$(wd_probe answer no | value text)" "このアイコンを削除してよろしいですか？" "question" || return 1
-    wait_until 30 dpi_no_box >/dev/null && dpi_close_dialog
+    dpi_inside "$DPI_BOX" "the question" || ok=1
+    same "$(wd_probe answer no | value text)" "このアイコンを削除してよろしいですか？" "question" || ok=1
+    wait_until 30 dpi_no_box >/dev/null && dpi_close_dialog && return $ok
 }
 check "dpi: the dialog's message and question have their controls inside them" dpi_boxes
 
@@ -281,8 +284,9 @@ dpi_dialog_kept() {
     read -r l t r b <<<"$(wd_probe info "$DPI_DIALOG" | value rect)"
     read -r bl _ _ _ <<<"$(rect_of <<<"$DPI_BUTTON")"
     echo "  dialog $l $t $r $b, the work area's bottom $DPI_WORK_BOTTOM"
-    same "$l $b" "$bl $DPI_WORK_BOTTOM" "left and bottom edges" || return 1
-    dpi_close_dialog
+    local ok=0
+    same "$l $b" "$bl $DPI_WORK_BOTTOM" "left and bottom edges" || ok=1
+    dpi_close_dialog && return $ok
 }
 check "dpi: a dialog that would run off the work area's bottom stays inside it" dpi_dialog_kept
 
@@ -304,9 +308,11 @@ dpi_paste_question() {
     read -r l t r b <<<"$(wd_probe info "$DPI_BOX" | value rect)"
     echo "  question $l $t $r $b"
     # Below the form's top by the box's top of 144, times 1.5.
-    same "$r $t" "1024 $((200 + 216))" "right and top edges" && dpi_inside "$DPI_BOX" "the paste question" || return 1
+    local ok=0
+    same "$r $t" "1024 $((200 + 216))" "right and top edges" || ok=1
+    dpi_inside "$DPI_BOX" "the paste question" || ok=1
     wd_probe answer no >/dev/null
-    wait_until 30 dpi_no_box >/dev/null && dpi_move_form 300 200
+    wait_until 30 dpi_no_box >/dev/null && dpi_move_form 300 200 && return $ok
 }
 check "dpi: the paste question at the form's left edge stays inside the screen's right edge" dpi_paste_question
 
