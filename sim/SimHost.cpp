@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "ui/KeepInside.h"
+
 namespace wd::sim {
 
 SimHost::SimHost(SimDesktop& desktop) : desktop_(desktop) {
@@ -37,6 +39,13 @@ void SimHost::popup(ui::PopupMenu& menu, Point screen) {
 void SimHost::showModal(ui::Form& form) {
     modals.push_back(form.name);
     form.modalResult = 0;
+    form.dpi = dpi;
+    if (form.placeAt) {
+        const Rect w = windowRect(form);
+        const Point at = form.placeAt(Point{w.width(), w.height()});
+        const Rect kept = ui::KeepInside(rectXYWH(at.x, at.y, w.width(), w.height()), desktop_.workArea());
+        form.bounds = rectXYWH(kept.left, kept.top, form.bounds.width(), form.bounds.height());
+    }
     form.shown = true;
     if (form.onShow) fire(form.onShow);
     if (!modalUsers.empty()) {
@@ -187,7 +196,8 @@ void SimHost::refresh() {
 
 Rect SimHost::windowRect(const ui::Form& form) const {
     const Rect& b = form.bounds;
-    return rectXYWH(b.left, b.top, ui::Scaled(b.width(), form.dpi), ui::Scaled(b.height(), form.dpi));
+    const int width = form.windowWidth > 0 ? form.windowWidth : b.width();
+    return rectXYWH(b.left, b.top, ui::Scaled(width, form.dpi), ui::Scaled(b.height(), form.dpi));
 }
 
 void SimHost::moveToDpi(ui::Form& form, int newDpi) {
@@ -221,6 +231,16 @@ Point SimHost::origin(const ui::Control& control) const {
 Point SimHost::clientToScreen(const ui::Control& control, Point p) {
     Point o = origin(control);
     return Point{p.x + o.x, p.y + o.y};
+}
+
+Rect SimHost::screenRect(const ui::Control& control) {
+    if (auto* form = dynamic_cast<const ui::Form*>(&control)) return windowRect(*form);
+    // Each edge scaled inside its parent, as the real controls are placed.
+    const int at = ui::DpiOf(control);
+    const Point o = control.parent ? origin(*control.parent) : Point{};
+    const Rect& b = control.bounds;
+    return Rect{o.x + ui::Scaled(b.left, at), o.y + ui::Scaled(b.top, at), o.x + ui::Scaled(b.right, at),
+                o.y + ui::Scaled(b.bottom, at)};
 }
 
 Point SimHost::screenToClient(const ui::Control& control, Point p) {

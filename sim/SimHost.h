@@ -41,7 +41,8 @@ public:
     // The form moved to a monitor of another DPI: it takes the new DPI, and
     // its lists keep their top row (their scroll origin is in real pixels).
     void moveToDpi(ui::Form& form, int newDpi);
-    // A form's window rectangle on the screen, as the real host makes it.
+    // A form's window rectangle on the screen, as the real host makes it
+    // (the sim draws no frames).
     Rect windowRect(const ui::Form& form) const;
     // The user of each modal form, in turn: what they do while it shows. A
     // form still shown after its user is done is closed by its close box.
@@ -101,6 +102,7 @@ public:
     void showModal(ui::Form& form) override;
     void refresh() override;
     Point clientToScreen(const ui::Control& control, Point p) override;
+    Rect screenRect(const ui::Control& control) override;
     Point screenToClient(const ui::Control& control, Point p) override;
     void applyHintStyle(const ui::HintStyle& style) override;
     void beginFormDrag(ui::Form& form) override;

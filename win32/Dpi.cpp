@@ -43,4 +43,14 @@ void adjustForDpi(RECT& r, DWORD style, DWORD exStyle, int dpi) {
     AdjustWindowRectEx(&r, style, FALSE, exStyle);
 }
 
+int frameWidthForDpi(DWORD style, DWORD exStyle, int dpi) {
+    using Fn = BOOL(WINAPI*)(RECT*, DWORD, BOOL, DWORD, UINT);
+    static const Fn forDpi = lookup<Fn>(user32(), "AdjustWindowRectExForDpi");
+    RECT r{0, 0, 0, 0};
+    if (forDpi && forDpi(&r, style, FALSE, exStyle, static_cast<UINT>(dpi))) return r.right - r.left;
+    r = RECT{0, 0, 0, 0};
+    AdjustWindowRectEx(&r, style, FALSE, exStyle);
+    return MulDiv(r.right - r.left, dpi, systemDpi());
+}
+
 }  // namespace wd::win32

@@ -21,5 +21,8 @@ int windowDpi(HWND h);
 int metricForDpi(int index, int dpi);
 // The window rectangle around a client rectangle, with the frame at a DPI.
 void adjustForDpi(RECT& r, DWORD style, DWORD exStyle, int dpi);
+// How much wider the window is than its inside, with the frame at a DPI
+// (scaled from the system's frame where the system has none per DPI).
+int frameWidthForDpi(DWORD style, DWORD exStyle, int dpi);
 
 }  // namespace wd::win32

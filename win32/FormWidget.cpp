@@ -6,6 +6,7 @@
 
 #include "Dpi.h"
 #include "FormView.h"
+#include "OnScreen.h"
 #include "Renderer.h"
 #include "Wide.h"
 #include "Widgets.h"
@@ -99,26 +100,33 @@ void FormWidget::restack() {
 
 // The main form's bounds are its window; another form's bounds give the
 // place of its window and the size of its inside. The place is in screen
-// pixels, the size in design pixels.
+// pixels, the size in design pixels. A form given its window's width at
+// 96 DPI has the inside that width leaves there, scaled.
 RECT FormWidget::windowRectFor(const Rect& bounds) const {
     RECT r{bounds.left, bounds.top, bounds.left + view.px(bounds.width()), bounds.top + view.px(bounds.height())};
     if (view.main) return r;
     const bool dialog = view.form.dialogBorder;
-    adjustForDpi(r, formStyle(false, dialog), formExStyle(false, dialog), view.form.dpi);
+    const DWORD style = formStyle(false, dialog), ex = formExStyle(false, dialog);
+    if (view.form.windowWidth > 0)
+        r.right = r.left + view.px(view.form.windowWidth - frameWidthForDpi(style, ex, ui::DesignDpi));
+    adjustForDpi(r, style, ex, view.form.dpi);
     OffsetRect(&r, bounds.left - r.left, bounds.top - r.top);
-    if (view.form.windowWidth > 0) r.right = r.left + view.form.windowWidth;
     return r;
 }
 
 void FormWidget::pushGeometry() {
     ui::Form& f = view.form;
     HWND h = hwnd();
-    // A centred form takes the middle of the screen each time it shows.
-    if (f.centered && view.showAllowed() && f.shown && !form_.shown) {
+    // A centred form takes the middle of the screen each time it shows, a
+    // form placed by a rule the place its rule gives for its window as it
+    // is now; either stays inside the work area of its monitor.
+    if ((f.centered || f.placeAt) && view.showAllowed() && f.shown && !form_.shown) {
         const RECT w = windowRectFor(f.bounds);
-        const int left = (GetSystemMetrics(SM_CXSCREEN) - (w.right - w.left)) / 2;
-        const int top = (GetSystemMetrics(SM_CYSCREEN) - (w.bottom - w.top)) / 2;
-        f.bounds = rectXYWH(left, top, f.bounds.width(), f.bounds.height());
+        const int width = w.right - w.left, height = w.bottom - w.top;
+        Point at{(GetSystemMetrics(SM_CXSCREEN) - width) / 2, (GetSystemMetrics(SM_CYSCREEN) - height) / 2};
+        if (f.placeAt) at = f.placeAt(Point{width, height});
+        const RECT kept = keptOnScreen(RECT{at.x, at.y, at.x + width, at.y + height});
+        f.bounds = rectXYWH(kept.left, kept.top, f.bounds.width(), f.bounds.height());
     }
     const RECT r = windowRectFor(f.bounds);
     if (!form_.valid || !EqualRect(&r, &form_.rect)) {

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "OnScreen.h"
 #include "SystemLibrary.h"
 #include "Wide.h"
 #include "Widgets.h"
@@ -26,9 +27,11 @@ LRESULT CALLBACK applicationProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
     return renderer->appMessage(h, msg, w, l);
 }
 
-// Where the next message box of this thread goes, while a question at a
-// point is asked: the box is moved there as it is activated.
+// The next message box of this thread, as it is activated, goes to the
+// point a question is asked at, if any, and stays inside the work area of
+// its monitor.
 HHOOK boxHook = nullptr;
+bool boxPlaced = false;
 POINT boxPlace{};
 
 LRESULT CALLBACK placeBox(int code, WPARAM w, LPARAM l) {
@@ -37,7 +40,11 @@ LRESULT CALLBACK placeBox(int code, WPARAM w, LPARAM l) {
         wchar_t cls[16] = {};
         GetClassNameW(box, cls, 16);
         if (lstrcmpW(cls, L"#32770") == 0) {
-            SetWindowPos(box, nullptr, boxPlace.x, boxPlace.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+            RECT r{};
+            GetWindowRect(box, &r);
+            if (boxPlaced) OffsetRect(&r, boxPlace.x - r.left, boxPlace.y - r.top);
+            r = keptOnScreen(r);
+            SetWindowPos(box, nullptr, r.left, r.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
             HHOOK hook = boxHook;
             boxHook = nullptr;
             UnhookWindowsHookEx(hook);
@@ -45,6 +52,22 @@ LRESULT CALLBACK placeBox(int code, WPARAM w, LPARAM l) {
         }
     }
     return CallNextHookEx(nullptr, code, w, l);
+}
+
+// A message box, placed as above; what the system's own box returns.
+int showBox(HWND owner, const std::wstring& text, const std::wstring& title, UINT type, const POINT* at) {
+    if (!boxHook) {
+        boxPlaced = at != nullptr;
+        if (at) boxPlace = *at;
+        boxHook = SetWindowsHookExW(WH_CBT, placeBox, nullptr, GetCurrentThreadId());
+    }
+    const int answer = MessageBoxW(owner, text.c_str(), title.c_str(), type);
+    // A box that never came (no memory for it) leaves no hook behind.
+    if (boxHook) {
+        UnhookWindowsHookEx(boxHook);
+        boxHook = nullptr;
+    }
+    return answer;
 }
 
 }  // namespace
@@ -201,26 +224,16 @@ HWND Renderer::boxOwner() const {
 }
 
 void Renderer::message(const std::string& text) {
-    MessageBoxW(boxOwner(), widen(text).c_str(), widen(appTitle_).c_str(), MB_OK);
+    showBox(boxOwner(), widen(text), widen(appTitle_), MB_OK, nullptr);
 }
 
 bool Renderer::confirm(const std::string& text) {
-    return MessageBoxW(boxOwner(), widen(text).c_str(), widen(appTitle_).c_str(), MB_YESNO | MB_ICONQUESTION) ==
-           IDYES;
+    return showBox(boxOwner(), widen(text), widen(appTitle_), MB_YESNO | MB_ICONQUESTION, nullptr) == IDYES;
 }
 
 bool Renderer::confirmAt(const std::string& text, Point screen) {
-    if (!boxHook) {
-        boxPlace = POINT{screen.x, screen.y};
-        boxHook = SetWindowsHookExW(WH_CBT, placeBox, nullptr, GetCurrentThreadId());
-    }
-    const bool yes = confirm(text);
-    // A box that never came (no memory for it) leaves no hook behind.
-    if (boxHook) {
-        UnhookWindowsHookEx(boxHook);
-        boxHook = nullptr;
-    }
-    return yes;
+    const POINT at{screen.x, screen.y};
+    return showBox(boxOwner(), widen(text), widen(appTitle_), MB_YESNO | MB_ICONQUESTION, &at) == IDYES;
 }
 
 void Renderer::showModal(ui::Form& form) {
@@ -281,6 +294,19 @@ Point Renderer::origin(const ui::Control& control) {
 Point Renderer::clientToScreen(const ui::Control& control, Point p) {
     const Point o = origin(control);
     return Point{p.x + o.x, p.y + o.y};
+}
+
+Rect Renderer::screenRect(const ui::Control& control) {
+    FormView* view = viewOwning(control);
+    Widget* widget = view ? view->widgetOf(&control) : nullptr;
+    RECT r{};
+    if (widget && widget->hwnd() && GetWindowRect(widget->hwnd(), &r)) return Rect{r.left, r.top, r.right, r.bottom};
+    // No window of its own: each edge scaled inside its parent.
+    const int dpi = ui::DpiOf(control);
+    const Point o = control.parent ? origin(*control.parent) : Point{};
+    const Rect& b = control.bounds;
+    return Rect{o.x + ui::Scaled(b.left, dpi), o.y + ui::Scaled(b.top, dpi), o.x + ui::Scaled(b.right, dpi),
+                o.y + ui::Scaled(b.bottom, dpi)};
 }
 
 Point Renderer::screenToClient(const ui::Control& control, Point p) {

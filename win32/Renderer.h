@@ -31,6 +31,7 @@ public:
     void showModal(ui::Form& form) override;
     void refresh() override;
     Point clientToScreen(const ui::Control& control, Point p) override;
+    Rect screenRect(const ui::Control& control) override;
     Point screenToClient(const ui::Control& control, Point p) override;
     void applyHintStyle(const ui::HintStyle& style) override;
     void beginFormDrag(ui::Form& form) override;

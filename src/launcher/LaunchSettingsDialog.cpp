@@ -28,15 +28,18 @@ void LaunchSettingsDialog::build() {
     form.dialogBorder = true;
     form.topmost = true;
     form.shown = false;
-    // Sizes and places are plain pixels, with a font of a fixed pixel size
-    // to match them on every display.
+    // Laid out at 96 DPI like every form, and shown at the monitor's: the
+    // window, its controls and its font scale together.
     form.fontName = "ＭＳ Ｐゴシック";
     form.fontHeight = 12;
     form.windowWidth = kWidth;
-    const Point o = host_.clientToScreen(button_, Point{0, 0});
-    const Rect onScreen = rectXYWH(o.x, o.y, button_.bounds.width(), button_.bounds.height());
-    const Point at = launcher::DialogPlace(onScreen, p_.win.screenSize().x, kWidth);
-    form.bounds = rectXYWH(at.x, at.y, kWidth, kClientHeight);
+    // Made on the button's monitor; placed by its rule when it shows, with
+    // the button's and the window's sizes as they are on the screen.
+    const Rect onScreen = host_.screenRect(button_);
+    form.bounds = rectXYWH(onScreen.left, onScreen.bottom + 1, kWidth, kClientHeight);
+    form.placeAt = [this](Point window) {
+        return launcher::DialogPlace(host_.screenRect(button_), p_.win.screenSize().x, window.x);
+    };
 
     auto label = [&](const char* name, int x, int y, int w, const char* text, ui::Align align) {
         ui::place(form, name, &form, rectXYWH(x, y, w, 16), text, ui::Kind::Label).alignment = align;

@@ -18,8 +18,8 @@ class LaunchSettingsDialog {
 public:
     static constexpr int kOk = 1;
     static constexpr int kCancel = 2;
-    static constexpr int kWidth = 420;         // the window, frame included
-    static constexpr int kClientHeight = 142;
+    static constexpr int kWidth = 420;         // the window, frame included, at 96 DPI
+    static constexpr int kClientHeight = 142;  // design pixels
 
     LaunchSettingsDialog(TLaunchButton& button, Platform& platform, ui::Host& host);
     LaunchSettingsDialog(const LaunchSettingsDialog&) = delete;

@@ -273,8 +273,14 @@ public:
     int fontHeight = 0;
     std::string iconResource;  // the form's icon, "ICON1"
     bool dialogBorder = false;  // a fixed dialog frame with a caption
-    int windowWidth = 0;        // when set: the window's outer width (the inside is narrower)
+    // When set: the window's outer width at 96 DPI, frame included; the
+    // inside is that less the frame, and scales with the form.
+    int windowWidth = 0;
     bool centered = false;      // centred on the screen when shown
+    // Where the form goes each time it shows, by a rule: the top-left corner
+    // of its window on the screen, given the window's size there (real
+    // pixels). The host then keeps it inside the work area of its monitor.
+    std::function<Point(Point windowSize)> placeAt;
     int modalResult = 0;        // set when a modal form closes
 
     struct Line {
@@ -359,13 +365,15 @@ public:
     virtual void message(const std::string& text) = 0;
     virtual bool confirm(const std::string& text) = 0;  // Yes / No
     // The same question in a box whose top-left corner is at that screen
-    // point.
+    // point, or as near it as the box stays inside the work area.
     virtual bool confirmAt(const std::string& text, Point /*screen*/) { return confirm(text); }
     virtual void popup(PopupMenu& menu, Point screen) = 0;
     virtual void showModal(Form& form) = 0;
     // Pushes the model to the real controls now (before a wait).
     virtual void refresh() = 0;
     virtual Point clientToScreen(const Control& control, Point p) = 0;
+    // The control's rectangle on the screen as it really shows, real pixels.
+    virtual Rect screenRect(const Control& control) = 0;
     virtual Point screenToClient(const Control& control, Point p) = 0;
     virtual void applyHintStyle(const HintStyle& style) = 0;
     // The system's own move loop for the form (the caption drag).

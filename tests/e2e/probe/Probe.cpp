@@ -8,6 +8,8 @@
 //   wdprobe wait-gone HWND MS         waits until the window is gone
 //   wdprobe info HWND                 key=value lines: class, title, rect, styles...
 //   wdprobe children HWND             every descendant window, one a line
+//   wdprobe inside HWND               the shown descendants not wholly inside the
+//                                     window's client area and region (exit 1: some)
 //   wdprobe click HWND CAPTION        BM_CLICK on the descendant button with that caption
 //   wdprobe box [MS]                  the text of the message box that shows
 //   wdprobe answer yes|no|ok [MS]     prints the box's text and presses that button
@@ -212,6 +214,7 @@ int wmain(int argc, wchar_t** argv) {
         {L"drop", drop},         {L"set-text", setText},
         {L"window", window},
         {L"timed-type", timedType},
+        {L"inside", inside},
     };
     if (argc < 2 || !commands.count(argv[1])) {
         std::string names;

@@ -34,6 +34,7 @@ int wait(const Args&);
 int waitGone(const Args&);
 int info(const Args&);
 int children(const Args&);
+int inside(const Args&);
 int click(const Args&);
 int clickAt(const Args&);
 int move(const Args&);

@@ -97,6 +97,45 @@ int children(const Args& a) {
     return 0;
 }
 
+// Every shown descendant of a window that does not lie wholly inside its
+// client area (and inside its window region, where it has one), one a
+// line, then how many were looked at: exit 0 when none lies outside. A
+// size grip belongs to the frame's corner: Wine's file dialog puts its
+// grip a pixel over the client's edge at some DPIs, so it is only named.
+int inside(const Args& a) {
+    if (int e = need(a, 1)) return e;
+    HWND top = parseHwnd(a[0]);
+    RECT area{}, window{};
+    if (!GetClientRect(top, &area) || !GetWindowRect(top, &window)) return 2;
+    MapWindowPoints(top, nullptr, reinterpret_cast<POINT*>(&area), 2);
+    HRGN r = CreateRectRgn(0, 0, 0, 0);
+    RECT box{};
+    if (GetWindowRgn(top, r) != ERROR && GetRgnBox(r, &box) != ERROR) {
+        OffsetRect(&box, window.left, window.top);
+        IntersectRect(&area, &area, &box);
+    }
+    DeleteObject(r);
+    int shown = 0, outside = 0;
+    for (HWND h : descendants(top)) {
+        if (!IsWindowVisible(h)) continue;
+        ++shown;
+        RECT c{};
+        GetWindowRect(h, &c);
+        if (c.left >= area.left && c.top >= area.top && c.right <= area.right && c.bottom <= area.bottom) continue;
+        if (lstrcmpiW(className(h).c_str(), L"ScrollBar") == 0 && (GetWindowLongW(h, GWL_STYLE) & SBS_SIZEGRIP)) {
+            out("grip " + line(h));
+            continue;
+        }
+        ++outside;
+        out("outside " + line(h));
+    }
+    char b[96];
+    std::snprintf(b, sizeof b, "area=%ld %ld %ld %ld shown=%d outside=%d", area.left, area.top, area.right,
+                  area.bottom, shown, outside);
+    out(b);
+    return outside == 0 ? 0 : 1;
+}
+
 int click(const Args& a) {
     if (int e = need(a, 2)) return e;
     const std::wstring caption = text(a[1]);
