@@ -53,6 +53,7 @@ private:
     DwmGetWindowAttributeFn dwmGetWindowAttribute_ = nullptr;
     bool hungLooked_ = false;
     IsHungAppWindowFn isHungAppWindow_ = nullptr;
+    std::optional<Point> lastCursor_;
 };
 
 class WinProcesses final : public Processes {

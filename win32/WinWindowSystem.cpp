@@ -164,10 +164,18 @@ void WinWindowSystem::keyEvent(std::uint8_t virtualKey, bool up) {
 
 Point WinWindowSystem::screenSize() { return Point{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}; }
 
+// GetCursorPos fails while a secure desktop (the lock screen, an elevation
+// prompt) has the input: the pointer has not moved for us meanwhile, and
+// (0, 0) would be the corner that shows the form. Before any point is
+// known, the middle of the screen stands for it.
 Point WinWindowSystem::cursorPos() {
     POINT p{};
-    GetCursorPos(&p);
-    return Point{p.x, p.y};
+    if (GetCursorPos(&p)) lastCursor_ = Point{p.x, p.y};
+    if (!lastCursor_) {
+        const Point screen = screenSize();
+        return Point{screen.x / 2, screen.y / 2};
+    }
+    return *lastCursor_;
 }
 
 void WinWindowSystem::setCursorPos(Point p) { SetCursorPos(p.x, p.y); }

@@ -72,6 +72,8 @@ public:
     virtual void showWindow(Hwnd w, int command) = 0;  // without waiting, as moveWindow
     virtual void keyEvent(std::uint8_t virtualKey, bool up) = 0;
     virtual Point screenSize() = 0;  // primary screen, pixels
+    // The pointer; where the system cannot tell (at a secure desktop), the
+    // last point it told.
     virtual Point cursorPos() = 0;
     virtual void setCursorPos(Point p) = 0;
 };
