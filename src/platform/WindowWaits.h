@@ -3,7 +3,8 @@
 // most kWindowWaitMs for the calls on one window, at most kCommandWaitMs
 // for all of them. A window that does not answer in time is left alone for
 // the rest of the command, as a hung one is; once the command's time is
-// spent, what remains is posted without waiting.
+// spent, the system commands that remain are posted without waiting (and a
+// change of the foreground is dropped).
 #include <cstdint>
 #include <vector>
 
