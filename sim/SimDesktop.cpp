@@ -224,24 +224,57 @@ Hwnd SimDesktop::findWindow(const std::string& cls, const std::string& title) {
 
 Hwnd SimDesktop::foreground() { COUNT(); return window(foregroundWindow) ? foregroundWindow : 0; }
 
-void SimDesktop::setForeground(Hwnd w) {
-    COUNT();
-    if (!window(w) || waitsOnHung(w, "setForeground")) return;
-    foregroundWindow = w;
-    raise(w);
+bool SimDesktop::answer(Hwnd h, const char* call, std::uint32_t limitMs, bool postable,
+                        const std::function<void()>& carryOut) {
+    limitedCalls.push_back({h, call, limitMs});
+    const SimWindow* w = window(h);
+    if (!w) return true;  // nothing left to wait for
+    if (waitsOnHung(h, call)) return false;
+    if (limitMs == 0) {
+        if (postable) post(carryOut);
+        return false;
+    }
+    if (w->answersAfterMs > limitMs) {
+        now += limitMs;
+        return false;
+    }
+    now += w->answersAfterMs;
+    carryOut();
+    return true;
 }
 
-void SimDesktop::setActive(Hwnd w) {
+bool SimDesktop::setForeground(Hwnd h, std::uint32_t limitMs) {
     COUNT();
-    if (window(w) && !waitsOnHung(w, "setActive")) foregroundWindow = w;
+    if (!window(h)) return true;
+    return answer(h, "setForeground", limitMs, false, [this, h] {
+        foregroundWindow = h;
+        raise(h);
+    });
+}
+
+bool SimDesktop::setActive(Hwnd h, std::uint32_t limitMs) {
+    COUNT();
+    if (!window(h)) return true;
+    return answer(h, "setActive", limitMs, false, [this, h] { foregroundWindow = h; });
+}
+
+bool SimDesktop::sysCommand(Hwnd h, std::uint32_t command, std::uint32_t limitMs) {
+    COUNT();
+    if (!window(h)) return true;
+    sysCommands.emplace_back(h, command);
+    return answer(h, "sysCommand", limitMs, true, [this, h, command] { carryOut(h, command); });
 }
 
 void SimDesktop::sysCommand(Hwnd h, std::uint32_t command) {
     COUNT();
-    SimWindow* w = window(h);
-    if (!w) return;
+    if (!window(h)) return;
     sysCommands.emplace_back(h, command);
-    if (waitsOnHung(h, "sysCommand")) return;  // the time limit ran out
+    if (!waitsOnHung(h, "sysCommand")) carryOut(h, command);
+}
+
+void SimDesktop::carryOut(Hwnd h, std::uint32_t command) {
+    SimWindow* w = window(h);
+    if (!w) return;  // closed before a late command landed
     // Windows hides the windows an owner owns while the owner is minimized.
     auto showOwned = [this, h](bool show) {
         for (auto& o : windows_)
@@ -287,8 +320,7 @@ void SimDesktop::postSysCommand(Hwnd h, std::uint32_t command) {
     post([this, h, command] { sysCommand(h, command); });
 }
 
-void SimDesktop::sendClose(Hwnd w) {
-    COUNT();
+void SimDesktop::closeRequest(Hwnd w) {
     if (auto* x = window(w); x && x->className == "Shell_TrayWnd") shellLog.push_back("shutdown dialog");
 }
 
@@ -296,7 +328,7 @@ void SimDesktop::sendClose(Hwnd w) {
 void SimDesktop::postClose(Hwnd w) {
     COUNT();
     if (!window(w)) return;
-    post([this, w] { sendClose(w); });
+    post([this, w] { closeRequest(w); });
 }
 
 void SimDesktop::postNull(Hwnd) { COUNT(); }
@@ -314,10 +346,13 @@ void SimDesktop::moveWindow(Hwnd h, int left, int top, int width, int height) {
     if (!w->maximized) w->restoreRect = r;
 }
 
-void SimDesktop::openIcon(Hwnd w) {
+// As the system command it amounts to, which shows in sysCommands.
+bool SimDesktop::openIcon(Hwnd h, std::uint32_t limitMs) {
     COUNT();
-    if (waitsOnHung(w, "openIcon")) return;
-    if (isIconic(w)) sysCommand(w, sc::Restore);
+    const SimWindow* w = window(h);
+    if (!w || !w->minimized) return true;
+    sysCommands.emplace_back(h, sc::Restore);
+    return answer(h, "openIcon", limitMs, true, [this, h] { carryOut(h, sc::Restore); });
 }
 
 void SimDesktop::showWindow(Hwnd h, int command) {

@@ -33,6 +33,11 @@ struct SimWindow {
     // call that reaches it is logged in SimDesktop::hungWaits and changes
     // nothing.
     bool hung = false;
+    // Its thread takes this long to take a call that waits for it: a call
+    // given less time waits its whole limit, returns unanswered and is
+    // cancelled, as the system cancels a sent message that the thread has
+    // not taken yet.
+    std::uint32_t answersAfterMs = 0;
     // How far its rectangle reaches beyond its visible frame on each side
     // (left, top, right, bottom), as the invisible resize borders of
     // Windows 10; none: the system reports no frame.
@@ -160,15 +165,17 @@ public:
     std::optional<Rect> visibleFrame(Hwnd w) override;
     Hwnd findWindow(const std::string& className, const std::string& title) override;
     Hwnd foreground() override;
-    void setForeground(Hwnd w) override;
-    void setActive(Hwnd w) override;
-    void sysCommand(Hwnd w, std::uint32_t command) override;
+    bool setForeground(Hwnd w, std::uint32_t limitMs) override;
+    bool setActive(Hwnd w, std::uint32_t limitMs) override;
+    bool sysCommand(Hwnd w, std::uint32_t command, std::uint32_t limitMs) override;
+    // The window's thread carries out a system command now, as when its own
+    // user chose it; logged in sysCommands as a sent one is.
+    void sysCommand(Hwnd w, std::uint32_t command);
     void postSysCommand(Hwnd w, std::uint32_t command) override;
-    void sendClose(Hwnd w) override;
     void postClose(Hwnd w) override;
     void postNull(Hwnd w) override;
     void moveWindow(Hwnd w, int left, int top, int width, int height) override;
-    void openIcon(Hwnd w) override;
+    bool openIcon(Hwnd w, std::uint32_t limitMs) override;
     void showWindow(Hwnd w, int command) override;
     void keyEvent(std::uint8_t virtualKey, bool up) override;
     Point screenSize() override;
@@ -180,6 +187,14 @@ public:
     std::vector<std::pair<std::uint8_t, bool>> keys;  // keyEvent log
     std::vector<std::pair<Hwnd, std::uint32_t>> sysCommands;  // sysCommand log
     std::vector<std::pair<Hwnd, std::string>> hungWaits;  // calls that reached a hung window
+    // Every call that waits for a window's thread, with the limit it was given.
+    struct LimitedCall {
+        Hwnd window;
+        std::string call;  // "sysCommand", "openIcon", "setForeground", "setActive"
+        std::uint32_t limitMs;
+        bool operator==(const LimitedCall&) const = default;
+    };
+    std::vector<LimitedCall> limitedCalls;
     std::vector<std::pair<Hwnd, std::uint32_t>> postedSysCommands;  // postSysCommand log
     Hwnd foregroundWindow = 0;
 
@@ -255,6 +270,12 @@ private:
     void raise(Hwnd w);
     // True (and logged) when the window is hung: the call leaves it alone.
     bool waitsOnHung(Hwnd w, const char* call);
+    // A call that waits for the window's thread, logged with its limit: the
+    // thread carries it out in time, or never (late or hung). With a limit
+    // of 0 a postable call lands once messages are dispatched.
+    bool answer(Hwnd w, const char* call, std::uint32_t limitMs, bool postable, const std::function<void()>& carryOut);
+    void carryOut(Hwnd w, std::uint32_t command);  // the system command's effect
+    void closeRequest(Hwnd w);                     // WM_CLOSE reaching the window
     std::string expandEnvironment(const std::string& text) const;
     int execute(const std::string& verb, const std::string& file, const std::string& parameters,
                 const std::string& folder, int showCommand);

@@ -295,7 +295,7 @@ TEST(WindowTable, ChecksSurviveARelistingInWhichRowsMoved) {
     s.unfold();  // rows: c, b, a
     s.check(0);
     s.check(2);
-    s.desk.setForeground(a);  // a goes to the top
+    s.desk.setForeground(a, kWindowWaitMs);  // a goes to the top
     s.addWindow("new");
     s.m.taskBar.ButtonListupClick();
     ASSERT_EQ(s.labels(), (std::vector<std::string>{"new", "a", "c", "b"}));

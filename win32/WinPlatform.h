@@ -29,15 +29,14 @@ public:
     std::optional<Rect> visibleFrame(Hwnd w) override;
     Hwnd findWindow(const std::string& className, const std::string& title) override;
     Hwnd foreground() override;
-    void setForeground(Hwnd w) override;
-    void setActive(Hwnd w) override;
-    void sysCommand(Hwnd w, std::uint32_t command) override;
+    bool setForeground(Hwnd w, std::uint32_t limitMs) override;
+    bool setActive(Hwnd w, std::uint32_t limitMs) override;
+    bool sysCommand(Hwnd w, std::uint32_t command, std::uint32_t limitMs) override;
     void postSysCommand(Hwnd w, std::uint32_t command) override;
-    void sendClose(Hwnd w) override;
     void postClose(Hwnd w) override;
     void postNull(Hwnd w) override;
     void moveWindow(Hwnd w, int left, int top, int width, int height) override;
-    void openIcon(Hwnd w) override;
+    bool openIcon(Hwnd w, std::uint32_t limitMs) override;
     void showWindow(Hwnd w, int command) override;
     void keyEvent(std::uint8_t virtualKey, bool up) override;
     Point screenSize() override;
@@ -57,6 +56,7 @@ private:
     DwmGetWindowAttributeFn dwmGetWindowAttribute_ = nullptr;
     bool hungLooked_ = false;
     IsHungAppWindowFn isHungAppWindow_ = nullptr;
+    std::optional<Point> lastCursor_;
 };
 
 class WinProcesses final : public Processes {

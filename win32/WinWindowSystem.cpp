@@ -9,9 +9,18 @@ namespace wd::win32 {
 
 namespace {
 
-// A message to another program's window waits at most this long, so that a
-// hung program cannot freeze ours.
-constexpr UINT kSendTimeoutMs = 5000;
+// Sent with a time limit (0: posted); true when the window's thread
+// answered within it. The system cancels a message that the thread has not
+// taken by then. A window that is gone has nothing left to wait for.
+bool sendWithin(HWND h, UINT message, WPARAM wParam, std::uint32_t limitMs) {
+    if (limitMs == 0) {
+        PostMessageW(h, message, wParam, 0);
+        return false;
+    }
+    DWORD_PTR result = 0;
+    if (SendMessageTimeoutW(h, message, wParam, 0, SMTO_NORMAL | SMTO_ABORTIFHUNG, limitMs, &result)) return true;
+    return !IsWindow(h);
+}
 
 BOOL CALLBACK collect(HWND h, LPARAM param) {
     reinterpret_cast<std::vector<HWND>*>(param)->push_back(h);
@@ -107,22 +116,27 @@ Hwnd WinWindowSystem::findWindow(const std::string& cls, const std::string& titl
 }
 
 Hwnd WinWindowSystem::foreground() { return fromHwnd(GetForegroundWindow()); }
-void WinWindowSystem::setForeground(Hwnd w) { SetForegroundWindow(toHwnd(w)); }
-void WinWindowSystem::setActive(Hwnd w) { SetActiveWindow(toHwnd(w)); }
 
-void WinWindowSystem::sysCommand(Hwnd w, std::uint32_t command) {
-    DWORD_PTR result = 0;
-    SendMessageTimeoutW(toHwnd(w), WM_SYSCOMMAND, command, 0, SMTO_NORMAL | SMTO_ABORTIFHUNG,
-                        kSendTimeoutMs, &result);
+// Neither call waits for the window's thread itself, but the window is
+// only brought forward once its thread has shown that it answers.
+bool WinWindowSystem::setForeground(Hwnd w, std::uint32_t limitMs) {
+    if (!sendWithin(toHwnd(w), WM_NULL, 0, limitMs)) return false;
+    SetForegroundWindow(toHwnd(w));
+    return true;
+}
+
+bool WinWindowSystem::setActive(Hwnd w, std::uint32_t limitMs) {
+    if (!sendWithin(toHwnd(w), WM_NULL, 0, limitMs)) return false;
+    SetActiveWindow(toHwnd(w));
+    return true;
+}
+
+bool WinWindowSystem::sysCommand(Hwnd w, std::uint32_t command, std::uint32_t limitMs) {
+    return sendWithin(toHwnd(w), WM_SYSCOMMAND, command, limitMs);
 }
 
 void WinWindowSystem::postSysCommand(Hwnd w, std::uint32_t command) {
     PostMessageW(toHwnd(w), WM_SYSCOMMAND, command, 0);
-}
-
-void WinWindowSystem::sendClose(Hwnd w) {
-    DWORD_PTR result = 0;
-    SendMessageTimeoutW(toHwnd(w), WM_CLOSE, 0, 0, SMTO_NORMAL | SMTO_ABORTIFHUNG, kSendTimeoutMs, &result);
 }
 
 void WinWindowSystem::postClose(Hwnd w) { PostMessageW(toHwnd(w), WM_CLOSE, 0, 0); }
@@ -135,7 +149,13 @@ void WinWindowSystem::moveWindow(Hwnd w, int left, int top, int width, int heigh
     SetWindowPos(toHwnd(w), nullptr, left, top, width, height, SWP_ASYNCWINDOWPOS | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void WinWindowSystem::openIcon(Hwnd w) { OpenIcon(toHwnd(w)); }
+// OpenIcon restores through the window's own thread and waits for it as
+// long as that takes; the system command it amounts to can be given a limit.
+bool WinWindowSystem::openIcon(Hwnd w, std::uint32_t limitMs) {
+    if (!IsIconic(toHwnd(w))) return true;
+    return sendWithin(toHwnd(w), WM_SYSCOMMAND, SC_RESTORE, limitMs);
+}
+
 void WinWindowSystem::showWindow(Hwnd w, int command) { ShowWindowAsync(toHwnd(w), command); }
 
 void WinWindowSystem::keyEvent(std::uint8_t virtualKey, bool up) {
@@ -164,10 +184,18 @@ bool WinWindowSystem::registerHotKey(Hwnd w, int id, std::uint32_t modifiers, st
 
 void WinWindowSystem::unregisterHotKey(Hwnd w, int id) { UnregisterHotKey(toHwnd(w), id); }
 
+// GetCursorPos fails while a secure desktop (the lock screen, an elevation
+// prompt) has the input: the pointer has not moved for us meanwhile, and
+// (0, 0) would be the corner that shows the form. Before any point is
+// known, the middle of the screen stands for it.
 Point WinWindowSystem::cursorPos() {
     POINT p{};
-    GetCursorPos(&p);
-    return Point{p.x, p.y};
+    if (GetCursorPos(&p)) lastCursor_ = Point{p.x, p.y};
+    if (!lastCursor_) {
+        const Point screen = screenSize();
+        return Point{screen.x / 2, screen.y / 2};
+    }
+    return *lastCursor_;
 }
 
 void WinWindowSystem::setCursorPos(Point p) { SetCursorPos(p.x, p.y); }

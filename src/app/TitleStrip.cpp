@@ -71,7 +71,7 @@ void TitleStrip::MainFormShowClick() {
     m.form.shown = FormShown;
     host.refresh();
     if (FormShown) {
-        p.win.setForeground(m.form.handle);
+        p.win.setForeground(m.form.handle, kWindowWaitMs);
         p.win.setCursorPos(Point{m.form.bounds.left + 5, m.form.bounds.top + 5});
     }
 }

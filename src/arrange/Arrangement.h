@@ -7,6 +7,7 @@
 #include "arrange/OwnMonitor.h"
 #include "platform/Platform.h"
 #include "platform/Types.h"
+#include "platform/WindowWaits.h"
 #include "ui/Model.h"
 
 #include "app/Area.h"
@@ -61,13 +62,18 @@ public:
 
     // Brings CurrentWindow out of the minimized state before it is moved;
     // `rows`, when a command visits many, hears of the windows it restores.
-    void RestoreBeforePlacing(RowResolver* rows = nullptr);
+    // False when the window did not answer in time: it is to be left where
+    // it is.
+    bool RestoreBeforePlacing(WindowWaits& waits, RowResolver* rows = nullptr);
 
 private:
     Platform& p;
     ui::Host& host;
+    // The waits of a command made of others (the small button's switch),
+    // which its parts share; set while it runs.
+    WindowWaits* sharedWaits_ = nullptr;
     // Moves CurrentWindow to a place; a fixed-size window keeps its size.
-    void placeCurrentWindow(const Rect& place, RowResolver& rows);
+    void placeCurrentWindow(const Rect& place, WindowWaits& waits, RowResolver& rows);
     // The red notice over the buttons, for a second.
     void showNotice(const std::string& text);
     void minimizeAllChord(bool undo);

@@ -57,32 +57,35 @@ bool Arrangement::RunShellAutomation(const std::string& method) {
     return true;
 }
 
-void Arrangement::RestoreBeforePlacing(RowResolver* rows) {
+bool Arrangement::RestoreBeforePlacing(WindowWaits& waits, RowResolver* rows) {
     WindowTable& t = m.table;
     const Hwnd w = t.CurrentWindow;
     const Hwnd owner = p.win.owner(w);
+    bool answered = true;
     switch (arrange::RestoreBeforePlacing(p.win.isIconic(w), p.win.isIconic(owner), owner != 0, p.win.style(w),
                                           p.win.className(w).substr(0, 256))) {
     case arrange::RestoreStep::None:
         break;
     case arrange::RestoreStep::RestoreOwner:
-        p.win.sysCommand(owner, sc::Restore);
+        answered = waits.sysCommand(owner, sc::Restore);
         if (rows) rows->Changed(owner);
         break;
     case arrange::RestoreStep::RestoreAndResolve:
-        p.win.sysCommand(w, sc::Restore);
+        answered = waits.sysCommand(w, sc::Restore);
         if (rows) rows->Changed(w);
-        t.ResolveOwnedWindow();
+        if (answered) t.ResolveOwnedWindow();
         break;
     case arrange::RestoreStep::OpenIcon:
-        p.win.openIcon(w);
+        answered = waits.openIcon(w);
         if (rows) rows->Changed(w);
         break;
     }
+    return answered;
 }
 
-void Arrangement::placeCurrentWindow(const Rect& place, RowResolver& rows) {
-    RestoreBeforePlacing(&rows);
+void Arrangement::placeCurrentWindow(const Rect& place, WindowWaits& waits, RowResolver& rows) {
+    // Still minimized, it has no size of its own to keep or frame to fit.
+    if (!RestoreBeforePlacing(waits, &rows)) return;
     const Hwnd w = m.table.CurrentWindow;
     // The visible frame fills the place, so that neighbours meet without
     // the gaps of invisible borders.
@@ -124,13 +127,16 @@ void Arrangement::ButtonHorizontalClick() {
     }
     std::size_t k = 0;
     RowResolver rows(t, t.CheckedRows());
+    WindowWaits waits(p.win, p.sys);
     for (int row = 0; row < t.RowCount(); ++row) {
         if (!t.RowChecked(row)) continue;
         const Rect cell = plan.cells[k++];
         rows.Select(row);
-        // A vanished or hung window leaves its cell empty.
+        waits.nextWindow();
+        // A vanished or hung window leaves its cell empty, as does one that
+        // does not answer in time.
         if (!p.win.isWindow(t.CurrentWindow) || p.win.isHung(t.CurrentWindow)) continue;
-        placeCurrentWindow(cell, rows);
+        placeCurrentWindow(cell, waits, rows);
     }
     if (!plan.notice.empty()) showNotice(plan.notice);
 }
@@ -159,11 +165,14 @@ void Arrangement::ButtonCascadeClick() {
         screen.origin);
     std::size_t step = 0;
     RowResolver rows(t, t.CheckedRows());
+    WindowWaits waits(p.win, p.sys);
     for (int row = 0; t.WindowHandles && row < t.RowCount() && step < plan.cells.size(); ++row) {
         if (!t.RowChecked(row)) continue;
         rows.Select(row);
-        const Rect cell = plan.cells[step++];  // a vanished or hung window still takes its step
-        if (!p.win.isHung(t.CurrentWindow)) placeCurrentWindow(cell, rows);
+        waits.nextWindow();
+        // A vanished, hung or late window still takes its step.
+        const Rect cell = plan.cells[step++];
+        if (!p.win.isHung(t.CurrentWindow)) placeCurrentWindow(cell, waits, rows);
     }
     if (!plan.notice.empty()) showNotice(plan.notice);
 }
@@ -182,23 +191,25 @@ void Arrangement::ButtonUndoClick() {
     }
     if (!t.WindowHandles || !t.SavedLeft || !t.SavedTop || !t.SavedWidth || !t.SavedHeight) return;
     RowResolver rows(t, t.CheckedRows());
+    WindowWaits waits(p.win, p.sys);
     for (int row = 0; row < t.RowCount(); ++row) {
         const auto i = static_cast<std::size_t>(row);
         if (!t.RowChecked(row) || i >= t.SavedLeft->size()) continue;
         rows.Select(row);
+        waits.nextWindow();
         if (p.win.isHung(t.CurrentWindow)) continue;
         const int left = (*t.SavedLeft)[i], top = (*t.SavedTop)[i];
         const int width = (*t.SavedWidth)[i], height = (*t.SavedHeight)[i];
         if (width == 160 && height == 24) {  // it was minimized
             if (Hwnd owner = p.win.owner(t.CurrentWindow)) {
-                p.win.sysCommand(owner, sc::Minimize);
+                waits.sysCommand(owner, sc::Minimize);
                 rows.Changed(owner);
             }
-            p.win.sysCommand(t.CurrentWindow, sc::Minimize);
+            waits.sysCommand(t.CurrentWindow, sc::Minimize);
             rows.Changed(t.CurrentWindow);
             continue;
         }
-        RestoreBeforePlacing(&rows);
+        if (!RestoreBeforePlacing(waits, &rows)) continue;
         // Windows that cannot be resized get their saved size too; the
         // snapshot is the window's own rectangle, borders and all.
         p.win.moveWindow(t.CurrentWindow, left, top, width, height);

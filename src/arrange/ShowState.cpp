@@ -1,5 +1,7 @@
 // Minimize, maximize and restore of the checked windows, and minimize-all
 // through the shell's own chords when nothing is checked.
+#include <optional>
+
 #include "app/TaskMain.h"
 #include "arrange/ShowRules.h"
 
@@ -50,12 +52,15 @@ void Arrangement::ApplyShowCommand() {
     WindowTable& t = m.table;
     const std::uint32_t command = t.PendingSysCommand;
     RowResolver rows(t, t.CheckedRows());
+    std::optional<WindowWaits> own;
+    WindowWaits& waits = sharedWaits_ ? *sharedWaits_ : own.emplace(p.win, p.sys);
     for (int row = 0; t.WindowHandles && row < t.RowCount(); ++row) {
         if (!t.RowChecked(row)) continue;
         rows.Select(row);
-        // A hung window is left alone, as quietly as a command that timed
-        // out; so is one that closed since the listing (it has no boxes to
-        // refuse the command with).
+        waits.nextWindow();
+        // A hung window is left alone, as quietly as one that does not
+        // answer in time; so is one that closed since the listing (it has no
+        // boxes to refuse the command with).
         if (!p.win.isWindow(t.CurrentWindow) || p.win.isHung(t.CurrentWindow)) continue;
         const std::string label = t.RowLabel(row);
         const Hwnd w = t.CurrentWindow;
@@ -69,18 +74,20 @@ void Arrangement::ApplyShowCommand() {
         if (!owner) {
             if (arrange::RestoresBeforeMaximize(command, p.win.style(w), p.win.className(w).substr(0, 256))) {
                 // The restored application shows its main window, which is
-                // the one to maximize.
-                p.win.sysCommand(w, sc::Restore);
+                // the one to maximize; until it answers, there is none.
+                const bool restored = waits.sysCommand(w, sc::Restore);
                 rows.Changed(w);
+                if (!restored) continue;
                 t.ResolveOwnedWindow();
             }
-            p.win.sysCommand(t.CurrentWindow, command);
+            waits.sysCommand(t.CurrentWindow, command);
             rows.Changed(t.CurrentWindow);
             continue;
         }
+        // After a step it did not answer in time, the rest are not sent.
         for (const arrange::SysStep& step : arrange::OwnedShowSteps(command, (style & ws::Maximize) != 0)) {
             const Hwnd target = step.target == arrange::Target::Owner ? owner : w;
-            p.win.sysCommand(target, step.command);
+            waits.sysCommand(target, step.command);
             rows.Changed(target);
         }
     }
@@ -89,6 +96,15 @@ void Arrangement::ApplyShowCommand() {
 
 void Arrangement::ButtonSmallMouseDown(const ui::MouseEvent& e) {
     if (e.middleHeld) {
+        // One switch: its four steps share the windows' time (with the
+        // switch it runs in, when a box of that one dispatched this press).
+        WindowWaits waits(p.win, p.sys);
+        struct Shared {
+            WindowWaits*& slot;
+            WindowWaits* const outer;
+            ~Shared() { slot = outer; }
+        } shared{sharedWaits_, sharedWaits_};
+        if (!sharedWaits_) sharedWaits_ = &waits;
         auto showOrHide = [this] {
             if (m.table.CheckedMinimized) ButtonRestoreClick();
             else ButtonMinimizeClick();

@@ -61,17 +61,18 @@ void PerWindowMenu::ApplyFavourite(std::size_t slot) {
     if (FavouriteArmed && row) {
         t.SelectRowWindow(*row);
         // A hung window is left alone, as the arrangement commands leave it.
-        if (p.win.isWindow(t.CurrentWindow) && !p.win.isHung(t.CurrentWindow)) {
-            m.arrangement.RestoreBeforePlacing();
+        WindowWaits waits(p.win, p.sys);
+        if (p.win.isWindow(t.CurrentWindow) && !p.win.isHung(t.CurrentWindow) &&
+            m.arrangement.RestoreBeforePlacing(waits)) {
             // Moved while maximized, a window would keep that state and
             // jump back at its next restore.
-            if (p.win.isZoomed(t.CurrentWindow)) p.win.sysCommand(t.CurrentWindow, sc::Restore);
+            if (p.win.isZoomed(t.CurrentWindow)) waits.sysCommand(t.CurrentWindow, sc::Restore);
             const Hwnd target = t.CurrentWindow;
             const arrange::MoveArgs to =
                 arrange::FitWindow(rectXYWH(place.left, place.top, place.width, place.height),
                                    p.win.windowRect(target), p.win.style(target));
             p.win.moveWindow(target, to.x, to.y, to.width, to.height);
-            p.win.setForeground(target);
+            waits.setForeground(target);
         }
     }
     t.MenuForSelectedRow = false;

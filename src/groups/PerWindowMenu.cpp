@@ -159,12 +159,17 @@ void PerWindowMenu::SetWindowItemStates() {
 
 // The move and size loops last as long as the user drags: posted, so that
 // this program goes on answering meanwhile. Everything else is sent.
-void PerWindowMenu::sendRowCommand(Hwnd w, std::uint32_t command) {
+void PerWindowMenu::sendRowCommand(WindowWaits& waits, Hwnd w, std::uint32_t command) {
     if (command == sc::Move || command == sc::Size) p.win.postSysCommand(w, command);
-    else p.win.sysCommand(w, command);
+    else waits.sysCommand(w, command);
 }
 
 void PerWindowMenu::ApplyRowCommand() {
+    WindowWaits waits(p.win, p.sys);
+    ApplyRowCommand(waits);
+}
+
+void PerWindowMenu::ApplyRowCommand(WindowWaits& waits) {
     WindowTable& t = m.table;
     const std::uint32_t command = t.PendingSysCommand;
     if (std::optional<int> row = menuTargetRow()) {
@@ -177,14 +182,13 @@ void PerWindowMenu::ApplyRowCommand() {
         }
         if (const Hwnd owner = p.win.owner(w)) {
             for (const arrange::SysStep& step : arrange::OwnedShowSteps(command, (p.win.style(w) & ws::Maximize) != 0))
-                sendRowCommand(step.target == arrange::Target::Owner ? owner : w, step.command);
-        } else {
-            if (arrange::RestoresBeforeMaximize(command, p.win.style(w), p.win.className(w).substr(0, 256))) {
-                // The restored application shows the main window to maximize.
-                p.win.sysCommand(w, sc::Restore);
-                t.ResolveOwnedWindow();
-            }
-            sendRowCommand(t.CurrentWindow, command);
+                sendRowCommand(waits, step.target == arrange::Target::Owner ? owner : w, step.command);
+        } else if (!arrange::RestoresBeforeMaximize(command, p.win.style(w), p.win.className(w).substr(0, 256))) {
+            sendRowCommand(waits, w, command);
+        } else if (waits.sysCommand(w, sc::Restore)) {
+            // The restored application shows the main window to maximize.
+            t.ResolveOwnedWindow();
+            sendRowCommand(waits, t.CurrentWindow, command);
         }
     }
     popupMenuListView->autoPopup = false;
@@ -210,9 +214,10 @@ void PerWindowMenu::moveOrSize(std::uint32_t command) {
     if (std::optional<int> row = menuTargetRow()) {
         t.SelectRowWindow(*row);
         if (!p.win.isIconic(t.CurrentWindow) && !p.win.isHung(t.CurrentWindow)) {
-            p.win.setForeground(t.CurrentWindow);
+            WindowWaits waits(p.win, p.sys);
+            waits.setForeground(t.CurrentWindow);
             t.PendingSysCommand = command;
-            ApplyRowCommand();
+            ApplyRowCommand(waits);
         }
     }
     endCommand();

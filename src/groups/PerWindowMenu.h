@@ -9,6 +9,7 @@
 
 #include "groups/FavouriteSlots.h"
 #include "platform/Platform.h"
+#include "platform/WindowWaits.h"
 #include "ui/Model.h"
 
 #include "app/Area.h"
@@ -54,6 +55,7 @@ public:
     // The one-window items for the window acted on (CurrentWindow).
     void SetWindowItemStates();
     void ApplyRowCommand();
+    void ApplyRowCommand(WindowWaits& waits);
     void ListViewRestoreClick();
     void ListViewGoToClick();
     void ListViewSizeClick();
@@ -87,7 +89,7 @@ private:
     // The row the commands act on: the selected row when the menu was
     // opened from the keyboard, else the row under MenuCursorPos.
     std::optional<int> menuTargetRow() const;
-    void sendRowCommand(Hwnd w, std::uint32_t command);
+    void sendRowCommand(WindowWaits& waits, Hwnd w, std::uint32_t command);
     void oneWindowCommand(std::uint32_t command);
     void moveOrSize(std::uint32_t command);
     void endCommand();

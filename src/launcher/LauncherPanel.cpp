@@ -303,7 +303,7 @@ void LauncherPanel::LLabelOnMouseDown(int n, const ui::MouseEvent& e) {
 void LauncherPanel::OpenLaunchMenu(int n) {
     LaunchTarget = n;
     const Point at = p.win.cursorPos();
-    p.win.setForeground(m.form.handle);
+    p.win.setForeground(m.form.handle, kWindowWaitMs);
     p.sys.processPendingMessages();
     host.popup(*popupMenuLaunch, at);
     // Without it the menu stays open when the user clicks elsewhere.

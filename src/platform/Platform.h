@@ -20,6 +20,12 @@ struct MonitorInfo {
     Rect work;
 };
 
+// The longest one call waits for another program's window (all the calls
+// a command makes on one window together), and the longest one command
+// waits for all the windows it visits.
+inline constexpr std::uint32_t kWindowWaitMs = 200;
+inline constexpr std::uint32_t kCommandWaitMs = 1000;
+
 class WindowSystem {
 public:
     virtual ~WindowSystem() = default;
@@ -47,20 +53,30 @@ public:
     // A top-level window by class or by title (an empty text matches any).
     virtual Hwnd findWindow(const std::string& className, const std::string& title) = 0;
     virtual Hwnd foreground() = 0;
-    virtual void setForeground(Hwnd w) = 0;
-    virtual void setActive(Hwnd w) = 0;
-    // SendMessage WM_SYSCOMMAND: returns once the target carried it out.
-    virtual void sysCommand(Hwnd w, std::uint32_t command) = 0;
+    // Calls that another program's thread must answer take a limit in
+    // milliseconds and return whether the thread answered within it. One
+    // that did not is not waited for any longer, and is cancelled if the
+    // thread has not taken it yet (it usually has not). A limit of 0 waits
+    // for nothing: the call is posted and counts as not answered.
+    //
+    // SetForegroundWindow and SetActiveWindow, once the window's thread has
+    // answered within the limit; a window that did not is left as it is.
+    virtual bool setForeground(Hwnd w, std::uint32_t limitMs) = 0;
+    virtual bool setActive(Hwnd w, std::uint32_t limitMs) = 0;
+    // SendMessage WM_SYSCOMMAND: the target carried it out.
+    virtual bool sysCommand(Hwnd w, std::uint32_t command, std::uint32_t limitMs) = 0;
     // PostMessage WM_SYSCOMMAND: returns at once. For the move and size
     // loops, which last as long as the user drags.
     virtual void postSysCommand(Hwnd w, std::uint32_t command) = 0;
-    virtual void sendClose(Hwnd w) = 0;  // WM_CLOSE
     virtual void postClose(Hwnd w) = 0;  // WM_CLOSE, without waiting for an answer
     virtual void postNull(Hwnd w) = 0;   // WM_NULL
     // Placed without waiting for the window's thread (it lands once that
     // thread takes it); neither the z-order nor the activation changes.
     virtual void moveWindow(Hwnd w, int left, int top, int width, int height) = 0;
-    virtual void openIcon(Hwnd w) = 0;
+    // OpenIcon: a minimized window is restored (by the system command
+    // SC_RESTORE, which can be given a limit; OpenIcon itself waits for
+    // the window's thread as long as that takes).
+    virtual bool openIcon(Hwnd w, std::uint32_t limitMs) = 0;
     virtual void showWindow(Hwnd w, int command) = 0;  // without waiting, as moveWindow
     virtual void keyEvent(std::uint8_t virtualKey, bool up) = 0;
     virtual Point screenSize() = 0;  // primary screen, pixels
@@ -72,6 +88,8 @@ public:
     // Modifiers and key as RegisterHotKey takes them.
     virtual bool registerHotKey(Hwnd w, int id, std::uint32_t modifiers, std::uint32_t key) = 0;
     virtual void unregisterHotKey(Hwnd w, int id) = 0;
+    // The pointer; where the system cannot tell (at a secure desktop), the
+    // last point it told.
     virtual Point cursorPos() = 0;
     virtual void setCursorPos(Point p) = 0;
 };

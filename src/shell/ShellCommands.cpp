@@ -77,7 +77,7 @@ void ShellCommands::ButtonShellClick() {
         break;
     case shell::ShellAction::ScreenSaver:
         // Any window of ours asks the system for the screen saver.
-        p.win.sysCommand(m.form.handle, sc::ScreenSave);
+        p.win.sysCommand(m.form.handle, sc::ScreenSave, kWindowWaitMs);
         break;
     case shell::ShellAction::ClearRecent:
         p.shell.clearRecentDocs();

@@ -63,18 +63,20 @@ void TaskBarTab::ListView1MouseDown(const ui::MouseEvent& e) {
         // listing has nothing to minimize.
         const bool hung = p.win.isHung(t.CurrentWindow);
         const bool gone = !p.win.isWindow(t.CurrentWindow);
+        // One that does not answer in time is left alone from then on.
+        WindowWaits waits(p.win, p.sys);
         if (e.leftHeld && !p.win.isIconic(t.CurrentWindow)) {
             listView1->hint = label;
-            if (!hung && p.win.isVisible(t.CurrentWindow)) p.win.setForeground(t.CurrentWindow);
+            if (!hung && p.win.isVisible(t.CurrentWindow)) waits.setForeground(t.CurrentWindow);
         }
         if (e.button == ui::MouseButton::Left && e.doubleClick && !hung && !gone) {
             const Hwnd owner = p.win.owner(t.CurrentWindow);
             if (p.win.isIconic(t.CurrentWindow) || p.win.isIconic(owner)) {
-                p.win.sysCommand(owner ? owner : t.CurrentWindow, sc::Restore);
-                p.win.setActive(t.CurrentWindow);
+                waits.sysCommand(owner ? owner : t.CurrentWindow, sc::Restore);
+                waits.setActive(t.CurrentWindow);
             } else if (p.win.style(t.CurrentWindow) & ws::MinimizeBox) {
-                if (owner) p.win.sysCommand(owner, sc::Minimize);
-                p.win.sysCommand(t.CurrentWindow, sc::Minimize);
+                if (owner) waits.sysCommand(owner, sc::Minimize);
+                waits.sysCommand(t.CurrentWindow, sc::Minimize);
             } else {
                 host.message(label + " は最小化出来ません");
             }
@@ -142,12 +144,15 @@ void TaskBarTab::ButtonCloseClick() {
     if (t.SelectionActive) {
         if (t.WindowHandles) {
             std::vector<bool> marked(t.WindowHandles->size(), false);
+            WindowWaits waits(p.win, p.sys);
             for (std::size_t i = 0; i < listView1->items.size() && i < t.WindowHandles->size(); ++i) {
                 if (!listView1->items[i].checked) continue;
                 t.CurrentWindow = (*t.WindowHandles)[i];
-                // A hung window would not answer; its row goes all the same.
+                waits.nextWindow();
+                // A hung window would not answer, nor is a late one waited
+                // for; its row goes all the same.
                 if (p.win.isWindow(t.CurrentWindow) && !p.win.isHung(t.CurrentWindow))
-                    p.win.sysCommand(t.CurrentWindow, sc::Close);
+                    waits.sysCommand(t.CurrentWindow, sc::Close);
                 marked[i] = true;
             }
             t.RemoveTableRows(marked);

@@ -3,6 +3,7 @@
 #include "Probe.h"
 
 #include <cwchar>
+#include <functional>
 #include <sstream>
 
 namespace probe {
@@ -30,9 +31,11 @@ bool readFile(const std::wstring& name, std::string& text) {
 
 // Sets wdhook.dll's hook on the thread, posts it the wake-up message and
 // waits up to MS milliseconds for the file the hook writes: false when none
-// came (the thread took no messages).
+// came (the thread took no messages). `before` runs once the hook is set,
+// just before the wake-up is posted; `took` is the time from then until
+// the file came.
 bool askHook(DWORD thread, const wchar_t* wakeName, const wchar_t* fileName, DWORD ms, std::string& text,
-             std::string& error) {
+             std::string& error, const std::function<void()>& before = {}, DWORD* took = nullptr) {
     HMODULE hook = LoadLibraryW(besideProbe(L"wdhook.dll").c_str());
     auto proc = hook ? reinterpret_cast<HOOKPROC>(reinterpret_cast<void*>(GetProcAddress(hook, "WdHookGetMessage")))
                      : nullptr;
@@ -51,10 +54,12 @@ bool askHook(DWORD thread, const wchar_t* wakeName, const wchar_t* fileName, DWO
     static DWORD asked = 0;
     ++asked;
     const auto token = static_cast<LPARAM>((GetTickCount() | 1) + 2 * asked);
-    PostThreadMessageW(thread, RegisterWindowMessageW(wakeName), 0, token);
     const DWORD start = GetTickCount();
+    if (before) before();
+    PostThreadMessageW(thread, RegisterWindowMessageW(wakeName), 0, token);
     bool got = false;
     while (!(got = readFile(file, text)) && GetTickCount() - start < ms) Sleep(20);
+    if (took) *took = GetTickCount() - start;
     UnhookWindowsHookEx(h);
     return got;
 }
@@ -117,7 +122,9 @@ int settleThread(DWORD thread, DWORD ms) {
     out("busy");
     return 1;
 }
-DWORD msArg(const Args& a, std::size_t i) { return a.size() > i ? std::wcstoul(a[i].c_str(), nullptr, 10) : 10000; }
+DWORD msArg(const Args& a, std::size_t i, DWORD fallback = 10000) {
+    return a.size() > i ? std::wcstoul(a[i].c_str(), nullptr, 10) : fallback;
+}
 // The screen point of the first two arguments.
 POINT pointArg(const Args& a) {
     return POINT{static_cast<LONG>(std::wcstol(a[0].c_str(), nullptr, 10)),
@@ -140,6 +147,36 @@ int settleAt(const Args& a) {
 int settleFocus(const Args& a) {
     HWND h = GetForegroundWindow();
     return settleThread(h ? GetWindowThreadProcessId(h, nullptr) : 0, msArg(a, 0));
+}
+
+// wdprobe click-ping HWND CAPTION [MS]: posts BM_CLICK to the descendant
+// button with that caption and, right behind it, a message to the same
+// thread; prints "ms=N", the time until the thread took that message (it
+// takes it once the click's command has returned: a thread that waits in
+// a cross-thread send takes no posted message, whatever sent messages it
+// answers meanwhile). Exit 3 when MS (default 30000) passed first, 1 when
+// there is no such button.
+int clickPing(const Args& a) {
+    if (int e = need(a, 2)) return e;
+    const std::wstring caption = text(a[1]);
+    HWND button = nullptr;
+    for (HWND h : descendants(parseHwnd(a[0])))
+        if (lstrcmpiW(className(h).c_str(), L"Button") == 0 && windowText(h) == caption) button = h;
+    if (!button) {
+        out("error: no button " + quoted(caption));
+        return 1;
+    }
+    std::string text, error;
+    DWORD took = 0;
+    const bool answered = askHook(GetWindowThreadProcessId(button, nullptr), L"WdProbeIdle", L"wdhook-idle.txt",
+                                  msArg(a, 2, 30000), text, error, [button] { PostMessageW(button, BM_CLICK, 0, 0); },
+                                  &took);
+    if (!error.empty()) {
+        out(error);
+        return 2;
+    }
+    out("ms=" + std::to_string(took));
+    return answered ? 0 : 3;
 }
 
 // wdprobe top-at X Y: the top-level window at a screen point and the file

@@ -42,6 +42,9 @@
 //                                     that stops taking messages after a second,
 //                                     for MS milliseconds, then goes
 //   wdprobe hung HWND                 exit 0 when the system reports the window hung
+//   wdprobe freeze HWND MS            a window of "popup" or "window" stops answering
+//                                     for MS milliseconds from now (exit 0 once it
+//                                     no longer answers)
 //   wdprobe load NAME                 loads a library by its bare name, searched as a
 //                                     program that does not restrict the search does
 //   wdprobe in-move HWND              exit 0 while the window's thread runs a move or
@@ -57,6 +60,12 @@
 //   wdprobe hold-hotkey MODS VK MS    holds a hotkey as another program would:
 //                                     "held", then "pressed" at each press
 //   wdprobe monitors                  every monitor: rectangle, work area
+//   wdprobe click-ping HWND CAPTION [MS]
+//                                     BM_CLICK posted to the descendant button with
+//                                     that caption, and right behind it a message
+//                                     to its thread: "ms=N", the time until the
+//                                     thread took that message (exit 3: not
+//                                     within MS, default 30000)
 //   wdprobe top-at X Y                the top-level window at a screen point, and the
 //                                     file name of its program
 //   wdprobe drop HWND FILE...         drops the files on the window (WM_DROPFILES)
@@ -208,9 +217,10 @@ int wmain(int argc, wchar_t** argv) {
         {L"close", close},       {L"move", move},         {L"foreground", foreground}, {L"post", post},
         {L"tab-rect", tabRect},  {L"origin", origin},     {L"region", region},       {L"focus", focus},
         {L"screen", screen},     {L"popup", popup},       {L"user", user},       {L"set-check", setCheck},
-        {L"show", show},         {L"end-session", endSession}, {L"hang", hang}, {L"hung", hung}, {L"in-move", inMove}, {L"load", load},
+        {L"show", show},         {L"end-session", endSession}, {L"hang", hang}, {L"hung", hung}, {L"freeze", freeze}, {L"in-move", inMove}, {L"load", load},
         {L"menu", menu},         {L"settle", settle},     {L"settle-at", settleAt}, {L"settle-focus", settleFocus},
         {L"top-at", topAt},      {L"hold-hotkey", holdHotKey}, {L"monitors", monitors},
+        {L"click-ping", clickPing},
         {L"drop", drop},         {L"set-text", setText},
         {L"window", window},
         {L"timed-type", timedType},

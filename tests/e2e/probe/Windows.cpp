@@ -262,7 +262,15 @@ int screen(const Args&) {
 }
 
 namespace {
+// Posted to a window of "popup" or "window": its thread stops taking
+// messages for wParam milliseconds.
+constexpr UINT kFreeze = WM_APP + 0x40;
+
 LRESULT CALLBACK popupProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
+    if (msg == kFreeze) {
+        Sleep(static_cast<DWORD>(w));
+        return 0;
+    }
     if (msg == WM_TIMER) DestroyWindow(h);
     if (msg == WM_DESTROY) PostQuitMessage(0);
     return DefWindowProcW(h, msg, w, l);
@@ -318,6 +326,29 @@ int window(const Args& a) {
         DispatchMessageW(&msg);
     }
     return 0;
+}
+
+// wdprobe freeze HWND MS: a window of "popup" or "window" stops answering
+// for MS milliseconds from now, while the system does not call it hung yet
+// (that takes five seconds without an answer). Exit 0 once its thread no
+// longer answers, 1 when it still does after a few seconds.
+int freeze(const Args& a) {
+    if (int e = need(a, 2)) return e;
+    HWND h = parseHwnd(a[0]);
+    if (!IsWindow(h)) return 2;
+    PostMessageW(h, kFreeze, std::wcstoul(a[1].c_str(), nullptr, 10), 0);
+    // Sent messages come before posted ones: a send that the thread still
+    // answers was taken before the freeze.
+    for (int tries = 0; tries < 50; ++tries) {
+        DWORD_PTR ignored = 0;
+        if (!SendMessageTimeoutW(h, WM_NULL, 0, 0, SMTO_NORMAL, 100, &ignored)) {
+            out("frozen");
+            return 0;
+        }
+        Sleep(20);
+    }
+    out("answers");
+    return 1;
 }
 
 // The two messages of a log-off, as the system sends them to every
