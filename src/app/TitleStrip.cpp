@@ -139,7 +139,7 @@ void TitleStrip::HotKeyPressed() {
     if (!Unfolded) LabelTitleDblClick();
     m.frame.pageControl1->activePage = 0;  // the "Task Bar" tab, where the list is
     host.refresh();
-    p.win.setForeground(m.form.handle);
+    p.win.setForeground(m.form.handle, kWindowWaitMs);
     host.focus(*m.taskBar.listView1);
 }
 
