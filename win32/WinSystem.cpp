@@ -190,9 +190,9 @@ File createTemporary(const std::wstring& folder, std::wstring& name, DWORD& erro
         File file(CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
         if (file) return file;
         error = GetLastError();
-        if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) return File(nullptr);
+        if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) return File(INVALID_HANDLE_VALUE);
     }
-    return File(nullptr);
+    return File(INVALID_HANDLE_VALUE);
 }
 
 }  // namespace
