@@ -664,11 +664,12 @@ std::optional<FileVersion> SimDesktop::fileVersion(const std::string& path) {
 
 std::string SimDesktop::exePath() { return exe; }
 
-std::optional<std::string> SimDesktop::read(const std::string& path) {
+FileRead SimDesktop::read(const std::string& path, std::size_t limit) {
     COUNT();
     auto it = files.find(path);
-    if (it == files.end()) return std::nullopt;
-    return it->second;
+    if (it == files.end()) return {};
+    if (it->second.size() > limit) return {std::nullopt, true};
+    return {it->second, false};
 }
 
 void SimDesktop::writeAtomic(const std::string& path, const std::string& bytes) {

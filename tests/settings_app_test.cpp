@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "Fixture.h"
+#include "groups/FavouriteSlots.h"
 #include "settings/IniFile.h"
 #include "text/Cp932.h"
 
@@ -296,6 +297,113 @@ TEST(Settings, WithoutTransparencyTheOpacityIsNeitherReadNorWritten) {
         settings::IniFile after(s.desk);
         EXPECT_EQ(after.readInt("Setting", "ClearPosition", 0), 50);
         EXPECT_EQ(after.readString("Setting", "ClearCaption", ""), "19%");
+    }
+}
+
+// Each operation of a start reads the file once, however many keys and
+// rows it reads: as many reads with a hundred launcher rows as with one.
+TEST(Settings, EachOperationOfTheStartReadsTheFileOnce) {
+    auto startReads = [](int rows) {
+        SimApp s;
+        std::string file = ini({"[Setting]", "BtnNo=" + std::to_string(rows)});
+        for (int n = 1; n <= rows; ++n)
+            file += ini({"[Button" + std::to_string(n) + "]", "ProgPath=C:\\Tools\\tool.exe", "ProgTitle=t",
+                         "CheckBox=1"});
+        s.desk.files[iniPath(s)] = file;
+        s.start();
+        return s.desk.ops["read"];
+    };
+    const long one = startReads(1);
+    EXPECT_EQ(startReads(100), one);
+    // The opacity, the general settings with the two menus' openings, the
+    // launcher rows, each title colour pair read and written, the form
+    // colour written: ten operations, none of them per key.
+    EXPECT_EQ(one, 10);
+}
+
+// A file over the limit is neither read nor written over: the start takes
+// every default, says so once, and no later write touches the file; one
+// of exactly the limit is read as usual.
+TEST(Settings, AFileOverTheLimitIsLeftAloneAndTheDefaultsApply) {
+    const std::string stored = ini({"[Setting]", "Left=20", "Top=30", "BtnNo=7", "[ListViewE1]", "Left=50", "Checked=1"});
+    auto padded = [&](std::size_t size) { return stored + ";" + std::string(size - stored.size() - 3, 'x') + "\r\n"; };
+    {
+        SCOPED_TRACE("exactly the limit");
+        SimApp s;
+        s.desk.files[iniPath(s)] = padded(settings::kLargestFile);
+        ASSERT_EQ(s.desk.files[iniPath(s)].size(), settings::kLargestFile);
+        TaskMain& m = s.start();
+        EXPECT_TRUE(s.host.messages.empty());
+        EXPECT_EQ(m.form.bounds.left, 20);
+        EXPECT_EQ(m.launcher.LaunchButtonCount, 7);
+    }
+    SimApp s;
+    const std::string big = padded(settings::kLargestFile + 1);
+    s.desk.files[iniPath(s)] = big;
+    TaskMain& m = s.start();
+    ASSERT_EQ(s.host.messages.size(), 1u);
+    EXPECT_EQ(s.host.messages[0], "設定ファイル \"" + iniPath(s) +
+                                      "\" は 4 MB を超えているため読み込めません。既定の設定で起動します。"
+                                      "このファイルは変更しません。");
+    EXPECT_EQ(describe(read(m)), describe(State{}));
+    // Every writer of the file, then a close answered Yes.
+    m.appearance.colorBoxForm->itemIndex = 3;
+    m.appearance.ColorBoxFormChange();
+    s.host.fire([&] { m.arrangement.popupMenuLeftCascade->onClick(); });
+    m.form.bounds = rectXYWH(300, 200, 185, 18);
+    closeAnswering(s, true);
+    EXPECT_TRUE(m.frame.closed);
+    EXPECT_EQ(s.host.messages.size(), 1u) << "told once";
+    EXPECT_TRUE(s.desk.files[iniPath(s)] == big) << "the file was written over";
+}
+
+// Positions and sizes of any number read within ±2^20, every ordinary one
+// exactly; the form and the favourites are placed from them without an
+// overflow (the sanitizers' build checks the arithmetic).
+TEST(Settings, StoredPositionsAndSizesAreKeptWithinTheCoordinateRange) {
+    struct Case {
+        const char* stored;
+        int read;
+    };
+    const Case cases[] = {
+        {"2147483647", kCoordinateLimit},      {"-2147483648", -kCoordinateLimit},
+        {"2147483000", kCoordinateLimit},      {"1048577", kCoordinateLimit},
+        {"-1048577", -kCoordinateLimit},       {"1048576", 1048576},
+        {"-1048576", -1048576},                {"0x7FFFFFFF", kCoordinateLimit},
+        {"0x80000000", -kCoordinateLimit},     {"0xFFFFFFFF", -1},
+        {"-32000", -32000},                    {"7680", 7680},
+        {"-100", -100},                        {"0", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        const std::string v = c.stored;
+        // The value as every number of slot 0 in turn, beside ordinary ones.
+        for (int key = 0; key < 4; ++key) {
+            int expected[4] = {30, 40, 1000, 500};
+            std::string values[4] = {"30", "40", "1000", "500"};
+            values[key] = v;
+            expected[key] = c.read;
+            SimApp s;
+            s.desk.files[iniPath(s)] =
+                ini({"[Setting]", "Left=" + v, "Top=" + v, "[ListViewE0]", "Left=" + values[0], "Top=" + values[1],
+                     "Width=" + values[2], "Height=" + values[3], "Checked=1", "[ListViewE4]", "Checked=0"});
+            const Hwnd w = s.addWindow("w", rectXYWH(100, 100, 400, 300));
+            TaskMain& m = s.start();
+            EXPECT_EQ(m.form.bounds.left, std::max(0, c.read));
+            EXPECT_EQ(m.form.bounds.top, std::max(0, c.read));
+            EXPECT_EQ(m.form.bounds.width(), 185);
+            const std::string caption = groups::FavouriteCaption(
+                0, groups::FavouritePlace{expected[0], expected[1], expected[2], expected[3]});
+            EXPECT_EQ(m.groups.FavouriteChoice(0)->caption, caption) << "key " << key;
+            // Put there from the per-window menu.
+            m.strip.LabelTitleDblClick();
+            const Point row = s.host.clientToScreen(*m.taskBar.listView1, Point{40, 8});
+            s.desk.cursor = row;
+            s.host.fire([&] { s.host.popup(*m.groups.popupMenuListView, row); });
+            s.host.fire([&] { m.groups.FavouriteChoice(0)->onClick(); });
+            EXPECT_EQ(s.desk.windowRect(w), rectXYWH(expected[0], expected[1], expected[2], expected[3]))
+                << "key " << key;
+        }
     }
 }
 

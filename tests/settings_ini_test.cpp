@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "settings/IniFile.h"
+#include "settings/TemporaryFiles.h"
 #include "sim/SimDesktop.h"
 #include "text/Cp932.h"
 
@@ -174,6 +175,17 @@ TEST(IniFile, AFailedWriteLeavesTheOldFile) {
     ini.writeInt("S", "K", 2);
     EXPECT_THROW(ini.save(), AppError);
     EXPECT_EQ(desk.files[kPath], old);
+}
+
+// What the next write removes as the leftover of an earlier one: only the
+// names our writes (and the system's temporary names of earlier versions)
+// make; nothing that merely looks alike.
+TEST(IniFile, OwnTemporaryNames) {
+    for (const char* ours : {"wdk1A2B.tmp", "wdkffff.TMP", "WDK0.tmp", "wdk12.tmp", "wdkFFF.tmp"})
+        EXPECT_TRUE(settings::IsOwnTemporaryName(ours)) << ours;
+    for (const char* others : {"wdk.tmp", "wdk12345.tmp", "wdkG1.tmp", "xwdk1.tmp", "wdk1.tmp.txt", "wdk1.txt",
+                               "wdk1tmp", "wd1.tmp", "wdk 1.tmp", "wdk1.tm", "windeck.ini", "wdk1A2B.tmp "})
+        EXPECT_FALSE(settings::IsOwnTemporaryName(others)) << others;
 }
 
 }  // namespace wd::test

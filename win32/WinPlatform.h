@@ -126,7 +126,7 @@ public:
     SystemFolders systemFolders() override;
 
     std::string exePath() override;
-    std::optional<std::string> read(const std::string& path) override;
+    FileRead read(const std::string& path, std::size_t limit) override;
     void writeAtomic(const std::string& path, const std::string& bytes) override;
     bool fileExists(const std::string& path) override;
     bool directoryExists(const std::string& path) override;

@@ -15,8 +15,26 @@
 
 namespace wd::win32 {
 
+namespace {
+
+// The shell takes no path of MAX_PATH characters or more: such a path is
+// handed over in its short form, where the volume keeps short names.
+std::wstring shellPath(const std::string& path) {
+    std::wstring p = widen(path);
+    if (p.size() < MAX_PATH || p.size() < 3 || p[1] != L':') return p;
+    const std::wstring extended = L"\\\\?\\" + p;
+    std::wstring brief(p.size() + 1, L'\0');
+    const DWORD n = GetShortPathNameW(extended.c_str(), brief.data(), static_cast<DWORD>(brief.size()));
+    if (n == 0 || n >= brief.size()) return p;
+    brief.resize(n);
+    if (brief.rfind(L"\\\\?\\", 0) == 0) brief.erase(0, 4);
+    return brief.size() < MAX_PATH ? brief : p;
+}
+
+}  // namespace
+
 int WinShell::systemIconIndex(const std::string& path, IconKind kind) {
-    const std::wstring p = widen(path);
+    const std::wstring p = shellPath(path);
     SHFILEINFOW info{};
     UINT flags = SHGFI_SYSICONINDEX | SHGFI_USEFILEATTRIBUTES;
     DWORD attributes = FILE_ATTRIBUTE_NORMAL;

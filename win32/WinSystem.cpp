@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "SystemLibrary.h"
+#include "settings/TemporaryFiles.h"
 #include "Wide.h"
 #include "WinPlatform.h"
 
@@ -85,12 +86,43 @@ bool WinSystem::acquireSingleInstance(const std::string& name) {
     return true;
 }
 
+namespace {
+
+// The longest path the system has (its extended form).
+constexpr std::size_t kLongestPath = 32768;
+
+// A path as the file calls take it: one of MAX_PATH characters or more
+// in its extended form ("\\?\C:\..." or "\\?\UNC\server\..."), which the
+// system takes at any length without the user's long-path setting.
+std::wstring fileApiPath(const std::string& path) {
+    std::wstring p = widen(path);
+    if (p.size() < MAX_PATH - 12 || p.rfind(L"\\\\?\\", 0) == 0 || p.rfind(L"\\\\.\\", 0) == 0) return p;
+    // The extended form is taken as it stands: made whole and plain first.
+    std::wstring full(p.size() + 16, L'\0');
+    for (;;) {
+        const DWORD n = GetFullPathNameW(p.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
+        if (n == 0) return p;
+        if (n < full.size()) {
+            full.resize(n);
+            break;
+        }
+        full.resize(n + 1);
+    }
+    if (full.rfind(L"\\\\", 0) == 0) return L"\\\\?\\UNC\\" + full.substr(2);
+    if (full.size() > 2 && full[1] == L':') return L"\\\\?\\" + full;
+    return p;
+}
+
+}  // namespace
+
 std::string WinSystem::exePath() {
+    // A folder of any length: the buffer grows until the name fits (a cut
+    // name fills it to the last character).
     std::wstring path(MAX_PATH, L'\0');
     for (;;) {
         const DWORD n = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
         if (n == 0) return {};
-        if (n < path.size()) {
+        if (n < path.size() || path.size() >= kLongestPath) {
             path.resize(n);
             return narrow(path);
         }
@@ -98,20 +130,27 @@ std::string WinSystem::exePath() {
     }
 }
 
-std::optional<std::string> WinSystem::read(const std::string& path) {
-    const std::wstring p = widen(path);
+FileRead WinSystem::read(const std::string& path, std::size_t limit) {
+    const std::wstring p = fileApiPath(path);
     File file(CreateFileW(p.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                           nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file) return std::nullopt;
+    if (!file) return {};
+    // Told by its size before anything is read; a file that grows while it
+    // is read is cut off at the limit all the same.
+    LARGE_INTEGER size{};
+    if (!GetFileSizeEx(file.get(), &size)) return {};
+    if (static_cast<unsigned long long>(size.QuadPart) > limit) return {std::nullopt, true};
     std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(size.QuadPart));
     char buffer[16384];
     for (;;) {
         DWORD got = 0;
-        if (!ReadFile(file.get(), buffer, sizeof buffer, &got, nullptr)) return std::nullopt;
+        if (!ReadFile(file.get(), buffer, sizeof buffer, &got, nullptr)) return {};
         if (got == 0) break;
+        if (got > limit - bytes.size()) return {std::nullopt, true};
         bytes.append(buffer, got);
     }
-    return bytes;
+    return {std::move(bytes), false};
 }
 
 namespace {
@@ -120,10 +159,46 @@ namespace {
     throw AppError("Cannot create file \"" + path + "\". " + systemMessage(code));
 }
 
+// Leftovers of a write that was cut off, in the target's folder (which
+// ends in a backslash): only plain files named as our temporaries are.
+// One that cannot be removed now is tried again at the next write.
+void removeStaleTemporaries(const std::wstring& folder) {
+    const std::wstring pattern = folder + widen(settings::kTemporaryPrefix) + L"*.tmp";
+    WIN32_FIND_DATAW found;
+    HANDLE find = FindFirstFileW(pattern.c_str(), &found);
+    if (find == INVALID_HANDLE_VALUE) return;
+    // The pattern also matches short names: the long name decides.
+    constexpr DWORD kNotOurs = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN |
+                               FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_REPARSE_POINT;
+    do {
+        if (!(found.dwFileAttributes & kNotOurs) && settings::IsOwnTemporaryName(narrow(found.cFileName)))
+            DeleteFileW((folder + found.cFileName).c_str());
+    } while (FindNextFileW(find, &found));
+    FindClose(find);
+}
+
+// A new temporary file in the folder, named as IsOwnTemporaryName says.
+// GetTempFileName is not used: it cannot make a name in a folder whose
+// path is longer than MAX_PATH - 14 characters.
+File createTemporary(const std::wstring& folder, std::wstring& name, DWORD& error) {
+    const DWORD start = GetTickCount() ^ (GetCurrentProcessId() << 8);
+    for (DWORD i = 0; i < 0xFFFF; ++i) {
+        const DWORD unique = (start + i) % 0xFFFF + 1;
+        std::wstring digits;
+        for (int shift = 12; shift >= 0; shift -= 4) digits += L"0123456789ABCDEF"[(unique >> shift) & 0xF];
+        name = folder + widen(settings::kTemporaryPrefix) + digits + L".tmp";
+        File file(CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+        if (file) return file;
+        error = GetLastError();
+        if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) return File(INVALID_HANDLE_VALUE);
+    }
+    return File(INVALID_HANDLE_VALUE);
+}
+
 }  // namespace
 
 void WinSystem::writeAtomic(const std::string& path, const std::string& bytes) {
-    const std::wstring target = widen(path);
+    const std::wstring target = fileApiPath(path);
     // A read-only file stays as it is. Windows refuses to replace it; Wine
     // would replace it all the same.
     const DWORD attributes = GetFileAttributesW(target.c_str());
@@ -132,39 +207,36 @@ void WinSystem::writeAtomic(const std::string& path, const std::string& bytes) {
     // The temporary file goes beside the target, so the final rename stays
     // on one volume and is atomic.
     const auto slash = target.find_last_of(L"\\/");
-    const std::wstring folder = slash == std::wstring::npos ? L"." : target.substr(0, slash + 1);
-    wchar_t temp[MAX_PATH + 16];
-    if (!GetTempFileNameW(folder.c_str(), L"wdk", 0, temp)) cannotWrite(path, GetLastError());
-
+    const std::wstring folder = slash == std::wstring::npos ? L".\\" : target.substr(0, slash + 1);
+    removeStaleTemporaries(folder);
+    std::wstring temp;
     DWORD error = ERROR_SUCCESS;
     {
-        File file(CreateFileW(temp, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-        if (!file) {
-            error = GetLastError();
-        } else {
-            std::size_t done = 0;
-            while (done < bytes.size() && error == ERROR_SUCCESS) {
-                DWORD wrote = 0;
-                const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 1 << 20));
-                if (!WriteFile(file.get(), bytes.data() + done, chunk, &wrote, nullptr) || wrote == 0)
-                    error = GetLastError() ? GetLastError() : ERROR_WRITE_FAULT;
-                done += wrote;
-            }
-            if (error == ERROR_SUCCESS && !FlushFileBuffers(file.get())) error = GetLastError();
+        File file = createTemporary(folder, temp, error);
+        if (!file) cannotWrite(path, error == ERROR_SUCCESS ? ERROR_FILE_EXISTS : error);
+        error = ERROR_SUCCESS;
+        std::size_t done = 0;
+        while (done < bytes.size() && error == ERROR_SUCCESS) {
+            DWORD wrote = 0;
+            const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 1 << 20));
+            if (!WriteFile(file.get(), bytes.data() + done, chunk, &wrote, nullptr) || wrote == 0)
+                error = GetLastError() ? GetLastError() : ERROR_WRITE_FAULT;
+            done += wrote;
         }
+        if (error == ERROR_SUCCESS && !FlushFileBuffers(file.get())) error = GetLastError();
     }
     if (error == ERROR_SUCCESS &&
-        !MoveFileExW(temp, target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        !MoveFileExW(temp.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         error = GetLastError();
     if (error != ERROR_SUCCESS) {
-        DeleteFileW(temp);
+        DeleteFileW(temp.c_str());
         cannotWrite(path, error);
     }
 }
 
 namespace {
 
-DWORD attributesOf(const std::string& path) { return GetFileAttributesW(widen(path).c_str()); }
+DWORD attributesOf(const std::string& path) { return GetFileAttributesW(fileApiPath(path).c_str()); }
 
 }  // namespace
 

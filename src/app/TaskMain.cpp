@@ -72,6 +72,7 @@ void TaskMain::FormCreate() {
     frame.MakeTopmost();                                        // 22
     strip.LabelTitleDblClick();                                 // 23: start folded
     if (const auto failed = appearance.TakeWriteFailure()) host.message(*failed);
+    if (const auto refused = settings.TakeRefusal()) host.message(*refused);
     strip.RegisterHotKey();
 }
 

@@ -19,8 +19,8 @@ std::string FavouriteCaption(std::size_t slot, const FavouritePlace& p) {
 FavouritePlace ReadFavourite(const settings::IniFile& ini, std::size_t slot, const Rect& area) {
     const FavouritePlace def = DefaultFavourite(area);
     const std::string section = FavouriteSection(slot);
-    return {ini.readInt(section, "Left", def.left), ini.readInt(section, "Top", def.top),
-            ini.readInt(section, "Width", def.width), ini.readInt(section, "Height", def.height)};
+    auto read = [&](const char* key, int d) { return ClampCoordinate(ini.readInt(section, key, d)); };
+    return {read("Left", def.left), read("Top", def.top), read("Width", def.width), read("Height", def.height)};
 }
 
 bool ReadFavouriteChecked(const settings::IniFile& ini, std::size_t slot) {

@@ -28,6 +28,8 @@ std::string FavouriteSection(std::size_t slot);
 // "位置：50×60　大きさ：400×300(&W)"; slots 0 to 4 take V to Z.
 std::string FavouriteCaption(std::size_t slot, const FavouritePlace& place);
 
+// Each of the four numbers within ±kCoordinateLimit, as the file's
+// positions are read.
 FavouritePlace ReadFavourite(const settings::IniFile& ini, std::size_t slot, const Rect& area);
 inline FavouritePlace ReadFavourite(const settings::IniFile& ini, std::size_t slot, Point screen) {
     return ReadFavourite(ini, slot, Rect{0, 0, screen.x, screen.y});

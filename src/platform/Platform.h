@@ -2,6 +2,7 @@
 // The platform seam: every operation the logic asks of the window system,
 // the processes, the shell and the file system. Texts cross it as UTF-8;
 // the win32 side converts at the W calls.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -235,18 +236,28 @@ public:
     virtual SystemFolders systemFolders() = 0;
 };
 
+// What Files::read found.
+struct FileRead {
+    std::optional<std::string> bytes;  // the whole file; none when missing, unreadable or too large
+    bool tooLarge = false;             // longer than the limit asked for, and so not read
+};
+
 class Files {
 public:
     virtual ~Files() = default;
     virtual std::string exePath() = 0;
-    virtual std::optional<std::string> read(const std::string& path) = 0;
+    // A file longer than `limit` bytes is not read at all.
+    virtual FileRead read(const std::string& path, std::size_t limit) = 0;
     // Replaces the file whole or not at all; throws AppError with the
     // system's text when it cannot.
     virtual void writeAtomic(const std::string& path, const std::string& bytes) = 0;
     // Whether the path names an existing file (not a folder), or folder.
     // A store that only holds contents has a file where it can read one,
     // and no folders.
-    virtual bool fileExists(const std::string& path) { return read(path).has_value(); }
+    virtual bool fileExists(const std::string& path) {
+        const FileRead r = read(path, 0);
+        return r.bytes || r.tooLarge;
+    }
     virtual bool directoryExists(const std::string& /*path*/) { return false; }
 };
 

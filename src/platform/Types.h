@@ -1,5 +1,6 @@
 #pragma once
 // Plain values shared by the core and both platforms.
+#include <climits>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -28,7 +29,25 @@ struct Rect {
     bool operator==(const Rect&) const = default;
 };
 
-inline Rect rectXYWH(int x, int y, int w, int h) { return Rect{x, y, x + w, y + h}; }
+// Positions and sizes from outside the program (the settings file) are
+// kept within this many pixels of 0 on reading: some thirty times the
+// widest desktop Windows can make (window positions travel as 16-bit
+// numbers in its messages), so every real value stays exact, and sums,
+// differences and hundredfold products of such values stay far inside int.
+constexpr int kCoordinateLimit = 1 << 20;
+constexpr int ClampCoordinate(int v) {
+    return v < -kCoordinateLimit ? -kCoordinateLimit : v > kCoordinateLimit ? kCoordinateLimit : v;
+}
+
+// Beyond the range of int the far edge stops at its end rather than
+// overflowing; within it, x + w and y + h exactly.
+constexpr Rect rectXYWH(int x, int y, int w, int h) {
+    auto edge = [](int from, int size) {
+        const long long e = static_cast<long long>(from) + size;
+        return e > INT_MAX ? INT_MAX : e < INT_MIN ? INT_MIN : static_cast<int>(e);
+    };
+    return Rect{x, y, edge(x, w), edge(y, h)};
+}
 
 // Window style bits the logic tests.
 namespace ws {

@@ -129,7 +129,9 @@ std::optional<int> ParseIniInt(const std::string& t) {
 IniFile::IniFile(Files& files) : IniFile(files, IniPathFor(files.exePath())) {}
 
 IniFile::IniFile(Files& files, std::string path) : files_(files), path_(std::move(path)) {
-    if (auto bytes = files_.read(path_)) parse(*bytes);
+    FileRead file = files_.read(path_, kLargestFile);
+    tooLarge_ = file.tooLarge;
+    if (file.bytes) parse(*file.bytes);
 }
 
 void IniFile::parse(const std::string& bytes) {
@@ -240,7 +242,7 @@ std::string IniFile::text() const {
 }
 
 void IniFile::save() {
-    if (!changed_) return;
+    if (!changed_ || tooLarge_) return;
     files_.writeAtomic(path_, text());
     changed_ = false;
 }

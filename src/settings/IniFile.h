@@ -20,6 +20,11 @@
 
 namespace wd::settings {
 
+// A settings file larger than this is not read, and never written over:
+// its keys read as their defaults and save() leaves it as it is. A
+// hundred launcher rows with long paths take some tens of kilobytes.
+constexpr std::size_t kLargestFile = 4u << 20;
+
 // The program's path with its extension replaced by ".ini" (appended when
 // the file name has none).
 std::string IniPathFor(const std::string& exePath);
@@ -32,7 +37,8 @@ class IniFile {
 public:
     // The settings file beside the program, its path computed afresh.
     explicit IniFile(Files& files);
-    // Any file in the same form; a missing file reads as empty.
+    // Any file in the same form; a missing file, or one larger than
+    // kLargestFile, reads as empty.
     IniFile(Files& files, std::string path);
 
     // Section and key names match without regard to letter case. Texts are
@@ -49,8 +55,11 @@ public:
     void deleteKey(const std::string& section, const std::string& key);
 
     bool changed() const { return changed_; }
-    // Replaces the file with text() when something changed; throws AppError
-    // (and leaves the old file) when it cannot.
+    // The file was larger than kLargestFile and so neither read nor written.
+    bool tooLarge() const { return tooLarge_; }
+    // Replaces the file with text() when something changed (and the file
+    // was not too large); throws AppError (and leaves the old file) when it
+    // cannot.
     void save();
     // The whole file as it would be written, code page 932 bytes.
     std::string text() const;
@@ -76,6 +85,7 @@ private:
     // so that a file of many sections is read and changed in linear time.
     std::unordered_map<std::string, std::size_t> index_;
     bool changed_ = false;
+    bool tooLarge_ = false;
 
     void parse(const std::string& bytes);
     const Section* sectionNamed(const std::string& name) const;

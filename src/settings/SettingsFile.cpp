@@ -3,6 +3,7 @@
 #include "settings/SettingsFile.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/TaskMain.h"
 #include "settings/IniFile.h"
@@ -25,6 +26,16 @@ bool inList(const ui::ItemChoice& list, int index) {
 
 }  // namespace
 
+Point settings::StoredFormPosition(const IniFile& ini) {
+    return {std::max(0, ClampCoordinate(ini.readInt(kSetting, "Left", 100))),
+            std::max(0, ClampCoordinate(ini.readInt(kSetting, "Top", 100)))};
+}
+
+std::string settings::TooLargeText(const std::string& path) {
+    return "設定ファイル \"" + path + "\" は " + std::to_string(kLargestFile >> 20) +
+           " MB を超えているため読み込めません。既定の設定で起動します。このファイルは変更しません。";
+}
+
 void SettingsFile::LoadSettings() {
     ui::MenuItem* const trayIconShow = m.strip.trayIconShow;
     ui::PageControl* const pageControl1 = m.frame.pageControl1;
@@ -41,6 +52,7 @@ void SettingsFile::LoadSettings() {
     ui::Form& form = m.form;
     {
         const settings::IniFile ini(m.p.files);
+        if (ini.tooLarge()) refusal_ = settings::TooLargeText(ini.path());
         trayIconShow->checked = ini.readBool(kSetting, "IconShowChecked", true);
         m.strip.arrangeOnOwnMonitor->checked = ini.readBool(kSetting, "ArrangeOnOwnMonitor", false);
         // Set by hand only: nothing here writes it.
@@ -64,10 +76,9 @@ void SettingsFile::LoadSettings() {
             popupMenuBitBtnBrowser->items[i]->setChecked(ini.readBool("BrowserChecked", browserKey(i), true));
         for (std::size_t i = 0; i < SpecialFolders::kCount && i < listView3->items.size(); ++i)
             listView3->items[i].checked = ini.readBool("FolderChecked", folderKey(i), true);
-        // Kept on the screen's left and top; nothing is tested against its size.
-        const int left = std::max(0, ini.readInt(kSetting, "Left", 100));
-        const int top = std::max(0, ini.readInt(kSetting, "Top", 100));
-        form.bounds = rectXYWH(left, top, form.bounds.width(), form.bounds.height());
+        // Nothing is tested against the screen's size.
+        const Point at = settings::StoredFormPosition(ini);
+        form.bounds = rectXYWH(at.x, at.y, form.bounds.width(), form.bounds.height());
         upDown1->position = m.launcher.LaunchButtonCount;
         m.launcher.memo1->caption = std::to_string(upDown1->position);  // the up-down's text field shows it
     }
@@ -75,6 +86,8 @@ void SettingsFile::LoadSettings() {
     m.groups.PopupMenuListViewPopup();
     m.folders.PopupMenuListView2Popup();
 }
+
+std::optional<std::string> SettingsFile::TakeRefusal() { return std::exchange(refusal_, std::nullopt); }
 
 void SettingsFile::SaveSettings() {
     const ui::PopupMenu* const popupMenuBitBtnBrowser = m.filters.popupMenuBitBtnBrowser;

@@ -13,8 +13,8 @@ ST_INI_WIN="Z:${ST_INI//\//\\}"  # as WinDeck names it
 mkdir -p "$ST_DIR"
 cp "$WD_BUILD/windeck.exe" "$ST_DIR/"
 
-st_start() {
-    (cd "$ST_DIR" && exec wine windeck.exe) >>"$SCRATCH/settings.log" 2>&1 &
+st_start() {  # [folder of the windeck.exe to start]
+    (cd "${1:-$ST_DIR}" && exec wine windeck.exe) >>"$SCRATCH/settings.log" 2>&1 &
     ST_PID=$!
     wd_track $ST_PID
     ST_FORM=$(wd_wait_window TTaskMain 60000)
@@ -227,7 +227,7 @@ st_locked_folder() {
     shot settings-error-folder
     st_unlock_folder "$ST_DIR"
     echo "  $text"
-    [[ "$text" == "Cannot create file \"$ST_INI_WIN\". "?* ]] || return 1
+    [[ "$text" == "Cannot create file \"$ST_INI_WIN\". Access denied." ]] || return 1
     st_answer ok
     st_box_is "$QUESTION" || return 1
     wd_probe answer yes 30000 >/dev/null

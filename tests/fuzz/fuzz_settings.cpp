@@ -1,13 +1,19 @@
 // The settings file's text form under arbitrary bytes: load it, change one
 // key, save, load again. Nothing may crash, the written key must read back,
 // the file's normal form must be stable, and every line that the change
-// did not touch must come through byte for byte.
+// did not touch must come through byte for byte. The positions and sizes
+// read go through the rules that place the form and the favourites, so
+// that the undefined-behaviour checker sees any overflow there.
 #include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "arrange/Placement.h"
+#include "groups/FavouriteSlots.h"
+#include "launcher/PanelRules.h"
 #include "settings/IniFile.h"
+#include "settings/SettingsFile.h"
 #include "Require.h"
 
 namespace {
@@ -15,10 +21,11 @@ namespace {
 struct MemoryFiles : wd::Files {
     std::map<std::string, std::string> files;
     std::string exePath() override { return "C:\\WinDeck\\windeck.exe"; }
-    std::optional<std::string> read(const std::string& path) override {
+    wd::FileRead read(const std::string& path, std::size_t limit) override {
         auto it = files.find(path);
-        if (it == files.end()) return std::nullopt;
-        return it->second;
+        if (it == files.end()) return {};
+        if (it->second.size() > limit) return {std::nullopt, true};
+        return {it->second, false};
     }
     void writeAtomic(const std::string& path, const std::string& bytes) override { files[path] = bytes; }
 };
@@ -36,6 +43,31 @@ std::vector<std::string> lines(const std::string& text) {
 }
 
 
+bool withinLimit(int v) { return v >= -wd::kCoordinateLimit && v <= wd::kCoordinateLimit; }
+
+// Every rule that takes a stored position or size, as the program runs it.
+void placeEverything(const wd::settings::IniFile& ini) {
+    const wd::Point at = wd::settings::StoredFormPosition(ini);
+    require(at.x >= 0 && at.y >= 0 && withinLimit(at.x) && withinLimit(at.y));
+    const wd::Rect form = wd::rectXYWH(at.x, at.y, 185, 18);
+    require(form.width() == 185 && form.height() == 18);
+    for (std::size_t slot = 0; slot < wd::groups::kFavouriteSlots; ++slot) {
+        const wd::groups::FavouritePlace f = wd::groups::ReadFavourite(ini, slot, wd::Point{1024, 768});
+        require(withinLimit(f.left) && withinLimit(f.top) && withinLimit(f.width) && withinLimit(f.height));
+        (void)wd::groups::FavouriteCaption(slot, f);
+        const wd::Rect place = wd::rectXYWH(f.left, f.top, f.width, f.height);
+        require(place.width() == f.width && place.height() == f.height);
+        // Applied to a sizeable window with the borders of Windows 10, and
+        // to a fixed one; as the launcher and the special folders start at it.
+        const wd::arrange::Borders borders{7, 0, 7, 7};
+        const wd::arrange::MoveArgs sized =
+            wd::arrange::FitWindow(place, wd::rectXYWH(0, 0, 400, 300), wd::ws::ThickFrame, borders);
+        require(sized.width == f.width + 14 && sized.height == f.height + 7);
+        (void)wd::arrange::FitWindow(place, wd::rectXYWH(0, 0, 400, 300), 0, borders);
+        (void)wd::launcher::LaunchPlacement(f);
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -48,6 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)first.readInt("Setting", "Left", 100);
     (void)first.readBool("Setting", "IconShowChecked", true);
     (void)first.readString("Setting", "ClearCaption", "100%");
+    placeEverything(first);
     const std::string normal = first.text();
 
     // The normal form is a fixed point.

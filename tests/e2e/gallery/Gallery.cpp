@@ -154,7 +154,7 @@ struct Gallery {
             const std::string bytes = "[Setting]\r\n\x93\xfa\x95\x74=1\r\n";  // 日付 in code page 932
             files.writeAtomic(path, bytes);
             files.writeAtomic(path, bytes + "Again=2\r\n");  // replaces the file whole
-            const auto back = files.read(path);
+            const auto back = files.read(path, 1 << 20).bytes;
             say(back && *back == bytes + "Again=2\r\n" ? "written " + std::to_string(back->size()) : "write lost");
             files.writeAtomic(path.substr(0, 2) + "\\no such folder\\gallery.ini", bytes);
         };
