@@ -4,6 +4,7 @@
 #include <set>
 
 #include "Dpi.h"
+#include "app/StartTrace.h"
 #include "Renderer.h"
 #include "Wide.h"
 #include "Widgets.h"
@@ -84,6 +85,7 @@ void FormView::sync(bool allowShow) {
     for (const auto& w : widgets_) w->push();
     top_->push();
     pushTimers();
+    if (startMarks && main && IsWindowVisible(hwnd())) markStart("strip shown");
 }
 
 bool FormView::alive(const ui::Control* control) const {
