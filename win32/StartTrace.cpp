@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include <cstdio>
+#include <string>
 
 #include "app/StartTrace.h"
 
@@ -57,10 +57,19 @@ void EndStartTrace(const char* step) {
     record(step);
     written = true;
     startMarks = nullptr;
-    FILE* f = _wfopen(traceFile, L"w");
-    if (!f) return;
-    for (int i = 0; i < markCount; ++i) std::fprintf(f, "%.2f %s\n", ms(marks[i].at), marks[i].step);
-    std::fclose(f);
+    // Hundredths of a millisecond, written without the C library's printf.
+    std::string text;
+    for (int i = 0; i < markCount; ++i) {
+        const auto hundredths = static_cast<long long>(ms(marks[i].at) * 100 + 0.5);
+        std::string fraction = std::to_string(hundredths % 100);
+        if (fraction.size() < 2) fraction.insert(0, "0");
+        text += std::to_string(hundredths / 100) + "." + fraction + " " + marks[i].step + "\n";
+    }
+    HANDLE f = CreateFileW(traceFile, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (f == INVALID_HANDLE_VALUE) return;
+    DWORD wrote = 0;
+    WriteFile(f, text.data(), static_cast<DWORD>(text.size()), &wrote, nullptr);
+    CloseHandle(f);
 }
 
 }  // namespace wd::win32

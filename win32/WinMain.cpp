@@ -3,12 +3,21 @@
 #include <commctrl.h>
 #include <ole2.h>
 
+#include <cstdlib>
+
 #include "Renderer.h"
 #include "StartTrace.h"
 #include "SystemLibrary.h"
 #include "app/StartTrace.h"
 #include "WinPlatform.h"
 #include "app/TaskMain.h"
+
+// An uncaught exception ends the program as abort() does, without the
+// library's handler that prints the exception's demangled type (and
+// brings the whole demangler into the program).
+namespace __gnu_cxx {
+void __verbose_terminate_handler() { std::abort(); }
+}  // namespace __gnu_cxx
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     wd::win32::BeginStartTrace();
