@@ -39,6 +39,7 @@ private:
     const ui::ListView* list() const;
 
     std::vector<ui::ListItem> items_;  // what the real list reports it holds
+    std::vector<UINT> states_;         // and each row's state bits, as it reports them
     bool styled_ = false;
     bool checkBoxes_ = false, systemImages_ = false;
     COLORREF background_ = 0;

@@ -52,10 +52,10 @@ void Form::remove(Control& control) {
     for (Control* c : doomed) {
         auto it = byName_.find(c->name);
         if (it != byName_.end() && it->second == c) byName_.erase(it);
+        held_.erase(c);
     }
-    std::erase_if(controls_, [&](const std::unique_ptr<Control>& c) {
-        return std::find(doomed.begin(), doomed.end(), c.get()) != doomed.end();
-    });
+    const std::unordered_set<const Control*> gone(doomed.begin(), doomed.end());
+    std::erase_if(controls_, [&](const std::unique_ptr<Control>& c) { return gone.count(c.get()) > 0; });
 }
 
 }  // namespace wd::ui

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/Types.h"
@@ -289,9 +290,13 @@ public:
         T& ref = *owned;
         ref.parent = parentControl;
         if (!controlName.empty()) byName_[controlName] = &ref;
+        held_.insert(&ref);
         controls_.push_back(std::move(owned));
         return ref;
     }
+    // Whether the form holds this control now (the form itself counts),
+    // without a walk of its controls.
+    bool holds(const Control* control) const { return control == this || held_.count(control) > 0; }
     Control* find(const std::string& controlName) const;
     template <class T>
     T* findAs(const std::string& controlName) const {
@@ -304,6 +309,7 @@ public:
 private:
     std::vector<std::unique_ptr<Control>> controls_;
     std::map<std::string, Control*> byName_;
+    std::unordered_set<const Control*> held_;
 };
 
 // The DPI of the form a control belongs to (96 outside a form).
