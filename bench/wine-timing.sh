@@ -147,8 +147,8 @@ WINDECK_KB=$(awk '/^VmHWM/ { print $2 }' "/proc/$WINDECK/status")
 coproc MANY { wine "$BUILD/wdtiming.exe" many 1000 2>/dev/null; }
 wd_track $MANY_PID
 read -r -t 300 ready <&"${MANY[0]}"
-for i in $(seq 600); do [ "$(wd_probe list | grep -c ' many [0-9]')" -ge 1000 ] && break; sleep 0.5; done
-echo "windows of the many-window program: $(wd_probe list | grep -c ' many [0-9]')"
+for i in $(seq 600); do [ "$(wd_probe list | grep -c '"many [0-9]')" -ge 1000 ] && break; sleep 0.5; done
+echo "windows of the many-window program: $(wd_probe list | grep -c '"many [0-9]')"
 MANY_RUNS=$(( RUNS < 3 ? RUNS : 3 ))
 twice "1,000 windows" timing unfold "$MANY_RUNS"
 Q[unfold1000]=$(median unfold <<<"$OUT_quiet"); B[unfold1000]=$(median unfold <<<"$OUT_busy")

@@ -247,6 +247,29 @@ TEST(Refresh, RowColoursByState) {
     EXPECT_EQ(s.rowColour(1), cl::GrayText);
 }
 
+// A tick asks about the rows the list shows, not about every row; rows
+// scrolled into view take their colours at once, without a tick.
+TEST(Refresh, ColoursTheRowsInViewAndRowsScrolledIntoViewAtOnce) {
+    Ticking s(60);
+    ui::ListView& list = *s.m.taskBar.listView1;
+    ASSERT_EQ(list.items.size(), 60u);
+    const int first = list.firstRowInView(), shown = list.rowsInView();
+    ASSERT_EQ(first, 0);
+    ASSERT_LT(shown, 30);
+    s.desk.ops.clear();
+    s.tick();
+    EXPECT_LE(s.desk.ops["isIconic"], shown);
+    for (int row = 0; row < 60; ++row)
+        EXPECT_EQ(s.rowColour(row) == cl::Blue, row < shown) << "row " << row;
+
+    list.scrollY = 40 * list.rowHeight();
+    s.desk.sysCommand(s.rows[45], sc::Minimize);
+    list.onScroll();
+    EXPECT_EQ(s.rowColour(41), cl::Blue);
+    EXPECT_EQ(s.rowColour(45), cl::GrayText);
+    EXPECT_EQ(s.rowColour(30), cl::WindowText);  // never in view
+}
+
 TEST(Refresh, HintsAndTheEmptyListForgetsThePersonalGroup) {
     Ticking s(2);
     ui::ListView& list = *s.m.taskBar.listView1;

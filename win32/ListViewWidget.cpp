@@ -217,6 +217,13 @@ void ListViewWidget::readScroll() {
     model->scrollY = scrollY_;
 }
 
+// The user's scroll moved the origin: the model hears of it.
+void ListViewWidget::scrolledFrom(int before) {
+    readScroll();
+    auto* model = dynamic_cast<ui::ListView*>(live());
+    if (model && scrollY_ != before && model->onScroll) fire(model->onScroll);
+}
+
 // Over the label, past the list's own picture band.
 int ListViewWidget::labelPoint() const {
     const ui::ListView* model = list();
@@ -394,12 +401,15 @@ bool ListViewWidget::message(UINT msg, WPARAM w, LPARAM l, LRESULT& result) {
             const auto key = static_cast<unsigned>(w);
             fire([handler, key] { handler(key); });
         }
+        const int before = scrollY_;
         result = callNative(msg, w, l);
+        if (msg == WM_KEYDOWN && hwnd()) scrolledFrom(before);
         return true;
     }
     if (msg == WM_VSCROLL || msg == WM_MOUSEWHEEL) {
+        const int before = scrollY_;
         result = callNative(msg, w, l);
-        readScroll();
+        scrolledFrom(before);
         return true;
     }
     if (msg == WM_SIZE) {

@@ -32,6 +32,7 @@ private:
     bool press(UINT msg, WPARAM w, LPARAM l);
     int rowAt(int y) const;
     void readScroll();
+    void scrolledFrom(int before);
     void fitColumn();
     void fitRows(const ui::ListView& model);
     void drawIcon(HDC dc, int index, int x, int y, int size) const;

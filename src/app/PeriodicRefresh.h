@@ -64,15 +64,18 @@ public:
     void SetListHint();
     void ColourRows(Hwnd foreground);
     void SnapScroll();
+    // Rows scrolled into view take their colours at once.
+    void ColourRowsInView();
 
 private:
     Platform& p;
     ui::Host& host;
     bool atCorner_ = false;
     // The windows of this tick's rows, all from one walk: for the moved
-    // test (from a checked row's owner) and for the row colours.
+    // test (from a checked row's owner) and for the colours of the rows in
+    // view (the others keep theirs until they come into view).
     std::vector<Hwnd> movedWindows_, rowWindows_;
-    void resolveRows();
+    void resolveRows(bool detect);
 };
 
 }  // namespace wd

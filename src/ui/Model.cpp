@@ -33,6 +33,15 @@ int DpiOf(const Control& control) {
 int ListView::rowHeight() const { return Scaled(DesignRowHeight, DpiOf(*this)); }
 int ListView::checkBand() const { return Scaled(DesignCheckBand, DpiOf(*this)); }
 int ListView::labelLeft() const { return Scaled(DesignLabelLeft, DpiOf(*this)); }
+int ListView::firstRowInView() const {
+    const int h = rowHeight();
+    return h > 0 ? std::max(0, scrollY) / h : 0;
+}
+// A row cut by either edge counts, and one more for a partly scrolled top.
+int ListView::rowsInView() const {
+    const int h = rowHeight();
+    return h > 0 ? Scaled(bounds.height(), DpiOf(*this)) / h + 2 : static_cast<int>(items.size());
+}
 
 void Range::setMax(int value) {
     max = std::max(value, min);

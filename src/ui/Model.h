@@ -160,6 +160,11 @@ public:
     std::function<void(unsigned key)> onKeyDown;
     std::function<void(unsigned key)> onKeyUp;
     std::function<std::string()> onInfoTip;
+    // The user scrolled the list (scrollY has the new origin).
+    std::function<void()> onScroll;
+    // The rows the list shows at its scroll origin: [first, first + count).
+    int firstRowInView() const;
+    int rowsInView() const;
 };
 
 class PageControl : public Control {
