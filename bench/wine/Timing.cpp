@@ -142,7 +142,8 @@ struct Trace {
     }
 };
 
-double startUntilVisible(std::wstring commandLine, const std::wstring& folder, const wchar_t* cls) {
+double startUntilVisible(std::wstring commandLine, const std::wstring& folder, const wchar_t* cls,
+                         const std::wstring& traceFile = {}) {
     STARTUPINFOW si{};
     si.cb = sizeof si;
     PROCESS_INFORMATION pi{};
@@ -155,6 +156,9 @@ double startUntilVisible(std::wstring commandLine, const std::wstring& folder, c
         EnumWindows(findVisible, reinterpret_cast<LPARAM>(&f));
         return f.hwnd != nullptr;
     });
+    // The trace is written at the first paint, just after the window shows.
+    if (shown >= 0 && !traceFile.empty())
+        until([&] { return GetFileAttributesW(traceFile.c_str()) != INVALID_FILE_ATTRIBUTES; }, 5000);
     TerminateProcess(pi.hProcess, 0);
     WaitForSingleObject(pi.hProcess, 10000);
     CloseHandle(pi.hThread);
@@ -175,7 +179,7 @@ int startBoth(const std::wstring& exe, const std::wstring& cls, int runs) {
         plain.push_back(startUntilVisible(L"\"" + std::wstring(self) + L"\" bare", L"", kBareClass));
         DeleteFileW(traceFile.c_str());
         SetEnvironmentVariableW(L"WD_START_TRACE", traceFile.c_str());
-        program.push_back(startUntilVisible(L"\"" + exe + L"\"", folder, cls.c_str()));
+        program.push_back(startUntilVisible(L"\"" + exe + L"\"", folder, cls.c_str(), traceFile));
         SetEnvironmentVariableW(L"WD_START_TRACE", nullptr);
         Sleep(300);  // the ended copy's lock and windows are gone; its trace is written
         trace.read(traceFile);
