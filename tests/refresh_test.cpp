@@ -3,6 +3,7 @@
 #include "Fixture.h"
 #include "settings/IniFile.h"
 #include "ui/Build.h"
+#include "winlist/WindowWalk.h"
 
 namespace wd::test {
 
@@ -268,6 +269,37 @@ TEST(Refresh, ColoursTheRowsInViewAndRowsScrolledIntoViewAtOnce) {
     EXPECT_EQ(s.rowColour(41), cl::Blue);
     EXPECT_EQ(s.rowColour(45), cl::GrayText);
     EXPECT_EQ(s.rowColour(30), cl::WindowText);  // never in view
+}
+
+// Ticks after the first ask the system about the owners of new windows
+// only; an owned window that appears is new, and its row follows it at the
+// next tick. Every tenth tick reads all owners again.
+TEST(Refresh, TicksReadTheOwnersOfNewWindowsOnly) {
+    Ticking s(30);
+    s.tick();
+    s.desk.ops.clear();
+    s.tick();
+    EXPECT_EQ(s.desk.ops["owner"], 0);
+    EXPECT_EQ(s.rowColour(0), cl::Blue);
+
+    sim::SimWindow owned;
+    owned.title = "w0";
+    owned.className = "Notepad";
+    owned.owner = s.rows[0];
+    owned.minimized = true;
+    s.desk.addWindow(owned);
+    s.desk.ops.clear();
+    s.tick();
+    EXPECT_EQ(s.desk.ops["owner"], 1);
+    EXPECT_EQ(s.rowColour(0), cl::GrayText);
+
+    long most = 0;
+    for (int i = 0; i < OwnerMemory::kRereadEvery; ++i) {
+        s.desk.ops.clear();
+        s.tick();
+        most = std::max(most, s.desk.ops["owner"]);
+    }
+    EXPECT_GE(most, 31);
 }
 
 TEST(Refresh, HintsAndTheEmptyListForgetsThePersonalGroup) {

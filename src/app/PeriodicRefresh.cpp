@@ -89,7 +89,7 @@ void PeriodicRefresh::resolveRows(bool detectMoves) {
     rowWindows_.assign(static_cast<std::size_t>(rows), 0);
     if (!detect && !colour) return;
     std::optional<WindowWalk> walk;
-    if (t.Lookup == RowLookup::OneWalk) walk.emplace(p.win);
+    if (t.Lookup == RowLookup::OneWalk) walk.emplace(p.win, &owners_);
     auto resolve = [&](Hwnd from, int row) {
         t.CurrentWindow = from;
         t.CurrentTitle = t.RowLabel(row);

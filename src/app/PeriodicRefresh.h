@@ -11,6 +11,7 @@
 #include "ui/Model.h"
 
 #include "app/Area.h"
+#include "winlist/WindowWalk.h"
 
 namespace wd {
 
@@ -75,6 +76,7 @@ private:
     // test (from a checked row's owner) and for the colours of the rows in
     // view (the others keep theirs until they come into view).
     std::vector<Hwnd> movedWindows_, rowWindows_;
+    OwnerMemory owners_;  // what the walks of earlier ticks read
     void resolveRows(bool detect);
 };
 
