@@ -269,8 +269,10 @@ int unfold(int runs) {
         }
         Sleep(300);
         if (s.list) {
+            // What lies under the folded strip is drawn again first (slowly
+            // with a thousand windows on the screen).
             const RECT r = rectOf(s.list);
-            if (screenPixel(r.left + 19, r.top + 10) == RGB(255, 255, 255)) {
+            if (until([&] { return screenPixel(r.left + 19, r.top + 10) != RGB(255, 255, 255); }, 60000) < 0) {
                 std::printf("error: white under the folded strip; move the windows away\n");
                 return 1;
             }

@@ -63,7 +63,7 @@ void Form::remove(Control& control) {
         if (it != byName_.end() && it->second == c) byName_.erase(it);
         held_.erase(c);
     }
-    const std::unordered_set<const Control*> gone(doomed.begin(), doomed.end());
+    const std::set<const Control*> gone(doomed.begin(), doomed.end());
     std::erase_if(controls_, [&](const std::unique_ptr<Control>& c) { return gone.count(c.get()) > 0; });
 }
 

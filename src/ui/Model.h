@@ -6,7 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <unordered_set>
+#include <set>
 #include <vector>
 
 #include "platform/Types.h"
@@ -314,7 +314,7 @@ public:
 private:
     std::vector<std::unique_ptr<Control>> controls_;
     std::map<std::string, Control*> byName_;
-    std::unordered_set<const Control*> held_;
+    std::set<const Control*> held_;
 };
 
 // The DPI of the form a control belongs to (96 outside a form).
