@@ -6,6 +6,7 @@
 #include "Fixture.h"
 #include "settings/IniFile.h"
 #include "ui/Build.h"
+#include "winlist/WindowWalk.h"
 
 namespace wd::test {
 
@@ -311,6 +312,60 @@ TEST(Refresh, RowColoursByState) {
     s.m.strip.LabelTitleDblClick();
     s.tick();
     EXPECT_EQ(s.rowColour(1), cl::GrayText);
+}
+
+// A tick asks about the rows the list shows, not about every row; rows
+// scrolled into view take their colours at once, without a tick.
+TEST(Refresh, ColoursTheRowsInViewAndRowsScrolledIntoViewAtOnce) {
+    Ticking s(60);
+    ui::ListView& list = *s.m.taskBar.listView1;
+    ASSERT_EQ(list.items.size(), 60u);
+    const int first = list.firstRowInView(), shown = list.rowsInView();
+    ASSERT_EQ(first, 0);
+    ASSERT_LT(shown, 30);
+    s.desk.ops.clear();
+    s.tick();
+    EXPECT_LE(s.desk.ops["isIconic"], shown);
+    for (int row = 0; row < 60; ++row)
+        EXPECT_EQ(s.rowColour(row) == cl::Blue, row < shown) << "row " << row;
+
+    list.scrollY = 40 * list.rowHeight();
+    s.desk.sysCommand(s.rows[45], sc::Minimize);
+    list.onScroll();
+    EXPECT_EQ(s.rowColour(41), cl::Blue);
+    EXPECT_EQ(s.rowColour(45), cl::GrayText);
+    EXPECT_EQ(s.rowColour(30), cl::WindowText);  // never in view
+}
+
+// Ticks after the first ask the system about the owners of new windows
+// only; an owned window that appears is new, and its row follows it at the
+// next tick. Every tenth tick reads all owners again.
+TEST(Refresh, TicksReadTheOwnersOfNewWindowsOnly) {
+    Ticking s(30);
+    s.tick();
+    s.desk.ops.clear();
+    s.tick();
+    EXPECT_EQ(s.desk.ops["owner"], 0);
+    EXPECT_EQ(s.rowColour(0), cl::Blue);
+
+    sim::SimWindow owned;
+    owned.title = "w0";
+    owned.className = "Notepad";
+    owned.owner = s.rows[0];
+    owned.minimized = true;
+    s.desk.addWindow(owned);
+    s.desk.ops.clear();
+    s.tick();
+    EXPECT_EQ(s.desk.ops["owner"], 1);
+    EXPECT_EQ(s.rowColour(0), cl::GrayText);
+
+    long most = 0;
+    for (int i = 0; i < OwnerMemory::kRereadEvery; ++i) {
+        s.desk.ops.clear();
+        s.tick();
+        most = std::max(most, s.desk.ops["owner"]);
+    }
+    EXPECT_GE(most, 31);
 }
 
 TEST(Refresh, HintsAndTheEmptyListForgetsThePersonalGroup) {

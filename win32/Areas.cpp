@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "FormView.h"
+#include "StartTrace.h"
+#include "app/StartTrace.h"
 #include "Renderer.h"
 #include "Wide.h"
 #include "Widgets.h"
@@ -48,6 +50,7 @@ bool AreaWidget::message(UINT msg, WPARAM, LPARAM, LRESULT& result) {
         GetClientRect(hwnd(), &client);
         if (live()) paint(dc, client);
         EndPaint(hwnd(), &ps);
+        if (startMarks && view.main && control.name == "LabelTitle") EndStartTrace("title painted");
         result = 0;
         return true;
     }

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "Dpi.h"
+#include "app/StartTrace.h"
 #include "Renderer.h"
 #include "Wide.h"
 #include "Widgets.h"
@@ -84,14 +85,10 @@ void FormView::sync(bool allowShow) {
     for (const auto& w : widgets_) w->push();
     top_->push();
     pushTimers();
+    if (startMarks && main && IsWindowVisible(hwnd())) markStart("strip shown");
 }
 
-bool FormView::alive(const ui::Control* control) const {
-    if (control == &form) return true;
-    for (const auto& c : form.controls())
-        if (c.get() == control) return true;
-    return false;
-}
+bool FormView::alive(const ui::Control* control) const { return form.holds(control); }
 
 Widget* FormView::widgetOf(const ui::Control* control) const {
     if (!control) return nullptr;
@@ -117,15 +114,13 @@ HWND FormView::cancelButton() const {
 }
 
 void FormView::prune() {
-    std::set<const ui::Control*> present;
-    for (const auto& c : form.controls()) present.insert(c.get());
     // A widget goes when its control left the model (or another control
     // now lives at its address). Going from the last, children go before
     // their parents; a child whose window went with its parent goes too.
     for (std::size_t i = widgets_.size(); i-- > 0;) {
         Widget& w = *widgets_[i];
         const ui::Control* c = &w.control;
-        const bool same = present.count(c) && c->kind == w.kind && c->name == w.name && c->parent == w.parentControl;
+        const bool same = form.holds(c) && c->kind == w.kind && c->name == w.name && c->parent == w.parentControl;
         if (same && w.hwnd()) continue;
         w.destroyWindow();
         byControl_.erase(c);

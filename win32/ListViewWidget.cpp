@@ -74,6 +74,7 @@ void ListViewWidget::pushOwn() {
                                                 LVS_EX_INFOTIP);
         checkBoxes_ = list->checkBoxes;
         items_.clear();  // the state images change: set every row again
+        states_.clear();
         ListView_DeleteAllItems(h);
         rowHeight_ = 0;  // the check boxes brought the list's own pictures
     }
@@ -103,14 +104,21 @@ void ListViewWidget::pushOwn() {
 // Rows are inserted bare and then given their state: a list view need not
 // take the state that comes with an insert (Wine's drops the check), and
 // what we record is what the control reports afterwards, never what we
-// asked for.
+// asked for. Rows are compared with that record, not asked again: the
+// control tells every change of its own (itemChanged), so a push that
+// changes nothing sends the list nothing, and a row changed is set in
+// place and read back alone.
 void ListViewWidget::pushItems(const ui::ListView& list) {
     HWND h = hwnd();
     const std::size_t n = list.items.size();
+    // A selection or focus set, or rows gone: other rows may have changed with it.
+    bool moved = items_.size() > n;
     while (items_.size() > n) {
         ListView_DeleteItem(h, static_cast<int>(items_.size() - 1));
         items_.pop_back();
+        states_.pop_back();
     }
+    std::vector<int> touched;
     while (items_.size() < n) {
         const ui::ListItem& want = list.items[items_.size()];
         std::wstring text = widen(want.text);
@@ -120,28 +128,36 @@ void ListViewWidget::pushItems(const ui::ListView& list) {
         item.pszText = text.data();
         item.iImage = want.imageIndex;
         if (SendMessageW(h, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item)) < 0) break;
+        touched.push_back(item.iItem);
         items_.emplace_back();
         items_.back().imageIndex = want.imageIndex;
         items_.back().text = want.text;
+        states_.push_back(ListView_GetItemState(h, item.iItem, stateMask()));
     }
     const UINT mask = stateMask();
     for (std::size_t i = 0; i < items_.size(); ++i) {
         const ui::ListItem& want = list.items[i];
         ui::ListItem& had = items_[i];
         const int row = static_cast<int>(i);
-        std::wstring text = widen(want.text);
         LVITEMW item{};
         item.iItem = row;
-        item.pszText = text.data();
-        item.iImage = want.imageIndex;
+        bool set = false;
         if (want.text != had.text || want.imageIndex != had.imageIndex) {
+            std::wstring text = widen(want.text);
+            item.pszText = text.data();
+            item.iImage = want.imageIndex;
             item.mask = LVIF_TEXT | LVIF_IMAGE;
             SendMessageW(h, LVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&item));
+            set = true;
         }
         item.state = stateOf(want, checkBoxes_);
         item.stateMask = mask;
-        if ((ListView_GetItemState(h, row, mask) & mask) != item.state)
+        if ((states_[i] & mask) != item.state) {
+            if ((states_[i] ^ item.state) & (LVIS_SELECTED | LVIS_FOCUSED)) moved = true;
             SendMessageW(h, LVM_SETITEMSTATE, i, reinterpret_cast<LPARAM>(&item));
+            set = true;
+        }
+        if (set && (touched.empty() || touched.back() != row)) touched.push_back(row);
         // The label and its colour are ours to draw.
         if (want.label != had.label || want.labelColor != had.labelColor) {
             had.label = want.label;
@@ -150,8 +166,13 @@ void ListViewWidget::pushItems(const ui::ListView& list) {
         }
     }
     // A row's state can change with another row's (one focus), so the
-    // record is read once all of them are set.
-    for (std::size_t i = 0; i < items_.size(); ++i) readItem(static_cast<int>(i));
+    // record is read once all of them are set: every row after a new
+    // selection or focus, else the rows that were set.
+    if (moved) {
+        for (std::size_t i = 0; i < items_.size(); ++i) readItem(static_cast<int>(i));
+    } else {
+        for (int row : touched) readItem(row);
+    }
 }
 
 UINT ListViewWidget::stateMask() const {
@@ -181,6 +202,7 @@ bool ListViewWidget::readItem(int row) {
     item.iItem = row;
     if (SendMessageW(h, LVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&item))) had.imageIndex = item.iImage;
     const UINT state = ListView_GetItemState(h, row, stateMask());
+    states_[static_cast<std::size_t>(row)] = state;
     const bool wasChecked = had.checked;
     had.selected = (state & LVIS_SELECTED) != 0;
     had.focused = (state & LVIS_FOCUSED) != 0;
@@ -193,6 +215,13 @@ void ListViewWidget::readScroll() {
     if (!hwnd() || !model) return;
     scrollY_ = ListView_GetTopIndex(hwnd()) * model->rowHeight();
     model->scrollY = scrollY_;
+}
+
+// The user's scroll moved the origin: the model hears of it.
+void ListViewWidget::scrolledFrom(int before) {
+    readScroll();
+    auto* model = dynamic_cast<ui::ListView*>(live());
+    if (model && scrollY_ != before && model->onScroll) fire(model->onScroll);
 }
 
 // Over the label, past the list's own picture band.
@@ -384,12 +413,15 @@ bool ListViewWidget::message(UINT msg, WPARAM w, LPARAM l, LRESULT& result) {
             const auto key = static_cast<unsigned>(w);
             fire([handler, key] { handler(key); });
         }
+        const int before = scrollY_;
         result = callNative(msg, w, l);
+        if (msg == WM_KEYDOWN && hwnd()) scrolledFrom(before);
         return true;
     }
     if (msg == WM_VSCROLL || msg == WM_MOUSEWHEEL) {
+        const int before = scrollY_;
         result = callNative(msg, w, l);
-        readScroll();
+        scrolledFrom(before);
         return true;
     }
     if (msg == WM_SIZE) {

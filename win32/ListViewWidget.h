@@ -32,6 +32,7 @@ private:
     bool press(UINT msg, WPARAM w, LPARAM l);
     int rowAt(int y) const;
     void readScroll();
+    void scrolledFrom(int before);
     void fitColumn();
     void fitRows(const ui::ListView& model);
     void drawIcon(HDC dc, int index, int x, int y, int size) const;
@@ -39,6 +40,7 @@ private:
     const ui::ListView* list() const;
 
     std::vector<ui::ListItem> items_;  // what the real list reports it holds
+    std::vector<UINT> states_;         // and each row's state bits, as it reports them
     bool styled_ = false;
     bool checkBoxes_ = false, systemImages_ = false;
     COLORREF background_ = 0;

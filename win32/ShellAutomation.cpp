@@ -3,7 +3,6 @@
 #include <objbase.h>
 #include <oleauto.h>
 
-#include <cstdio>
 
 #include "Wide.h"
 #include "WinPlatform.h"
@@ -24,10 +23,8 @@ struct Released {
 };
 
 [[noreturn]] void fail(const std::string& method, const std::string& what, HRESULT hr) {
-    char code[16];
-    std::snprintf(code, sizeof code, "0x%08lX", static_cast<unsigned long>(hr));
     throw AppError(std::string(kProgId) + " " + method + ": " + what + " (" + systemMessage(static_cast<DWORD>(hr)) +
-                   ", " + code + ")");
+                   ", " + hexCode(static_cast<DWORD>(hr)) + ")");
 }
 
 }  // namespace

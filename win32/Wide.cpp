@@ -1,6 +1,5 @@
 #include "Wide.h"
 
-#include <cstdio>
 
 namespace wd::win32 {
 
@@ -22,6 +21,12 @@ std::string narrow(const wchar_t* text, int length) {
     return out;
 }
 
+std::string hexCode(DWORD code) {
+    std::string text = "0x";
+    for (int shift = 28; shift >= 0; shift -= 4) text += "0123456789ABCDEF"[(code >> shift) & 0xF];
+    return text;
+}
+
 std::string systemMessage(DWORD code) {
     wchar_t* buffer = nullptr;
     const DWORD n = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
@@ -35,9 +40,7 @@ std::string systemMessage(DWORD code) {
     }
     if (buffer) LocalFree(buffer);
     if (text.empty()) {
-        char hex[16];
-        std::snprintf(hex, sizeof hex, "0x%08lX", static_cast<unsigned long>(code));
-        text = std::string("error ") + hex;
+        text = "error " + hexCode(code);
     }
     return text;
 }

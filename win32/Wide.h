@@ -16,6 +16,8 @@ inline std::string narrow(const std::wstring& text) { return narrow(text.c_str()
 
 // The system's text for an error code, without the trailing line break.
 std::string systemMessage(DWORD code);
+// An error code as "0x" and eight upper-case hexadecimal digits.
+std::string hexCode(DWORD code);
 
 // Window handles carry 32 significant bits; 64-bit Windows sign-extends them.
 inline HWND toHwnd(Hwnd h) { return reinterpret_cast<HWND>(static_cast<intptr_t>(static_cast<std::int32_t>(h))); }

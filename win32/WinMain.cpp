@@ -3,26 +3,42 @@
 #include <commctrl.h>
 #include <ole2.h>
 
+#include <cstdlib>
+
 #include "Renderer.h"
+#include "StartTrace.h"
 #include "SystemLibrary.h"
+#include "app/StartTrace.h"
 #include "WinPlatform.h"
 #include "app/TaskMain.h"
 
+// An uncaught exception ends the program as abort() does, without the
+// library's handler that prints the exception's demangled type (and
+// brings the whole demangler into the program).
+namespace __gnu_cxx {
+void __verbose_terminate_handler() { std::abort(); }
+}  // namespace __gnu_cxx
+
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+    wd::win32::BeginStartTrace();
     wd::win32::RestrictLibrarySearch();
     INITCOMMONCONTROLSEX controls{};
     controls.dwSize = sizeof controls;
     controls.dwICC = ICC_WIN95_CLASSES | ICC_TAB_CLASSES | ICC_BAR_CLASSES | ICC_UPDOWN_CLASS |
                      ICC_PROGRESS_CLASS | ICC_LISTVIEW_CLASSES | ICC_STANDARD_CLASSES;
     InitCommonControlsEx(&controls);
+    wd::markStart("common controls");
     // The shell's automation object needs COM on this thread.
     const HRESULT ole = OleInitialize(nullptr);
+    wd::markStart("OLE");
 
     int exitCode = 0;
     {
         wd::win32::WinPlatform platform;
         wd::Platform seam = platform.seam();
+        wd::markStart("platform");
         wd::win32::Renderer renderer;
+        wd::markStart("renderer");
         // A quick start: the windows of the About box and of the pages not
         // shown are made when they first show.
         renderer.makeWindowsWhenShown();
@@ -32,7 +48,9 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
         std::unique_ptr<wd::TaskMain> app = wd::StartProgram(seam, renderer);
         if (app) {
             renderer.refresh();
+            wd::markStart("first push");
             platform.shell.holdTrayIcons(false);
+            wd::markStart("tray icon");
             // Wine's shell, adding the icon, puts the shown strip out of the
             // topmost band.
             renderer.restateTopmost();

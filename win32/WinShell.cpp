@@ -206,8 +206,8 @@ std::optional<FileVersion> WinShell::fileVersion(const std::string& path) {
                        &length) &&
         translations && length >= sizeof(Translation)) {
         wchar_t query[64];
-        std::swprintf(query, 64, L"\\StringFileInfo\\%04x%04x\\FileVersion", translations->language,
-                      translations->codePage);
+        wsprintfW(query, L"\\StringFileInfo\\%04x%04x\\FileVersion", translations->language,
+                  translations->codePage);
         wchar_t* text = nullptr;
         if (version.query(block.data(), query, reinterpret_cast<void**>(&text), &length) && text)
             v.text = narrow(text);

@@ -10,13 +10,20 @@
 //                                       drawn; nothing white may lie under it
 //   wdtiming click RUNS                 click the first row's check box until
 //                                       the buttons have switched their mode
+//   wdtiming many N                     one program holding N titled windows
+//                                       (off the strip's column) and its loop
+//   wdtiming delay SECONDS              how long a message to the strip waits
+//                                       before its loop takes it, every 100 ms
 //
-// Each timing prints one line per run and a line "median NAME MS".
+// Each timing prints one line per run and a line "median NAME MS". "start"
+// also has the program write its start-up trace (WD_START_TRACE) on each
+// run and prints each step's median time since the process was created.
 #include <windows.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cwchar>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -101,7 +108,42 @@ BOOL CALLBACK findVisible(HWND h, LPARAM p) {
 
 // Starts the command line and times it until the process shows a window
 // of the class; then ends the process. -1 when it never showed.
-double startUntilVisible(std::wstring commandLine, const std::wstring& folder, const wchar_t* cls) {
+// The steps of one start-up trace, in their order: "MS STEP" per line;
+// a step marked again keeps its first time.
+struct Trace {
+    std::vector<std::string> order;
+    std::map<std::string, std::vector<double>> times;
+    void read(const std::wstring& file) {
+        FILE* f = _wfopen(file.c_str(), L"r");
+        if (!f) return;
+        std::map<std::string, bool> seen;
+        char line[256];
+        while (std::fgets(line, sizeof line, f)) {
+            double ms = 0;
+            int used = 0;
+            if (std::sscanf(line, "%lf %n", &ms, &used) < 1) continue;
+            std::string step(line + used);
+            while (!step.empty() && (step.back() == '\n' || step.back() == '\r')) step.pop_back();
+            if (seen[step]) continue;
+            seen[step] = true;
+            if (!times.count(step)) order.push_back(step);
+            times[step].push_back(ms);
+        }
+        std::fclose(f);
+    }
+    void report() const {
+        double last = 0;
+        for (const std::string& step : order) {
+            const double at = median(times.at(step));
+            std::printf("trace %8.1f %+7.1f  %s\n", at, at - last, step.c_str());
+            last = at;
+        }
+        std::fflush(stdout);
+    }
+};
+
+double startUntilVisible(std::wstring commandLine, const std::wstring& folder, const wchar_t* cls,
+                         const std::wstring& traceFile = {}) {
     STARTUPINFOW si{};
     si.cb = sizeof si;
     PROCESS_INFORMATION pi{};
@@ -114,6 +156,9 @@ double startUntilVisible(std::wstring commandLine, const std::wstring& folder, c
         EnumWindows(findVisible, reinterpret_cast<LPARAM>(&f));
         return f.hwnd != nullptr;
     });
+    // The trace is written at the first paint, just after the window shows.
+    if (shown >= 0 && !traceFile.empty())
+        until([&] { return GetFileAttributesW(traceFile.c_str()) != INVALID_FILE_ATTRIBUTES; }, 5000);
     TerminateProcess(pi.hProcess, 0);
     WaitForSingleObject(pi.hProcess, 10000);
     CloseHandle(pi.hThread);
@@ -125,14 +170,23 @@ int startBoth(const std::wstring& exe, const std::wstring& cls, int runs) {
     wchar_t self[MAX_PATH];
     GetModuleFileNameW(nullptr, self, MAX_PATH);
     const std::wstring folder = exe.substr(0, exe.find_last_of(L"\\/") + 1);
+    wchar_t temp[MAX_PATH];
+    GetTempPathW(MAX_PATH, temp);
+    const std::wstring traceFile = std::wstring(temp) + L"wdtiming-trace.txt";
     std::vector<double> program, plain;
+    Trace trace;
     for (int i = 0; i < runs; ++i) {
         plain.push_back(startUntilVisible(L"\"" + std::wstring(self) + L"\" bare", L"", kBareClass));
-        program.push_back(startUntilVisible(L"\"" + exe + L"\"", folder, cls.c_str()));
-        Sleep(300);  // the ended copy's lock and windows are gone
+        DeleteFileW(traceFile.c_str());
+        SetEnvironmentVariableW(L"WD_START_TRACE", traceFile.c_str());
+        program.push_back(startUntilVisible(L"\"" + exe + L"\"", folder, cls.c_str(), traceFile));
+        SetEnvironmentVariableW(L"WD_START_TRACE", nullptr);
+        Sleep(300);  // the ended copy's lock and windows are gone; its trace is written
+        trace.read(traceFile);
     }
     report("bare", plain);
     report("start", program);
+    trace.report();
     return 0;
 }
 
@@ -211,23 +265,25 @@ int unfold(int runs) {
     for (int i = 0; i < runs; ++i) {
         if (height(s.form) != 18) {
             doubleClick(s.title);
-            if (until([&] { return height(s.form) == 18; }) < 0) return 1;
+            if (until([&] { return height(s.form) == 18; }, 120000) < 0) return 1;
         }
         Sleep(300);
         if (s.list) {
+            // What lies under the folded strip is drawn again first (slowly
+            // with a thousand windows on the screen).
             const RECT r = rectOf(s.list);
-            if (screenPixel(r.left + 19, r.top + 10) == RGB(255, 255, 255)) {
+            if (until([&] { return screenPixel(r.left + 19, r.top + 10) != RGB(255, 255, 255); }, 60000) < 0) {
                 std::printf("error: white under the folded strip; move the windows away\n");
                 return 1;
             }
         }
         const double start = nowMs();
         doubleClick(s.title);
-        if (until([&] { return height(s.form) > 18; }) < 0) return 1;
+        if (until([&] { return height(s.form) > 18; }, 120000) < 0) return 1;
         if (!s.list) s = findStrip();  // made at the first unfold
         if (!s.list) return 1;
         const RECT r = rectOf(s.list);
-        const double drawn = until([&] { return screenPixel(r.left + 19, r.top + 10) == RGB(255, 255, 255); });
+        const double drawn = until([&] { return screenPixel(r.left + 19, r.top + 10) == RGB(255, 255, 255); }, 120000);
         if (drawn < 0) return 1;
         times.push_back(drawn - start);
     }
@@ -262,6 +318,52 @@ int click(int runs) {
     return 0;
 }
 
+// --- Many windows ---------------------------------------------------------------
+
+int many(int n) {
+    WNDCLASSW wc{};
+    wc.lpfnWndProc = DefWindowProcW;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+    wc.lpszClassName = L"WdManyWindows";
+    RegisterClassW(&wc);
+    for (int i = 0; i < n; ++i) {
+        wchar_t title[32];
+        std::swprintf(title, 32, L"many %d", i + 1);
+        // Right of the strip's column, so that its list is seen being drawn.
+        CreateWindowExW(0, wc.lpszClassName, title, WS_OVERLAPPEDWINDOW | WS_VISIBLE, 420 + (i * 7) % 300,
+                        (i * 5) % 300, 300, 200, nullptr, nullptr, wc.hInstance, nullptr);
+    }
+    std::printf("ready\n");
+    std::fflush(stdout);
+    MSG msg;
+    while (GetMessageW(&msg, nullptr, 0, 0) > 0) DispatchMessageW(&msg);
+    return 0;
+}
+
+// The wait of a message sent to the strip's form until its loop takes it
+// (a handler running, a tick, hold it up as they would a posted one).
+int delay(int seconds) {
+    HWND form = FindWindowW(L"TTaskMain", nullptr);
+    if (!form) {
+        std::printf("error: no strip\n");
+        return 1;
+    }
+    std::vector<double> waits;
+    const double end = nowMs() + 1000.0 * seconds;
+    while (nowMs() < end) {
+        const double start = nowMs();
+        DWORD_PTR result = 0;
+        if (!SendMessageTimeoutW(form, WM_NULL, 0, 0, SMTO_NORMAL, 30000, &result)) return 1;
+        waits.push_back(nowMs() - start);
+        Sleep(100);
+    }
+    std::printf("median delay %.1f\n", median(waits));
+    std::printf("max delay %.1f\n", *std::max_element(waits.begin(), waits.end()));
+    std::fflush(stdout);
+    return 0;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -271,6 +373,8 @@ int wmain(int argc, wchar_t** argv) {
     if (command == L"start" && argc > 3) return startBoth(argv[2], argv[3], runs(4));
     if (command == L"unfold") return unfold(runs(2));
     if (command == L"click") return click(runs(2));
-    std::printf("usage: wdtiming bare | start EXE CLASS [RUNS] | unfold [RUNS] | click [RUNS]\n");
+    if (command == L"many") return many(runs(2));
+    if (command == L"delay") return delay(runs(2));
+    std::printf("usage: wdtiming bare | start EXE CLASS [RUNS] | unfold [RUNS] | click [RUNS] | many N | delay S\n");
     return 2;
 }

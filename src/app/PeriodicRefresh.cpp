@@ -33,7 +33,16 @@ std::optional<const char*> ListHint(int rows, int rowHeight, int y, bool allSele
 
 PeriodicRefresh::PeriodicRefresh(TaskMain& main) : Area(main), p(main.p), host(main.host) {}
 
-void PeriodicRefresh::build() { m.frame.timer1->onTimer = [this] { Timer1Timer(); }; }
+void PeriodicRefresh::build() {
+    m.frame.timer1->onTimer = [this] { Timer1Timer(); };
+    m.taskBar.listView1->onScroll = [this] { ColourRowsInView(); };
+}
+
+void PeriodicRefresh::ColourRowsInView() {
+    if (m.table.RowCount() == 0 || !m.strip.Unfolded) return;
+    resolveRows(false);
+    ColourRows(p.win.foreground());
+}
 
 void PeriodicRefresh::Timer1Timer() {
     m.appearance.FlashTitle();                       // the blink
@@ -41,7 +50,7 @@ void PeriodicRefresh::Timer1Timer() {
     WatchCorner();                                   // the top-left corner
     m.appearance.RestoreOpacity(TimerCursorPos);     // the opacity
     m.taskBar.buttonUndo->enabled = m.table.UndoAvailable;  // "Undo"
-    resolveRows();
+    resolveRows(true);
     DetectMoves();                                   // the checked windows moved
     SetListHint();                                   // the hint, the personal group
     if (m.table.RowCount() > 0 && m.strip.Unfolded) ColourRows(p.win.foreground());
@@ -66,19 +75,21 @@ void PeriodicRefresh::WatchCorner() {
     if (arrived) m.strip.MainFormShowClick();
 }
 
-// Which windows the moved test and the row colours look at: every row's,
-// resolved from one walk of the windows for all of them. Rows beyond the
-// table are left out (their entry stays 0).
-void PeriodicRefresh::resolveRows() {
+// Which windows the moved test and the row colours look at: the checked
+// rows' and the rows' in view, resolved from one walk of the windows for
+// all of them. Rows beyond the table are left out (their entry stays 0).
+void PeriodicRefresh::resolveRows(bool detectMoves) {
     WindowTable& t = m.table;
     const int rows = t.RowCount();
-    const bool detect = t.SelectionActive && winlist::TableComplete(t);
+    const bool detect = detectMoves && t.SelectionActive && winlist::TableComplete(t);
     const bool colour = rows > 0 && m.strip.Unfolded && t.WindowHandles;
+    const ui::ListView& list = *m.taskBar.listView1;
+    const int firstInView = list.firstRowInView(), endOfView = firstInView + list.rowsInView();
     movedWindows_.assign(static_cast<std::size_t>(rows), 0);
     rowWindows_.assign(static_cast<std::size_t>(rows), 0);
     if (!detect && !colour) return;
     std::optional<WindowWalk> walk;
-    if (t.Lookup == RowLookup::OneWalk) walk.emplace(p.win);
+    if (t.Lookup == RowLookup::OneWalk) walk.emplace(p.win, &owners_);
     auto resolve = [&](Hwnd from, int row) {
         t.CurrentWindow = from;
         t.CurrentTitle = t.RowLabel(row);
@@ -95,7 +106,7 @@ void PeriodicRefresh::resolveRows() {
             const Hwnd owner = p.win.owner(listed);
             movedWindows_[i] = resolve(owner ? owner : listed, row);
         }
-        if (colour) rowWindows_[i] = resolve(listed, row);
+        if (colour && row >= firstInView && row < endOfView) rowWindows_[i] = resolve(listed, row);
     }
 }
 

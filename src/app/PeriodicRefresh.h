@@ -11,6 +11,7 @@
 #include "ui/Model.h"
 
 #include "app/Area.h"
+#include "winlist/WindowWalk.h"
 
 namespace wd {
 
@@ -64,15 +65,19 @@ public:
     void SetListHint();
     void ColourRows(Hwnd foreground);
     void SnapScroll();
+    // Rows scrolled into view take their colours at once.
+    void ColourRowsInView();
 
 private:
     Platform& p;
     ui::Host& host;
     bool atCorner_ = false;
     // The windows of this tick's rows, all from one walk: for the moved
-    // test (from a checked row's owner) and for the row colours.
+    // test (from a checked row's owner) and for the colours of the rows in
+    // view (the others keep theirs until they come into view).
     std::vector<Hwnd> movedWindows_, rowWindows_;
-    void resolveRows();
+    OwnerMemory owners_;  // what the walks of earlier ticks read
+    void resolveRows(bool detect);
 };
 
 }  // namespace wd

@@ -3,18 +3,25 @@
 
 #include <exception>
 
+#include "app/StartTrace.h"
+
 namespace wd {
 
 std::unique_ptr<TaskMain> StartProgram(Platform& platform, ui::Host& host) {
     if (!platform.sys.acquireSingleInstance("WinDeckOneCopyMutex")) return nullptr;
+    markStart("single instance");
     host.createApplicationWindow("DAXO WinDeck");
+    markStart("application window");
     auto main = std::make_unique<TaskMain>(platform, host);
+    markStart("model built");
     host.attach(main->form);
+    markStart("main window made");
     ui::dispatch(host, [&] { main->FormCreate(); });
     TitleStrip& strip = main->strip;
     strip.aboutBox = std::make_unique<TAboutBox>(platform, main->form);
     host.attach(strip.aboutBox->form);
     ui::dispatch(host, [&] { strip.aboutBox->FormCreate(); });
+    markStart("About box");
     return main;
 }
 
@@ -43,34 +50,60 @@ TaskMain::TaskMain(Platform& platform, ui::Host& h)
 
 void TaskMain::FormCreate() {
     folders.ResolveSpecialFolders();                            // 1
+    markStart("folders.ResolveSpecialFolders");
     folders.ListFoldersOnOffer();                               // 2
+    markStart("folders.ListFoldersOnOffer");
     frame.FitToPanel();                                         // 3
+    markStart("frame.FitToPanel");
     frame.SetRegion();                                          // 4
+    markStart("frame.SetRegion");
     frame.ProbeTransparency();                                  // 5
+    markStart("frame.ProbeTransparency");
     if (frame.transparencyAvailable) settings.LoadTransparency();  // 6
+    markStart("settings.LoadTransparency");
     shell.WidenDropDown();                                      // 7
+    markStart("shell.WidenDropDown");
     appearance.WidenColourLists();
+    markStart("appearance.WidenColourLists");
     settings.LoadSettings();                                    // 8
+    markStart("settings.LoadSettings");
     frame.ShowLoadedPage();                                     // 9
+    markStart("frame.ShowLoadedPage");
     launcher.CreateRows();                                      // 10
+    markStart("launcher.CreateRows");
     shell.ListCommandsInHint();                                 // 11
+    markStart("shell.ListCommandsInHint");
     // A write that fails here is told once, after the last step.
     appearance.HoldWriteFailures(true);
     appearance.ApplyTitleColours();                             // 12
+    markStart("appearance.ApplyTitleColours");
     appearance.ApplyFormColour();                               // 13
+    markStart("appearance.ApplyFormColour");
     folders.ListView3Click();
+    markStart("folders.ListView3Click");
     appearance.HoldWriteFailures(false);
     frame.SetHintStyle();                                       // 14
+    markStart("frame.SetHintStyle");
     shell.ComboBox1Select();                                    // 15
+    markStart("shell.ComboBox1Select");
     frame.AddTrayIcon(strip.trayIconShow->checked);             // 16
+    markStart("frame.AddTrayIcon");
     appearance.CheckBoxTimeClick();                             // 17
+    markStart("appearance.CheckBoxTimeClick");
     filters.ShowBrowserChoice();                                // 18
+    markStart("filters.ShowBrowserChoice");
     filters.ShowBrowserPictures();
+    markStart("filters.ShowBrowserPictures");
     filters.ShowFolderPicture();                                // 19
+    markStart("filters.ShowFolderPicture");
     windowGroups.WireGroupHandlers();                           // 20
+    markStart("windowGroups.WireGroupHandlers");
     titleMenu.EnableTaskManagerOnNt();                          // 21
+    markStart("titleMenu.EnableTaskManagerOnNt");
     frame.MakeTopmost();                                        // 22
+    markStart("frame.MakeTopmost");
     strip.LabelTitleDblClick();                                 // 23: start folded
+    markStart("strip.LabelTitleDblClick");
     if (const auto failed = appearance.TakeWriteFailure()) host.message(*failed);
     if (const auto refused = settings.TakeRefusal()) host.message(*refused);
     strip.RegisterHotKey();

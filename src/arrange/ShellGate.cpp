@@ -1,6 +1,5 @@
 #include "arrange/ShellGate.h"
 
-#include <charconv>
 #include <cmath>
 #include <optional>
 
@@ -20,12 +19,20 @@ std::optional<float> readDecimal(std::string_view text) {
             return std::nullopt;
         }
     }
-    if (digits == 0) return std::nullopt;
-    float value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value,
-                                              std::chars_format::fixed);
-    if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-    return value;
+    if (digits == 0 || digits > 15) return std::nullopt;
+    // Exact in a double (at most 15 digits), then rounded once to a float:
+    // the correctly rounded value for texts as short as a version's.
+    double whole = 0, scale = 1;
+    bool fraction = false;
+    for (char c : text) {
+        if (c == '.') {
+            fraction = true;
+            continue;
+        }
+        whole = whole * 10 + (c - '0');
+        if (fraction) scale *= 10;
+    }
+    return static_cast<float>(whole / scale);
 }
 
 }  // namespace

@@ -71,6 +71,15 @@ int DpiOf(const Control& control) {
 int ListView::rowHeight() const { return Scaled(DesignRowHeight, DpiOf(*this)); }
 int ListView::checkBand() const { return Scaled(DesignCheckBand, DpiOf(*this)); }
 int ListView::labelLeft() const { return Scaled(DesignLabelLeft, DpiOf(*this)); }
+int ListView::firstRowInView() const {
+    const int h = rowHeight();
+    return h > 0 ? std::max(0, scrollY) / h : 0;
+}
+// A row cut by either edge counts, and one more for a partly scrolled top.
+int ListView::rowsInView() const {
+    const int h = rowHeight();
+    return h > 0 ? Scaled(bounds.height(), DpiOf(*this)) / h + 2 : static_cast<int>(items.size());
+}
 
 void Range::setMax(int value) {
     max = std::max(value, min);
@@ -90,10 +99,10 @@ void Form::remove(Control& control) {
     for (Control* c : doomed) {
         auto it = byName_.find(c->name);
         if (it != byName_.end() && it->second == c) byName_.erase(it);
+        held_.erase(c);
     }
-    std::erase_if(controls_, [&](const std::unique_ptr<Control>& c) {
-        return std::find(doomed.begin(), doomed.end(), c.get()) != doomed.end();
-    });
+    const std::set<const Control*> gone(doomed.begin(), doomed.end());
+    std::erase_if(controls_, [&](const std::unique_ptr<Control>& c) { return gone.count(c.get()) > 0; });
 }
 
 }  // namespace wd::ui

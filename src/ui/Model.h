@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <set>
 #include <vector>
 
 #include "platform/Types.h"
@@ -176,6 +177,11 @@ public:
     std::function<void(unsigned key)> onKeyDown;
     std::function<void(unsigned key)> onKeyUp;
     std::function<std::string()> onInfoTip;
+    // The user scrolled the list (scrollY has the new origin).
+    std::function<void()> onScroll;
+    // The rows the list shows at its scroll origin: [first, first + count).
+    int firstRowInView() const;
+    int rowsInView() const;
 };
 
 class PageControl : public Control {
@@ -314,9 +320,13 @@ public:
         T& ref = *owned;
         ref.parent = parentControl;
         if (!controlName.empty()) byName_[controlName] = &ref;
+        held_.insert(&ref);
         controls_.push_back(std::move(owned));
         return ref;
     }
+    // Whether the form holds this control now (the form itself counts),
+    // without a walk of its controls.
+    bool holds(const Control* control) const { return control == this || held_.count(control) > 0; }
     Control* find(const std::string& controlName) const;
     template <class T>
     T* findAs(const std::string& controlName) const {
@@ -329,6 +339,7 @@ public:
 private:
     std::vector<std::unique_ptr<Control>> controls_;
     std::map<std::string, Control*> byName_;
+    std::set<const Control*> held_;
 };
 
 // The DPI of the form a control belongs to (96 outside a form).

@@ -10,11 +10,19 @@ std::string cut259(std::string s) {
 }
 }  // namespace
 
-WindowWalk::WindowWalk(WindowSystem& win) : win_(win) {
-    win_.enumWindows([this](Hwnd w) {
-        owned_[win_.owner(w)].push_back(order_.size());
+WindowWalk::WindowWalk(WindowSystem& win, OwnerMemory* memory) : win_(win) {
+    const bool recall = memory && memory->walks++ % OwnerMemory::kRereadEvery != 0;
+    std::unordered_map<Hwnd, Hwnd> seen;
+    win_.enumWindows([&](Hwnd w) {
+        const Hwnd* remembered = nullptr;
+        if (recall)
+            if (const auto it = memory->owners.find(w); it != memory->owners.end()) remembered = &it->second;
+        const Hwnd owner = remembered ? *remembered : win_.owner(w);
+        if (memory) seen.emplace(w, owner);
+        owned_[owner].push_back(order_.size());
         order_.push_back(w);
     });
+    if (memory) memory->owners = std::move(seen);
     facts_.resize(order_.size());
 }
 

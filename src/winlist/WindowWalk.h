@@ -12,10 +12,23 @@
 
 namespace wd {
 
+// The owners earlier walks read, by window, for walks that repeat (the
+// refresh's, every second): a walk asks the system only about windows no
+// walk before it saw (a window that appears, an owned one too, is new to
+// it), and about all of them again every kRereadEvery walks, so that an
+// owner given later to a window that was already there is seen within
+// that many walks. Windows that went are forgotten.
+struct OwnerMemory {
+    static constexpr int kRereadEvery = 10;
+    std::unordered_map<Hwnd, Hwnd> owners;
+    int walks = 0;
+};
+
 class WindowWalk {
 public:
-    // Walks the windows once, reading each one's owner.
-    explicit WindowWalk(WindowSystem& win);
+    // Walks the windows once, reading each one's owner (with a memory:
+    // each new one's).
+    explicit WindowWalk(WindowSystem& win, OwnerMemory* memory = nullptr);
     Hwnd Resolve(Hwnd start, const std::string& title);
 
 private:
