@@ -9,6 +9,7 @@
 #include "platform/Types.h"
 #include "platform/WindowWaits.h"
 #include "ui/Model.h"
+#include "winlist/WindowCommands.h"
 
 #include "app/Area.h"
 
@@ -27,9 +28,12 @@ public:
 
     bool TileVertical = false;
 
-    // Builds the cascade menu and wires the tab's and the title menu's
-    // arrangement commands.
+    // Builds the cascade menu and binds the tab's buttons and the title
+    // menu's items to their commands.
     void build();
+
+    // Every surface's window commands run here.
+    void Run(winlist::WindowCommand command);
 
     // --- Show-state commands ---
     void ButtonMinimizeClick();

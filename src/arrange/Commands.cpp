@@ -6,6 +6,7 @@
 #include "arrange/ShellGate.h"
 #include "arrange/Tiling.h"
 #include "ui/Build.h"
+#include "winlist/CommandSurfaces.h"
 
 namespace wd {
 
@@ -14,7 +15,6 @@ Arrangement::Arrangement(TaskMain& main) : Area(main), p(main.p), host(main.host
 void Arrangement::build() {
     ui::Form& form = m.form;
     TaskBarTab& tab = m.taskBar;
-    TitleMenu& menu = m.titleMenu;
 
     // The cascade's direction: two independent marks.
     popupMenuCascade = &form.add<ui::PopupMenu>("PopupMenuCascade", &form);
@@ -26,23 +26,41 @@ void Arrangement::build() {
     popupMenuLeftCascade->onClick = [this] { PopupMenuLeftCascadeClick(); };
     popupMenuRightCascade->onClick = [this] { PopupMenuLeftCascadeClick(); };
 
-    tab.buttonMinimize->onClick = [this] { ButtonMinimizeClick(); };
-    tab.buttonMaximize->onClick = [this] { ButtonMaximizeClick(); };
-    tab.buttonRestore->onClick = [this] { ButtonRestoreClick(); };
-    menu.popupMinimize->onClick = [this] { PopupMinimizeClick(); };
-    menu.popupMaximize->onClick = [this] { ButtonMaximizeClick(); };
-    menu.popupRestore->onClick = [this] { ButtonRestoreClick(); };
+    const auto run = [this](winlist::WindowCommand command) { Run(command); };
+    winlist::BindCommands(form, winlist::CommandSurface::TaskBarButtons, run);
+    winlist::BindCommands(form, winlist::CommandSurface::TitleMenu, run);
     m.frame.buttonSmall->hint = "左ｸﾘｯｸで最小化、中ｸﾘｯｸでｳｨﾝﾄﾞｳを切り替えます";
     m.frame.buttonSmall->onMouseDown = [this](const ui::MouseEvent& e) { ButtonSmallMouseDown(e); };
+}
 
-    tab.buttonHorizontal->onClick = [this] { ButtonHorizontalClick(); };
-    tab.buttonVertical->onClick = [this] { ButtonVerticalClick(); };
-    tab.buttonCascade->onClick = [this] { ButtonCascadeClick(); };
-    tab.buttonUndo->onClick = [this] { ButtonUndoClick(); };
-    menu.popupHorizontal->onClick = [this] { PopupHorizontalClick(); };
-    menu.popupVertical->onClick = [this] { PopupVerticalClick(); };
-    menu.popupCascade->onClick = [this] { PopupCascadeClick(); };
-    menu.popupUndo->onClick = [this] { PopupUndoClick(); };
+void Arrangement::Run(winlist::WindowCommand command) {
+    using C = winlist::WindowCommand;
+    switch (command) {
+    case C::Minimize:
+        ButtonMinimizeClick();
+        break;
+    case C::Maximize:
+        ButtonMaximizeClick();
+        break;
+    case C::Restore:
+        ButtonRestoreClick();
+        break;
+    case C::TileHorizontal:
+        ButtonHorizontalClick();
+        break;
+    case C::TileVertical:
+        ButtonVerticalClick();
+        break;
+    case C::Cascade:
+        ButtonCascadeClick();
+        break;
+    case C::Close:
+        m.taskBar.ButtonCloseClick();
+        break;
+    case C::Undo:
+        ButtonUndoClick();
+        break;
+    }
 }
 
 int Arrangement::GetShellLevel() {

@@ -24,7 +24,6 @@ void Arrangement::ButtonMinimizeClick() {
     t.MinimizeAllToggle = !t.MinimizeAllToggle;
     minimizeAllChord(!minimizes);
     m.taskBar.ShowMinimizeAllTexts();
-    if (minimizes) m.titleMenu.popupMinimize->caption = "元に戻す-すべて最小化(&U)";
     t.AllMinimized = minimizes;
 }
 

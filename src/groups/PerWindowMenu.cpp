@@ -7,6 +7,7 @@
 #include "groups/WindowItems.h"
 #include "ui/Build.h"
 #include "winlist/CheckedRows.h"
+#include "winlist/CommandSurfaces.h"
 
 namespace wd {
 
@@ -14,7 +15,6 @@ PerWindowMenu::PerWindowMenu(TaskMain& main) : Area(main), p(main.p), host(main.
 
 void PerWindowMenu::build() {
     ui::Form& form = m.form;
-    Arrangement& a = m.arrangement;
     popupMenuListView = &form.add<ui::PopupMenu>("PopupMenuListView", &form);
     popupMenuListView->autoPopup = false;
     auto item = [&](ui::Control& menu, const char* name, const char* caption) {
@@ -63,14 +63,8 @@ void PerWindowMenu::build() {
     listViewMinimize->onClick = [this] { ListViewMinimizeClick(); };
     listViewMaximize->onClick = [this] { ListViewMaximizeClick(); };
     listViewClose->onClick = [this] { ListViewCloseClick(); };
-    menuItemCascade->onClick = [&a] { a.PopupCascadeClick(); };
-    menuItemHorizontal->onClick = [&a] { a.PopupHorizontalClick(); };
-    menuItemVertical->onClick = [&a] { a.PopupVerticalClick(); };
-    menuItemRestore->onClick = [&a] { a.ButtonRestoreClick(); };
-    menuItemMinimize->onClick = [&a] { a.PopupMinimizeClick(); };
-    menuItemMaximize->onClick = [&a] { a.ButtonMaximizeClick(); };
-    menuItemClose->onClick = [this] { m.taskBar.ButtonCloseClick(); };
-    menuItemUndo->onClick = [&a] { a.PopupUndoClick(); };
+    winlist::BindCommands(form, winlist::CommandSurface::SelectionMenu,
+                          [&a = m.arrangement](winlist::WindowCommand command) { a.Run(command); });
     m.taskBar.listView1->popupMenu = popupMenuListView;
 }
 
@@ -108,25 +102,11 @@ void PerWindowMenu::PopupMenuListViewPopup() {
     }
     SetFavouriteCaptions();
     listViewSelect->visible = t.SelectionActive;
-    if (t.SelectionActive && t.RowCount() > 0) {
-        winlist::MinimizeTally tally;
-        for (const winlist::MinimizeRow& row : winlist::CheckedMinimizeRows(t, p.win))
-            menuItemMinimize->enabled = winlist::MinimizeAfterRow(menuItemMinimize->enabled, tally, row);
-    }
-    menuItemUndo->enabled = t.UndoAvailable;
-    if (t.SelectionActive) {
-        menuItemRestore->visible = false;
-        menuItemUndo->enabled = false;
-        if (winlist::TableComplete(t)) {
-            winlist::SelectionItems items{false, false, menuItemMaximize->visible};
-            winlist::SelectionTally tally;
-            for (const winlist::SelectionRow& row : winlist::CheckedSelectionRows(t, p.win))
-                winlist::SelectionAfterRow(items, tally, row);
-            menuItemUndo->enabled = items.undoEnabled;
-            menuItemRestore->visible = items.restoreVisible;
-            menuItemMaximize->visible = items.maximizeVisible;
-        }
-    }
+    winlist::CommandFacts facts = winlist::TableFacts(t);
+    if (t.SelectionActive && t.RowCount() > 0) facts.minimizeRows = winlist::CheckedMinimizeRows(t, p.win);
+    if (t.SelectionActive && facts.tableComplete) facts.selectionRows = winlist::CheckedSelectionRows(t, p.win);
+    winlist::ShowCommandStates(m.form, winlist::CommandSurface::SelectionMenu, winlist::CommandOccasion::Opening,
+                               facts);
     t.MenuOpenedByKey = false;
     popupMenuListView->autoPopup = false;
 }

@@ -15,6 +15,17 @@ bool TableComplete(const WindowTable& t) {
     return t.RowCount() > 0 && t.WindowHandles && t.SavedLeft && t.SavedTop && t.SavedWidth && t.SavedHeight;
 }
 
+CommandFacts TableFacts(const WindowTable& t) {
+    CommandFacts f;
+    f.selectionActive = t.SelectionActive;
+    f.minimizeAllToggle = t.MinimizeAllToggle;
+    f.allMinimized = t.AllMinimized;
+    f.undoAvailable = t.UndoAvailable;
+    f.hasRows = t.RowCount() > 0;
+    f.tableComplete = TableComplete(t);
+    return f;
+}
+
 std::vector<MinimizeRow> CheckedMinimizeRows(WindowTable& t, WindowSystem& win) {
     std::vector<MinimizeRow> rows;
     std::optional<WindowWalk> walk;

@@ -3,41 +3,28 @@
 #include <algorithm>
 
 #include "app/TaskMain.h"
+#include "winlist/CheckedRows.h"
+#include "winlist/CommandSurfaces.h"
 #include "winlist/Modes.h"
 
 namespace wd {
 
 void TaskBarTab::SetListMenuAutoPopup(bool on) { m.groups.popupMenuListView->autoPopup = on; }
 
-void TaskBarTab::ShowMinimizeAllTexts() {
-    const winlist::MinimizeAllTexts t = winlist::MinimizeAllTextsFor(m.table.MinimizeAllToggle);
-    buttonMinimize->caption = t.caption;
-    buttonMinimize->hint = t.hint;
-    if (t.popupCaption) m.titleMenu.popupMinimize->caption = *t.popupCaption;
-    m.frame.buttonSmall->hint = t.hint;
+void TaskBarTab::ShowCommandStates(winlist::CommandOccasion occasion) {
+    const winlist::CommandFacts facts = winlist::TableFacts(m.table);
+    for (winlist::CommandSurface surface :
+         {winlist::CommandSurface::TaskBarButtons, winlist::CommandSurface::TitleMenu,
+          winlist::CommandSurface::SmallButton})
+        winlist::ShowCommandStates(m.form, surface, occasion, facts);
 }
+
+void TaskBarTab::ShowMinimizeAllTexts() { ShowCommandStates(winlist::CommandOccasion::MinimizeAllToggled); }
 
 void TaskBarTab::ListView1Click() {
     WindowTable& t = m.table;
     t.Recount();
-    const winlist::ModeTexts mode = winlist::ModeTextsFor(t.SelectionActive, t.MinimizeAllToggle);
-    TitleMenu& menu = m.titleMenu;
-    buttonMinimize->caption = mode.minimizeCaption;
-    buttonMinimize->hint = mode.minimizeHint;
-    if (mode.popupMinimizeCaption) menu.popupMinimize->caption = *mode.popupMinimizeCaption;
-    m.frame.buttonSmall->hint = mode.smallHint;
-    buttonHorizontal->hint = mode.horizontalHint;
-    buttonVertical->hint = mode.verticalHint;
-    buttonUndo->hint = mode.undoHint;
-    buttonCascade->hint = mode.cascadeHint;
-    buttonMaximize->enabled = mode.maximizeEnabled;
-    buttonClose->caption = mode.closeCaption;
-    buttonClose->hint = mode.closeHint;
-    buttonRestore->enabled = mode.restoreEnabled;
-    m.arrangement.popupMenuCascade->autoPopup = mode.cascadeMenuOpens;
-    menu.popupCascade->caption = mode.popupCascadeCaption;
-    menu.popupHorizontal->caption = mode.popupHorizontalCaption;
-    menu.popupVertical->caption = mode.popupVerticalCaption;
+    ShowCommandStates(winlist::CommandOccasion::ModeChange);
 
     const winlist::SelectAllTexts all = winlist::SelectAllTextsFor(t.AllSelected);
     buttonSelectAll->caption = all.caption;
@@ -161,8 +148,7 @@ void TaskBarTab::ButtonCloseClick() {
     } else {
         EnumerateWindows();
         FillWindowList();
-        buttonClose->caption = "リストアップ";
-        buttonClose->hint = "ｳｲﾝﾄﾞｳをﾘｽﾄｱｯﾌﾟします";
+        // The recount gives the close button its texts.
         ListView1Click();
     }
     if (t.RowCount() == 0) buttonSelectAll->caption = "全て選択";

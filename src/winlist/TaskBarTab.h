@@ -11,6 +11,7 @@
 
 #include "platform/Platform.h"
 #include "ui/Model.h"
+#include "winlist/WindowCommands.h"
 
 #include "app/Area.h"
 
@@ -68,8 +69,11 @@ public:
     void ButtonSelectAllClick();
     void BitBtnReverseClick();
     void ButtonCloseClick();
-    // The minimize button's texts without a selection.
+    // The minimize commands' texts after the minimize-all toggle flipped.
     void ShowMinimizeAllTexts();
+    // The window commands' states on the tab, the title menu and the small
+    // button, for a change of mode or of the minimize-all toggle.
+    void ShowCommandStates(winlist::CommandOccasion occasion);
     // Switches the automatic opening of the per-window menu.
     void SetListMenuAutoPopup(bool on);
 
