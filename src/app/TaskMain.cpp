@@ -20,7 +20,7 @@ std::unique_ptr<TaskMain> StartProgram(Platform& platform, ui::Host& host) {
 
 TaskMain::TaskMain(Platform& platform, ui::Host& h)
     : p(platform), host(h), table(platform.win), frame(*this), strip(*this), taskBar(*this), titleMenu(*this),
-      arrangement(*this), groups(*this), windowGroups(*this), filters(*this), shell(*this), folders(*this),
+      arrangement(*this), perWindowMenu(*this), windowGroups(*this), filters(*this), shell(*this), folders(*this),
       launcher(*this), appearance(*this), settings(*this), refresh(*this) {
     // The windows of the controls are made in this order, which is also
     // the order the Tab key moves in.
@@ -34,7 +34,7 @@ TaskMain::TaskMain(Platform& platform, ui::Host& h)
     folders.buildFolderList(*frame.tabSheet2);
     launcher.buildLauncherTab(*frame.tabSheet2);
     arrangement.build();
-    groups.build();
+    perWindowMenu.build();
     windowGroups.build();
     filters.build();  // its items join "▼"'s menu
     strip.build();
@@ -42,35 +42,35 @@ TaskMain::TaskMain(Platform& platform, ui::Host& h)
 }
 
 void TaskMain::FormCreate() {
-    folders.ResolveSpecialFolders();                            // 1
-    folders.ListFoldersOnOffer();                               // 2
-    frame.FitToPanel();                                         // 3
-    frame.SetRegion();                                          // 4
-    frame.ProbeTransparency();                                  // 5
-    if (frame.transparencyAvailable) settings.LoadTransparency();  // 6
-    shell.WidenDropDown();                                      // 7
+    folders.ResolveSpecialFolders();                            // the sixteen folders, before anything shows them
+    folders.ListFoldersOnOffer();                               // which of them are offered
+    frame.FitToPanel();                                         // the form fits its panel
+    frame.SetRegion();                                          // then takes its rounded shape
+    frame.ProbeTransparency();                                  // can it be see-through?
+    if (frame.transparencyAvailable) settings.LoadTransparency(); // its opacity, only where it can
+    shell.WidenDropDown();                                      // the command list's width
     appearance.WidenColourLists();
-    settings.LoadSettings();                                    // 8
-    frame.ShowLoadedPage();                                     // 9
-    launcher.CreateRows();                                      // 10
-    shell.ListCommandsInHint();                                 // 11
+    settings.LoadSettings();                                    // the general settings
+    frame.ShowLoadedPage();                                     // the tab they chose
+    launcher.CreateRows();                                      // the launcher rows they count
+    shell.ListCommandsInHint();                                 // the shell commands in the hint
     // A write that fails here is told once, after the last step.
     appearance.HoldWriteFailures(true);
-    appearance.ApplyTitleColours();                             // 12
-    appearance.ApplyFormColour();                               // 13
+    appearance.ApplyTitleColours();                             // the title's colours
+    appearance.ApplyFormColour();                               // the background colour
     folders.ListView3Click();
     appearance.HoldWriteFailures(false);
-    frame.SetHintStyle();                                       // 14
-    shell.ComboBox1Select();                                    // 15
-    frame.AddTrayIcon(strip.trayIconShow->checked);             // 16
-    appearance.CheckBoxTimeClick();                             // 17
-    filters.ShowBrowserChoice();                                // 18
+    frame.SetHintStyle();                                       // the hints' style
+    shell.ComboBox1Select();                                    // the chosen shell command
+    frame.AddTrayIcon(strip.trayIconShow->checked);             // the tray icon, when chosen
+    appearance.CheckBoxTimeClick();                             // the clock, when chosen
+    filters.ShowBrowserChoice();                                // the browser choice
     filters.ShowBrowserPictures();
-    filters.ShowFolderPicture();                                // 19
-    windowGroups.WireGroupHandlers();                           // 20
-    titleMenu.EnableTaskManagerOnNt();                          // 21
-    frame.MakeTopmost();                                        // 22
-    strip.LabelTitleDblClick();                                 // 23: start folded
+    filters.ShowFolderPicture();                                // the filters' pictures
+    windowGroups.WireGroupHandlers();                           // the group menus' handlers
+    titleMenu.EnableTaskManagerOnNt();                          // the task manager on NT
+    frame.MakeTopmost();                                        // always on top
+    strip.LabelTitleDblClick();                                 // last: start folded
     if (const auto failed = appearance.TakeWriteFailure()) host.message(*failed);
     strip.RegisterHotKey();
 }

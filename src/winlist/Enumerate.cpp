@@ -127,7 +127,7 @@ void TaskBarTab::EnumerateWindows() {
 void TaskBarTab::FillWindowList() {
     WindowTable& t = m.table;
     t.NextRow = 0;
-    m.groups.FavouriteArmed = false;
+    m.perWindowMenu.FavouriteArmed = false;
     listView1->items.clear();
     // Right after the enumeration (nothing runs between the two) the rows'
     // process, title and class are what it has just read.

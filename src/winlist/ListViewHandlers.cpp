@@ -9,7 +9,7 @@
 
 namespace wd {
 
-void TaskBarTab::SetListMenuAutoPopup(bool on) { m.groups.popupMenuListView->autoPopup = on; }
+void TaskBarTab::SetListMenuAutoPopup(bool on) { m.perWindowMenu.popupMenuListView->autoPopup = on; }
 
 void TaskBarTab::ShowCommandStates(winlist::CommandOccasion occasion) {
     const winlist::CommandFacts facts = winlist::TableFacts(m.table);
@@ -70,7 +70,7 @@ void TaskBarTab::ListView1MouseDown(const ui::MouseEvent& e) {
         }
     }
     if (e.button == ui::MouseButton::Middle && e.doubleClick) ButtonCloseClick();
-    if (e.middleHeld) m.groups.FavouriteMiddleClick();
+    if (e.middleHeld) m.perWindowMenu.FavouriteMiddleClick();
 }
 
 void TaskBarTab::ListView1MouseMove(int x, int y) {
@@ -103,13 +103,13 @@ void TaskBarTab::ListView1KeyDown(unsigned key) {
         const int r = static_cast<int>(selected - items.begin());
         if (t.WindowHandles && static_cast<std::size_t>(r) < t.WindowHandles->size()) {
             t.SelectRowWindow(r);
-            m.groups.SetWindowItemStates();
+            m.perWindowMenu.SetWindowItemStates();
         }
         // Beside the row's label: list point (20, 17 * r), plus 16 right
         // and 8 down, at 96 DPI.
         const int dpi = ui::DpiOf(*listView1);
         const Point at = host.clientToScreen(*listView1, Point{listView1->labelLeft(), listView1->rowHeight() * r});
-        host.popup(*m.groups.popupMenuListView, Point{at.x + ui::Scaled(16, dpi), at.y + ui::Scaled(8, dpi)});
+        host.popup(*m.perWindowMenu.popupMenuListView, Point{at.x + ui::Scaled(16, dpi), at.y + ui::Scaled(8, dpi)});
     }
 }
 

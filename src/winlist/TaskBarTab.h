@@ -29,11 +29,11 @@ public:
     ui::Control* buttonClose = nullptr;
     ui::Control* buttonUndo = nullptr;
     ui::Control* buttonRestore = nullptr;
-    ui::ListView* listView1 = nullptr;
+    ui::ListView* listView1 = nullptr;  // the window list, a check box a row
     ui::Control* buttonSelectAll = nullptr;
     ui::Control* bitBtnReverse = nullptr;
-    ui::Control* bitBtnMyGroup1 = nullptr;
-    ui::Control* bitBtnGroup1 = nullptr;
+    ui::Control* bitBtnMyGroup1 = nullptr;  // "MG": the personal group
+    ui::Control* bitBtnGroup1 = nullptr;    // "G": the class groups
     ui::Control* bitBtnFolder = nullptr;
     ui::Control* bitBtnBrowser = nullptr;
     ui::Control* bitBtnMessage = nullptr;
