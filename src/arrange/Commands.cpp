@@ -5,6 +5,7 @@
 #include "arrange/Placement.h"
 #include "arrange/ShellGate.h"
 #include "arrange/Tiling.h"
+#include "platform/ClassName.h"
 #include "ui/Build.h"
 #include "winlist/CommandSurfaces.h"
 
@@ -81,7 +82,7 @@ bool Arrangement::RestoreBeforePlacing(WindowWaits& waits, RowResolver* rows) {
     const Hwnd owner = p.win.owner(w);
     bool answered = true;
     switch (arrange::RestoreBeforePlacing(p.win.isIconic(w), p.win.isIconic(owner), owner != 0, p.win.style(w),
-                                          p.win.className(w).substr(0, 256))) {
+                                          ComparedClassName(p.win, w))) {
     case arrange::RestoreStep::None:
         break;
     case arrange::RestoreStep::RestoreOwner:

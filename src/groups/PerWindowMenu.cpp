@@ -5,6 +5,7 @@
 #include "app/TaskMain.h"
 #include "arrange/ShowRules.h"
 #include "groups/WindowItems.h"
+#include "platform/ClassName.h"
 #include "ui/Build.h"
 #include "winlist/CheckedRows.h"
 #include "winlist/CommandSurfaces.h"
@@ -122,7 +123,7 @@ void PerWindowMenu::SetWindowItemStates() {
     facts.zoomed = p.win.isZoomed(w);
     t.CurrentWindow = owner ? owner : w;
     facts.targetStyle = owner ? p.win.style(owner) : facts.style;
-    facts.targetClass = p.win.className(t.CurrentWindow).substr(0, 256);
+    facts.targetClass = ComparedClassName(p.win, t.CurrentWindow);
     facts.targetZoomed = p.win.isZoomed(t.CurrentWindow);
     if (winlist::NeedsResolvedStyle(facts.targetZoomed, facts.targetStyle, facts.targetClass)) {
         t.ResolveOwnedWindow();
@@ -163,7 +164,7 @@ void PerWindowMenu::ApplyRowCommand(WindowWaits& waits) {
         if (const Hwnd owner = p.win.owner(w)) {
             for (const arrange::SysStep& step : arrange::OwnedShowSteps(command, (p.win.style(w) & ws::Maximize) != 0))
                 sendRowCommand(waits, step.target == arrange::Target::Owner ? owner : w, step.command);
-        } else if (!arrange::RestoresBeforeMaximize(command, p.win.style(w), p.win.className(w).substr(0, 256))) {
+        } else if (!arrange::RestoresBeforeMaximize(command, p.win.style(w), ComparedClassName(p.win, w))) {
             sendRowCommand(waits, w, command);
         } else if (waits.sysCommand(w, sc::Restore)) {
             // The restored application shows the main window to maximize.

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "platform/ClassName.h"
 #include "winlist/WindowWalk.h"
 
 namespace wd::winlist {
@@ -77,7 +78,7 @@ std::vector<SelectionRow> CheckedSelectionRows(WindowTable& t, WindowSystem& win
         const Hwnd target = owner ? owner : w;
         facts.targetZoomed = win.isZoomed(target);
         facts.targetStyle = win.style(target);
-        facts.targetClass = win.className(target).substr(0, 256);
+        facts.targetClass = ComparedClassName(win, target);
         if (NeedsResolvedStyle(facts.targetZoomed, facts.targetStyle, facts.targetClass)) {
             t.CurrentWindow = target;
             resolve();
