@@ -76,9 +76,9 @@ bool Arrangement::RunShellAutomation(const std::string& method) {
     return true;
 }
 
-bool Arrangement::RestoreBeforePlacing(WindowWaits& waits, RowResolver* rows) {
+std::optional<Hwnd> Arrangement::RestoreBeforePlacing(Hwnd w, WindowWaits& waits, RowResolver* rows) {
     WindowTable& t = m.table;
-    const Hwnd w = t.CurrentWindow;
+    Hwnd target = w;
     const Hwnd owner = p.win.owner(w);
     bool answered = true;
     switch (arrange::RestoreBeforePlacing(p.win.isIconic(w), p.win.isIconic(owner), owner != 0, p.win.style(w),
@@ -92,20 +92,26 @@ bool Arrangement::RestoreBeforePlacing(WindowWaits& waits, RowResolver* rows) {
     case arrange::RestoreStep::RestoreAndResolve:
         answered = waits.sysCommand(w, sc::Restore);
         if (rows) rows->Changed(w);
-        if (answered) t.ResolveOwnedWindow();
+        if (answered) {
+            t.CurrentWindow = w;
+            t.ResolveOwnedWindow();
+            target = t.CurrentWindow;
+        }
         break;
     case arrange::RestoreStep::OpenIcon:
         answered = waits.openIcon(w);
         if (rows) rows->Changed(w);
         break;
     }
-    return answered;
+    if (!answered) return std::nullopt;
+    return target;
 }
 
-void Arrangement::placeCurrentWindow(const Rect& place, WindowWaits& waits, RowResolver& rows) {
+void Arrangement::placeWindow(Hwnd window, const Rect& place, WindowWaits& waits, RowResolver& rows) {
     // Still minimized, it has no size of its own to keep or frame to fit.
-    if (!RestoreBeforePlacing(waits, &rows)) return;
-    const Hwnd w = m.table.CurrentWindow;
+    const std::optional<Hwnd> placed = RestoreBeforePlacing(window, waits, &rows);
+    if (!placed) return;
+    const Hwnd w = *placed;
     // The visible frame fills the place, so that neighbours meet without
     // the gaps of invisible borders.
     const Rect now = p.win.windowRect(w);
@@ -155,7 +161,7 @@ void Arrangement::ButtonHorizontalClick() {
         // A vanished or hung window leaves its cell empty, as does one that
         // does not answer in time.
         if (!p.win.isWindow(t.CurrentWindow) || p.win.isHung(t.CurrentWindow)) continue;
-        placeCurrentWindow(cell, waits, rows);
+        placeWindow(t.CurrentWindow, cell, waits, rows);
     }
     if (!plan.notice.empty()) showNotice(plan.notice);
 }
@@ -191,7 +197,7 @@ void Arrangement::ButtonCascadeClick() {
         waits.nextWindow();
         // A vanished, hung or late window still takes its step.
         const Rect cell = plan.cells[step++];
-        if (!p.win.isHung(t.CurrentWindow)) placeCurrentWindow(cell, waits, rows);
+        if (!p.win.isHung(t.CurrentWindow)) placeWindow(t.CurrentWindow, cell, waits, rows);
     }
     if (!plan.notice.empty()) showNotice(plan.notice);
 }
@@ -228,10 +234,11 @@ void Arrangement::ButtonUndoClick() {
             rows.Changed(t.CurrentWindow);
             continue;
         }
-        if (!RestoreBeforePlacing(waits, &rows)) continue;
+        const std::optional<Hwnd> placed = RestoreBeforePlacing(t.CurrentWindow, waits, &rows);
+        if (!placed) continue;
         // Windows that cannot be resized get their saved size too; the
         // snapshot is the window's own rectangle, borders and all.
-        p.win.moveWindow(t.CurrentWindow, left, top, width, height);
+        p.win.moveWindow(*placed, left, top, width, height);
     }
 }
 

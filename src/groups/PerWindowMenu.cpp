@@ -98,7 +98,7 @@ void PerWindowMenu::PopupMenuListViewPopup() {
             MenuRow = *row;
             menuRowWindow_ = (*t.WindowHandles)[static_cast<std::size_t>(*row)];
             t.SelectRowWindow(*row);
-            SetWindowItemStates();
+            SetWindowItemStates(t.CurrentWindow);
         }
     }
     SetFavouriteCaptions();
@@ -112,9 +112,8 @@ void PerWindowMenu::PopupMenuListViewPopup() {
     popupMenuListView->autoPopup = false;
 }
 
-void PerWindowMenu::SetWindowItemStates() {
+void PerWindowMenu::SetWindowItemStates(Hwnd w) {
     WindowTable& t = m.table;
-    const Hwnd w = t.CurrentWindow;
     const Hwnd owner = p.win.owner(w);
     groups::WindowFacts facts;
     facts.style = p.win.style(w);

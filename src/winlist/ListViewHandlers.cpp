@@ -103,7 +103,7 @@ void TaskBarTab::ListView1KeyDown(unsigned key) {
         const int r = static_cast<int>(selected - items.begin());
         if (t.WindowHandles && static_cast<std::size_t>(r) < t.WindowHandles->size()) {
             t.SelectRowWindow(r);
-            m.perWindowMenu.SetWindowItemStates();
+            m.perWindowMenu.SetWindowItemStates(t.CurrentWindow);
         }
         // Beside the row's label: list point (20, 17 * r), plus 16 right
         // and 8 down, at 96 DPI.
