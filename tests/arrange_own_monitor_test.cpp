@@ -182,8 +182,8 @@ TEST(OwnMonitor, FavouriteDefaultsAndTheLaunchFallbackOnTheMonitor) {
         ASSERT_EQ(s.desk.started.size(), 1u);
         EXPECT_EQ(s.desk.started[0].placement, on ? rectXYWH(1980, 0, 640, 480) : rectXYWH(0, 0, 640, 480));
         // A slot without keys: 10 in, 75 % × 70 % of the work area.
-        m.groups.PopupMenuListViewPopup();
-        EXPECT_EQ(m.groups.FavouriteChoice(1)->caption,
+        m.perWindowMenu.PopupMenuListViewPopup();
+        EXPECT_EQ(m.perWindowMenu.FavouriteChoice(1)->caption,
                   on ? "位置：1990×10　大きさ：915×716(&W)" : "位置：10×10　大きさ：1440×756(&W)");
     }
 }

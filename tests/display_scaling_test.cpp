@@ -147,11 +147,11 @@ TEST(DisplayScaling, MouseMoveBoundaryAndKeyMenuPointUseTheRealRows) {
         const int row = s.row();
         s.list.onMouseMove(40, row * 2 + row / 2);
         EXPECT_EQ(s.list.hint, "w2") << dpi;
-        EXPECT_TRUE(s.m.groups.popupMenuListView->autoPopup) << dpi;
+        EXPECT_TRUE(s.m.perWindowMenu.popupMenuListView->autoPopup) << dpi;
         s.list.onMouseMove(40, row * 3);  // the last row's bottom line
-        EXPECT_TRUE(s.m.groups.popupMenuListView->autoPopup) << dpi;
+        EXPECT_TRUE(s.m.perWindowMenu.popupMenuListView->autoPopup) << dpi;
         s.list.onMouseMove(40, row * 3 + 1);
-        EXPECT_FALSE(s.m.groups.popupMenuListView->autoPopup) << dpi;
+        EXPECT_FALSE(s.m.perWindowMenu.popupMenuListView->autoPopup) << dpi;
 
         // F9 on the focused third row: the point beside its label, (20, 17 * 2)
         // plus 16 right and 8 down in design pixels.

@@ -48,7 +48,7 @@ struct Groups : SimApp {
     // The per-window menu opened by mouse on a window's row.
     void openOn(Hwnd h) {
         desk.cursor = host.clientToScreen(rows(), Point{40, 17 * rowOf(h) + 8});
-        host.fire([&] { host.popup(*m.groups.popupMenuListView, desk.cursor); });
+        host.fire([&] { host.popup(*m.perWindowMenu.popupMenuListView, desk.cursor); });
     }
     void openSelect() {
         host.fire([&] { host.popup(*g.popupMenuSelect, Point{150, 10}); });
@@ -183,7 +183,7 @@ TEST(ClassGroups, RegistrationNeedsARowTheTableStillHolds) {
     const Hwnd b = s.add("b.txt");
     s.list();
     s.openOn(a);
-    ASSERT_EQ(s.m.groups.MenuRow, 1);
+    ASSERT_EQ(s.m.perWindowMenu.MenuRow, 1);
     // The row goes (closed from the list); a keyboard opening keeps MenuRow.
     s.check(b);
     s.host.fire([&] { s.m.taskBar.ButtonCloseClick(); });
@@ -203,7 +203,7 @@ TEST(PersonalGroup, RegisteredFromTheCheckedRowsWithTheirTitlesAndIcons) {
     s.check(r0);
     s.check(r2);
     s.openOn(r1);
-    s.choose(s.m.groups.listViewMyGroup);
+    s.choose(s.m.perWindowMenu.listViewMyGroup);
     ASSERT_TRUE(s.g.MyGroupHandles);
     EXPECT_EQ(*s.g.MyGroupHandles, (std::vector<Hwnd>{r0, r2}));
     const std::vector<std::string> members{"first.txt +", "third +"};
@@ -250,10 +250,10 @@ TEST(PersonalGroup, ANewRegistrationReplacesItAndOldItemsActOnNothing) {
     s.check(r0);
     s.check(r1);
     s.openOn(r0);
-    s.choose(s.m.groups.listViewMyGroup);
+    s.choose(s.m.perWindowMenu.listViewMyGroup);
     s.check(r0);  // only the second row stays checked
     s.openOn(r0);
-    s.choose(s.m.groups.listViewMyGroup);
+    s.choose(s.m.perWindowMenu.listViewMyGroup);
     EXPECT_EQ(*s.g.MyGroupHandles, std::vector<Hwnd>{r1});
     EXPECT_EQ(s.captions(s.g.menuItemMyGroup0), std::vector<std::string>{"second.txt +"});
     EXPECT_EQ(s.item("MnItemMG1"), nullptr);
@@ -278,7 +278,7 @@ TEST(PersonalGroup, WithoutCheckedRowsOrListedWindowsItIsEmpty) {
     s.list();
     s.check(a);
     s.openOn(a);
-    s.choose(s.m.groups.listViewMyGroup);
+    s.choose(s.m.perWindowMenu.listViewMyGroup);
     ASSERT_TRUE(s.g.HasMembers());
 
     // The list found empty: both submenus and the handles go.
@@ -293,7 +293,7 @@ TEST(PersonalGroup, WithoutCheckedRowsOrListedWindowsItIsEmpty) {
     // Registered with no row checked: empty too, and "▼" hides its items.
     s.check(a);
     s.openOn(a);
-    s.choose(s.m.groups.listViewMyGroup);
+    s.choose(s.m.perWindowMenu.listViewMyGroup);
     EXPECT_FALSE(s.g.HasMembers());
     EXPECT_FALSE(s.g.menuItemMyGroup0->enabled);
     s.openSelect();

@@ -44,8 +44,8 @@ struct Changed : SimApp {
     void menuOn(Hwnd h, ui::MenuItem* PerWindowMenu::*item) {
         const Point at = host.clientToScreen(*m.taskBar.listView1, Point{40, m.taskBar.listView1->rowHeight() * row(h) + 8});
         desk.cursor = at;
-        host.popup(*m.groups.popupMenuListView, at);
-        ui::MenuItem* chosen = m.groups.*item;
+        host.popup(*m.perWindowMenu.popupMenuListView, at);
+        ui::MenuItem* chosen = m.perWindowMenu.*item;
         if (chosen->onClick) chosen->onClick();
     }
     // A press (or double click) on a row's label, in list coordinates.

@@ -361,7 +361,7 @@ TEST(LauncherPanel, LabelLaunchStartsAtTheCurrentFavourite) {
         favourites(1, "Left=30\r\nTop=40\r\nWidth=500\r\nHeight=300\r\n") +
         "[Button1]\r\nProgPath=C:\\Tools\\edit.exe\r\nProgOption=-n\r\nProgState=1\r\n"
         "[Button2]\r\nProgPath=C:\\My Docs\\read me.txt\r\nProgDir=C:\\Tools\r\n");
-    ASSERT_TRUE(s.m->groups.FavouriteChoice(1)->checked);
+    ASSERT_TRUE(s.m->perWindowMenu.FavouriteChoice(1)->checked);
     const long before = s.reads();
     s.host.doubleClick(*l.Label(1));
     EXPECT_EQ(s.reads() - before, 1) << "the favourite, read once";

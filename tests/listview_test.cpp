@@ -267,7 +267,7 @@ TEST(ListView, MenuKeysNeedTheFocusedRowToBeSelected) {
 // the per-window menu; below the last row a right click must not open it.
 TEST(ListView, MouseMoveNamesTheRowAndArmsTheWindowMenu) {
     ListFixture s(3);
-    ASSERT_FALSE(s.m.groups.popupMenuListView->autoPopup);
+    ASSERT_FALSE(s.m.perWindowMenu.popupMenuListView->autoPopup);
     struct Step {
         int x, y;
         const char* hint;
@@ -285,7 +285,7 @@ TEST(ListView, MouseMoveNamesTheRowAndArmsTheWindowMenu) {
          }) {
         s.m.taskBar.listView1->onMouseMove(st.x, st.y);
         EXPECT_EQ(s.m.taskBar.listView1->hint, st.hint) << st.x << "," << st.y;
-        EXPECT_EQ(s.m.groups.popupMenuListView->autoPopup, st.armed) << st.x << "," << st.y;
+        EXPECT_EQ(s.m.perWindowMenu.popupMenuListView->autoPopup, st.armed) << st.x << "," << st.y;
     }
 }
 
@@ -294,9 +294,9 @@ TEST(ListView, CloseButtonDisarmsTheWindowMenuInBothModes) {
         ListFixture s(2);
         if (selection) s.check(0);
         s.m.taskBar.listView1->onMouseMove(40, 17 + 5);
-        ASSERT_TRUE(s.m.groups.popupMenuListView->autoPopup);
+        ASSERT_TRUE(s.m.perWindowMenu.popupMenuListView->autoPopup);
         s.m.taskBar.buttonClose->onClick();
-        EXPECT_FALSE(s.m.groups.popupMenuListView->autoPopup) << (selection ? "closing" : "listing up");
+        EXPECT_FALSE(s.m.perWindowMenu.popupMenuListView->autoPopup) << (selection ? "closing" : "listing up");
         EXPECT_EQ(s.m.table.RowCount(), selection ? 1 : 2);
     }
 }

@@ -14,7 +14,7 @@ constexpr std::uint32_t kNormal = ws::MinimizeBox | ws::MaximizeBox | ws::ThickF
 struct MenuFixture : SimApp {
     TaskMain& m;
     PerWindowMenu& g;
-    MenuFixture() : m(start()), g(m.groups) {}
+    MenuFixture() : m(start()), g(m.perWindowMenu) {}
 
     // Each window goes on top, so the last one added is the first row.
     Hwnd add(sim::SimWindow w) {

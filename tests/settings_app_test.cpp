@@ -34,7 +34,7 @@ struct State {
     std::string opacityText = "100%";
 };
 
-std::vector<ui::MenuItem*> favouriteItems(TaskMain& m) { return m.groups.listViewFavorite->items; }
+std::vector<ui::MenuItem*> favouriteItems(TaskMain& m) { return m.perWindowMenu.listViewFavorite->items; }
 
 State read(TaskMain& m) {
     State s;

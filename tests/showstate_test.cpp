@@ -180,9 +180,9 @@ TEST(ShowState, CommandsDisarmTheWindowMenu) {
         s.list();
         if (c.selection) s.checkAll();
         s.m.taskBar.listView1->onMouseMove(40, 5);
-        ASSERT_TRUE(s.m.groups.popupMenuListView->autoPopup) << c.why;
+        ASSERT_TRUE(s.m.perWindowMenu.popupMenuListView->autoPopup) << c.why;
         (s.m.arrangement.*c.command)();
-        EXPECT_FALSE(s.m.groups.popupMenuListView->autoPopup) << c.why;
+        EXPECT_FALSE(s.m.perWindowMenu.popupMenuListView->autoPopup) << c.why;
     }
 }
 

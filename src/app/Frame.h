@@ -16,19 +16,19 @@ class Frame : public Area {
 public:
     explicit Frame(TaskMain& main);
 
-    ui::Control* panel1 = nullptr;
+    ui::Control* panel1 = nullptr;  // the whole form: the title strip over the tabs
     ui::Control* labelTitle = nullptr;
     ui::Control* buttonListup = nullptr;
     ui::Control* buttonFormShow = nullptr;
     ui::Control* buttonSmall = nullptr;
     ui::Control* buttonOpen = nullptr;
     ui::Control* buttonExit = nullptr;
-    ui::ProgressBar* progressBar1 = nullptr;
-    ui::PageControl* pageControl1 = nullptr;
-    ui::Control* tabSheet1 = nullptr;
-    ui::Control* tabSheet2 = nullptr;
-    ui::Control* tabSheet3 = nullptr;
-    ui::Timer* timer1 = nullptr;
+    ui::ProgressBar* progressBar1 = nullptr;  // over the title while the windows are listed
+    ui::PageControl* pageControl1 = nullptr;  // the three tabs
+    ui::Control* tabSheet1 = nullptr;  // "Task Bar"
+    ui::Control* tabSheet2 = nullptr;  // "Launcher"
+    ui::Control* tabSheet3 = nullptr;  // "Setting"
+    ui::Timer* timer1 = nullptr;  // the one-second refresh
 
     bool transparencyAvailable = false;  // SetLayeredWindowAttributes was found
     TrayIcon trayIcon;

@@ -27,7 +27,7 @@ std::unique_ptr<TaskMain> StartProgram(Platform& platform, ui::Host& host) {
 
 TaskMain::TaskMain(Platform& platform, ui::Host& h)
     : p(platform), host(h), table(platform.win), frame(*this), strip(*this), taskBar(*this), titleMenu(*this),
-      arrangement(*this), groups(*this), windowGroups(*this), filters(*this), shell(*this), folders(*this),
+      arrangement(*this), perWindowMenu(*this), windowGroups(*this), filters(*this), shell(*this), folders(*this),
       launcher(*this), appearance(*this), settings(*this), refresh(*this) {
     // The windows of the controls are made in this order, which is also
     // the order the Tab key moves in.
@@ -41,7 +41,7 @@ TaskMain::TaskMain(Platform& platform, ui::Host& h)
     folders.buildFolderList(*frame.tabSheet2);
     launcher.buildLauncherTab(*frame.tabSheet2);
     arrangement.build();
-    groups.build();
+    perWindowMenu.build();
     windowGroups.build();
     filters.build();  // its items join "▼"'s menu
     strip.build();
@@ -49,60 +49,60 @@ TaskMain::TaskMain(Platform& platform, ui::Host& h)
 }
 
 void TaskMain::FormCreate() {
-    folders.ResolveSpecialFolders();                            // 1
+    folders.ResolveSpecialFolders();                            // the sixteen folders, before anything shows them
     markStart("folders.ResolveSpecialFolders");
-    folders.ListFoldersOnOffer();                               // 2
+    folders.ListFoldersOnOffer();                               // which of them are offered
     markStart("folders.ListFoldersOnOffer");
-    frame.FitToPanel();                                         // 3
+    frame.FitToPanel();                                         // the form fits its panel
     markStart("frame.FitToPanel");
-    frame.SetRegion();                                          // 4
+    frame.SetRegion();                                          // then takes its rounded shape
     markStart("frame.SetRegion");
-    frame.ProbeTransparency();                                  // 5
+    frame.ProbeTransparency();                                  // can it be see-through?
     markStart("frame.ProbeTransparency");
-    if (frame.transparencyAvailable) settings.LoadTransparency();  // 6
+    if (frame.transparencyAvailable) settings.LoadTransparency(); // its opacity, only where it can
     markStart("settings.LoadTransparency");
-    shell.WidenDropDown();                                      // 7
+    shell.WidenDropDown();                                      // the command list's width
     markStart("shell.WidenDropDown");
     appearance.WidenColourLists();
     markStart("appearance.WidenColourLists");
-    settings.LoadSettings();                                    // 8
+    settings.LoadSettings();                                    // the general settings
     markStart("settings.LoadSettings");
-    frame.ShowLoadedPage();                                     // 9
+    frame.ShowLoadedPage();                                     // the tab they chose
     markStart("frame.ShowLoadedPage");
-    launcher.CreateRows();                                      // 10
+    launcher.CreateRows();                                      // the launcher rows they count
     markStart("launcher.CreateRows");
-    shell.ListCommandsInHint();                                 // 11
+    shell.ListCommandsInHint();                                 // the shell commands in the hint
     markStart("shell.ListCommandsInHint");
     // A write that fails here is told once, after the last step.
     appearance.HoldWriteFailures(true);
-    appearance.ApplyTitleColours();                             // 12
+    appearance.ApplyTitleColours();                             // the title's colours
     markStart("appearance.ApplyTitleColours");
-    appearance.ApplyFormColour();                               // 13
+    appearance.ApplyFormColour();                               // the background colour
     markStart("appearance.ApplyFormColour");
     folders.ListView3Click();
     markStart("folders.ListView3Click");
     appearance.HoldWriteFailures(false);
-    frame.SetHintStyle();                                       // 14
+    frame.SetHintStyle();                                       // the hints' style
     markStart("frame.SetHintStyle");
-    shell.ComboBox1Select();                                    // 15
+    shell.ComboBox1Select();                                    // the chosen shell command
     markStart("shell.ComboBox1Select");
-    frame.AddTrayIcon(strip.trayIconShow->checked);             // 16
+    frame.AddTrayIcon(strip.trayIconShow->checked);             // the tray icon, when chosen
     markStart("frame.AddTrayIcon");
-    appearance.CheckBoxTimeClick();                             // 17
+    appearance.CheckBoxTimeClick();                             // the clock, when chosen
     markStart("appearance.CheckBoxTimeClick");
-    filters.ShowBrowserChoice();                                // 18
+    filters.ShowBrowserChoice();                                // the browser choice
     markStart("filters.ShowBrowserChoice");
     filters.ShowBrowserPictures();
     markStart("filters.ShowBrowserPictures");
-    filters.ShowFolderPicture();                                // 19
+    filters.ShowFolderPicture();                                // the filters' pictures
     markStart("filters.ShowFolderPicture");
-    windowGroups.WireGroupHandlers();                           // 20
+    windowGroups.WireGroupHandlers();                           // the group menus' handlers
     markStart("windowGroups.WireGroupHandlers");
-    titleMenu.EnableTaskManagerOnNt();                          // 21
+    titleMenu.EnableTaskManagerOnNt();                          // the task manager on NT
     markStart("titleMenu.EnableTaskManagerOnNt");
-    frame.MakeTopmost();                                        // 22
+    frame.MakeTopmost();                                        // always on top
     markStart("frame.MakeTopmost");
-    strip.LabelTitleDblClick();                                 // 23: start folded
+    strip.LabelTitleDblClick();                                 // last: start folded
     markStart("strip.LabelTitleDblClick");
     if (const auto failed = appearance.TakeWriteFailure()) host.message(*failed);
     if (const auto refused = settings.TakeRefusal()) host.message(*refused);

@@ -41,7 +41,7 @@ public:
     TaskBarTab taskBar;       // the window list and its selection
     TitleMenu titleMenu;      // the title strip's right-button menu
     Arrangement arrangement;  // show state, tiling, cascade, undo
-    PerWindowMenu groups;     // the per-window menu and the favourites
+    PerWindowMenu perWindowMenu;  // the per-window menu and the favourites
     WindowGroups windowGroups;  // the class groups, the personal group, "▼"'s menu
     CategoryFilters filters;  // folder and browser filters
     ShellCommands shell;      // the shell commands and "△"

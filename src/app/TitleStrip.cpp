@@ -46,7 +46,7 @@ void TitleStrip::Panel1MouseDown(const ui::MouseEvent& e) {
         m.taskBar.EnumerateWindows();
         m.taskBar.FillWindowList();
     }
-    if (e.middleHeld) m.groups.FavouriteMiddleClick();
+    if (e.middleHeld) m.perWindowMenu.FavouriteMiddleClick();
 }
 
 void TitleStrip::LabelTitleDblClick() {

@@ -30,7 +30,7 @@ public:
     ui::MenuItem* version = nullptr;
     ui::MenuItem* trayIconShow = nullptr;
     ui::MenuItem* arrangeOnOwnMonitor = nullptr;
-    ui::MenuItem* help1 = nullptr;
+    ui::MenuItem* help1 = nullptr;  // opens the help file
     ui::MenuItem* exitItem = nullptr;
 
     // Builds the "x" button's menu and wires the strip.

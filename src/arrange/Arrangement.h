@@ -2,6 +2,7 @@
 // The arrangement commands: minimize, maximize and restore of the checked
 // windows (or minimize-all through the shell), tiling, cascade and undo,
 // and the gate that decides whether the shell's own commands may be used.
+#include <optional>
 #include <string>
 
 #include "arrange/OwnMonitor.h"
@@ -9,6 +10,7 @@
 #include "platform/Types.h"
 #include "platform/WindowWaits.h"
 #include "ui/Model.h"
+#include "winlist/WindowCommands.h"
 
 #include "app/Area.h"
 
@@ -27,9 +29,12 @@ public:
 
     bool TileVertical = false;
 
-    // Builds the cascade menu and wires the tab's and the title menu's
-    // arrangement commands.
+    // Builds the cascade menu and binds the tab's buttons and the title
+    // menu's items to their commands.
     void build();
+
+    // Every surface's window commands run here.
+    void Run(winlist::WindowCommand command);
 
     // --- Show-state commands ---
     void ButtonMinimizeClick();
@@ -60,11 +65,13 @@ public:
     arrange::ArrangeScreen ArrangeScreen();
     Rect PlacementArea();
 
-    // Brings CurrentWindow out of the minimized state before it is moved;
+    // Brings a window out of the minimized state before it is moved;
     // `rows`, when a command visits many, hears of the windows it restores.
-    // False when the window did not answer in time: it is to be left where
+    // Gives the window to move: the same one, or the main window that a
+    // restored class-library program shows (which becomes CurrentWindow);
+    // none when the window did not answer in time: it is to be left where
     // it is.
-    bool RestoreBeforePlacing(WindowWaits& waits, RowResolver* rows = nullptr);
+    std::optional<Hwnd> RestoreBeforePlacing(Hwnd w, WindowWaits& waits, RowResolver* rows = nullptr);
 
 private:
     Platform& p;
@@ -72,8 +79,8 @@ private:
     // The waits of a command made of others (the small button's switch),
     // which its parts share; set while it runs.
     WindowWaits* sharedWaits_ = nullptr;
-    // Moves CurrentWindow to a place; a fixed-size window keeps its size.
-    void placeCurrentWindow(const Rect& place, WindowWaits& waits, RowResolver& rows);
+    // Moves a window to a place; a fixed-size window keeps its size.
+    void placeWindow(Hwnd w, const Rect& place, WindowWaits& waits, RowResolver& rows);
     // The red notice over the buttons, for a second.
     void showNotice(const std::string& text);
     void minimizeAllChord(bool undo);

@@ -5,7 +5,9 @@
 #include "arrange/Placement.h"
 #include "arrange/ShellGate.h"
 #include "arrange/Tiling.h"
+#include "platform/ClassName.h"
 #include "ui/Build.h"
+#include "winlist/CommandSurfaces.h"
 
 namespace wd {
 
@@ -14,7 +16,6 @@ Arrangement::Arrangement(TaskMain& main) : Area(main), p(main.p), host(main.host
 void Arrangement::build() {
     ui::Form& form = m.form;
     TaskBarTab& tab = m.taskBar;
-    TitleMenu& menu = m.titleMenu;
 
     // The cascade's direction: two independent marks.
     popupMenuCascade = &form.add<ui::PopupMenu>("PopupMenuCascade", &form);
@@ -26,23 +27,41 @@ void Arrangement::build() {
     popupMenuLeftCascade->onClick = [this] { PopupMenuLeftCascadeClick(); };
     popupMenuRightCascade->onClick = [this] { PopupMenuLeftCascadeClick(); };
 
-    tab.buttonMinimize->onClick = [this] { ButtonMinimizeClick(); };
-    tab.buttonMaximize->onClick = [this] { ButtonMaximizeClick(); };
-    tab.buttonRestore->onClick = [this] { ButtonRestoreClick(); };
-    menu.popupMinimize->onClick = [this] { PopupMinimizeClick(); };
-    menu.popupMaximize->onClick = [this] { ButtonMaximizeClick(); };
-    menu.popupRestore->onClick = [this] { ButtonRestoreClick(); };
+    const auto run = [this](winlist::WindowCommand command) { Run(command); };
+    winlist::BindCommands(form, winlist::CommandSurface::TaskBarButtons, run);
+    winlist::BindCommands(form, winlist::CommandSurface::TitleMenu, run);
     m.frame.buttonSmall->hint = "左ｸﾘｯｸで最小化、中ｸﾘｯｸでｳｨﾝﾄﾞｳを切り替えます";
     m.frame.buttonSmall->onMouseDown = [this](const ui::MouseEvent& e) { ButtonSmallMouseDown(e); };
+}
 
-    tab.buttonHorizontal->onClick = [this] { ButtonHorizontalClick(); };
-    tab.buttonVertical->onClick = [this] { ButtonVerticalClick(); };
-    tab.buttonCascade->onClick = [this] { ButtonCascadeClick(); };
-    tab.buttonUndo->onClick = [this] { ButtonUndoClick(); };
-    menu.popupHorizontal->onClick = [this] { PopupHorizontalClick(); };
-    menu.popupVertical->onClick = [this] { PopupVerticalClick(); };
-    menu.popupCascade->onClick = [this] { PopupCascadeClick(); };
-    menu.popupUndo->onClick = [this] { PopupUndoClick(); };
+void Arrangement::Run(winlist::WindowCommand command) {
+    using C = winlist::WindowCommand;
+    switch (command) {
+    case C::Minimize:
+        ButtonMinimizeClick();
+        break;
+    case C::Maximize:
+        ButtonMaximizeClick();
+        break;
+    case C::Restore:
+        ButtonRestoreClick();
+        break;
+    case C::TileHorizontal:
+        ButtonHorizontalClick();
+        break;
+    case C::TileVertical:
+        ButtonVerticalClick();
+        break;
+    case C::Cascade:
+        ButtonCascadeClick();
+        break;
+    case C::Close:
+        m.taskBar.ButtonCloseClick();
+        break;
+    case C::Undo:
+        ButtonUndoClick();
+        break;
+    }
 }
 
 int Arrangement::GetShellLevel() {
@@ -57,13 +76,13 @@ bool Arrangement::RunShellAutomation(const std::string& method) {
     return true;
 }
 
-bool Arrangement::RestoreBeforePlacing(WindowWaits& waits, RowResolver* rows) {
+std::optional<Hwnd> Arrangement::RestoreBeforePlacing(Hwnd w, WindowWaits& waits, RowResolver* rows) {
     WindowTable& t = m.table;
-    const Hwnd w = t.CurrentWindow;
+    Hwnd target = w;
     const Hwnd owner = p.win.owner(w);
     bool answered = true;
     switch (arrange::RestoreBeforePlacing(p.win.isIconic(w), p.win.isIconic(owner), owner != 0, p.win.style(w),
-                                          p.win.className(w).substr(0, 256))) {
+                                          ComparedClassName(p.win, w))) {
     case arrange::RestoreStep::None:
         break;
     case arrange::RestoreStep::RestoreOwner:
@@ -73,20 +92,26 @@ bool Arrangement::RestoreBeforePlacing(WindowWaits& waits, RowResolver* rows) {
     case arrange::RestoreStep::RestoreAndResolve:
         answered = waits.sysCommand(w, sc::Restore);
         if (rows) rows->Changed(w);
-        if (answered) t.ResolveOwnedWindow();
+        if (answered) {
+            t.CurrentWindow = w;
+            t.ResolveOwnedWindow();
+            target = t.CurrentWindow;
+        }
         break;
     case arrange::RestoreStep::OpenIcon:
         answered = waits.openIcon(w);
         if (rows) rows->Changed(w);
         break;
     }
-    return answered;
+    if (!answered) return std::nullopt;
+    return target;
 }
 
-void Arrangement::placeCurrentWindow(const Rect& place, WindowWaits& waits, RowResolver& rows) {
+void Arrangement::placeWindow(Hwnd window, const Rect& place, WindowWaits& waits, RowResolver& rows) {
     // Still minimized, it has no size of its own to keep or frame to fit.
-    if (!RestoreBeforePlacing(waits, &rows)) return;
-    const Hwnd w = m.table.CurrentWindow;
+    const std::optional<Hwnd> placed = RestoreBeforePlacing(window, waits, &rows);
+    if (!placed) return;
+    const Hwnd w = *placed;
     // The visible frame fills the place, so that neighbours meet without
     // the gaps of invisible borders.
     const Rect now = p.win.windowRect(w);
@@ -136,7 +161,7 @@ void Arrangement::ButtonHorizontalClick() {
         // A vanished or hung window leaves its cell empty, as does one that
         // does not answer in time.
         if (!p.win.isWindow(t.CurrentWindow) || p.win.isHung(t.CurrentWindow)) continue;
-        placeCurrentWindow(cell, waits, rows);
+        placeWindow(t.CurrentWindow, cell, waits, rows);
     }
     if (!plan.notice.empty()) showNotice(plan.notice);
 }
@@ -172,7 +197,7 @@ void Arrangement::ButtonCascadeClick() {
         waits.nextWindow();
         // A vanished, hung or late window still takes its step.
         const Rect cell = plan.cells[step++];
-        if (!p.win.isHung(t.CurrentWindow)) placeCurrentWindow(cell, waits, rows);
+        if (!p.win.isHung(t.CurrentWindow)) placeWindow(t.CurrentWindow, cell, waits, rows);
     }
     if (!plan.notice.empty()) showNotice(plan.notice);
 }
@@ -209,10 +234,11 @@ void Arrangement::ButtonUndoClick() {
             rows.Changed(t.CurrentWindow);
             continue;
         }
-        if (!RestoreBeforePlacing(waits, &rows)) continue;
+        const std::optional<Hwnd> placed = RestoreBeforePlacing(t.CurrentWindow, waits, &rows);
+        if (!placed) continue;
         // Windows that cannot be resized get their saved size too; the
         // snapshot is the window's own rectangle, borders and all.
-        p.win.moveWindow(t.CurrentWindow, left, top, width, height);
+        p.win.moveWindow(*placed, left, top, width, height);
     }
 }
 

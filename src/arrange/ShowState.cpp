@@ -4,6 +4,7 @@
 
 #include "app/TaskMain.h"
 #include "arrange/ShowRules.h"
+#include "platform/ClassName.h"
 
 namespace wd {
 
@@ -24,7 +25,6 @@ void Arrangement::ButtonMinimizeClick() {
     t.MinimizeAllToggle = !t.MinimizeAllToggle;
     minimizeAllChord(!minimizes);
     m.taskBar.ShowMinimizeAllTexts();
-    if (minimizes) m.titleMenu.popupMinimize->caption = "元に戻す-すべて最小化(&U)";
     t.AllMinimized = minimizes;
 }
 
@@ -66,13 +66,13 @@ void Arrangement::ApplyShowCommand() {
         const Hwnd w = t.CurrentWindow;
         const Hwnd owner = p.win.owner(w);
         const std::uint32_t style = p.win.style(w);
-        if (auto refusal = arrange::ShowRefusal(command, style, owner != 0, p.win.className(w).substr(0, 256))) {
+        if (auto refusal = arrange::ShowRefusal(command, style, owner != 0, ComparedClassName(p.win, w))) {
             host.message(label + *refusal);
             rows.ChangedAll();  // the box dispatched messages
             continue;
         }
         if (!owner) {
-            if (arrange::RestoresBeforeMaximize(command, p.win.style(w), p.win.className(w).substr(0, 256))) {
+            if (arrange::RestoresBeforeMaximize(command, p.win.style(w), ComparedClassName(p.win, w))) {
                 // The restored application shows its main window, which is
                 // the one to maximize; until it answers, there is none.
                 const bool restored = waits.sysCommand(w, sc::Restore);

@@ -62,12 +62,14 @@ void PerWindowMenu::ApplyFavourite(std::size_t slot) {
         t.SelectRowWindow(*row);
         // A hung window is left alone, as the arrangement commands leave it.
         WindowWaits waits(p.win, p.sys);
-        if (p.win.isWindow(t.CurrentWindow) && !p.win.isHung(t.CurrentWindow) &&
-            m.arrangement.RestoreBeforePlacing(waits)) {
+        const Hwnd w = t.CurrentWindow;
+        std::optional<Hwnd> placed;
+        if (p.win.isWindow(w) && !p.win.isHung(w)) placed = m.arrangement.RestoreBeforePlacing(w, waits);
+        if (placed) {
+            const Hwnd target = *placed;
             // Moved while maximized, a window would keep that state and
             // jump back at its next restore.
-            if (p.win.isZoomed(t.CurrentWindow)) waits.sysCommand(t.CurrentWindow, sc::Restore);
-            const Hwnd target = t.CurrentWindow;
+            if (p.win.isZoomed(target)) waits.sysCommand(target, sc::Restore);
             const arrange::MoveArgs to =
                 arrange::FitWindow(rectXYWH(place.left, place.top, place.width, place.height),
                                    p.win.windowRect(target), p.win.style(target));

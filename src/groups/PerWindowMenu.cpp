@@ -5,8 +5,10 @@
 #include "app/TaskMain.h"
 #include "arrange/ShowRules.h"
 #include "groups/WindowItems.h"
+#include "platform/ClassName.h"
 #include "ui/Build.h"
 #include "winlist/CheckedRows.h"
+#include "winlist/CommandSurfaces.h"
 
 namespace wd {
 
@@ -14,7 +16,6 @@ PerWindowMenu::PerWindowMenu(TaskMain& main) : Area(main), p(main.p), host(main.
 
 void PerWindowMenu::build() {
     ui::Form& form = m.form;
-    Arrangement& a = m.arrangement;
     popupMenuListView = &form.add<ui::PopupMenu>("PopupMenuListView", &form);
     popupMenuListView->autoPopup = false;
     auto item = [&](ui::Control& menu, const char* name, const char* caption) {
@@ -63,14 +64,8 @@ void PerWindowMenu::build() {
     listViewMinimize->onClick = [this] { ListViewMinimizeClick(); };
     listViewMaximize->onClick = [this] { ListViewMaximizeClick(); };
     listViewClose->onClick = [this] { ListViewCloseClick(); };
-    menuItemCascade->onClick = [&a] { a.PopupCascadeClick(); };
-    menuItemHorizontal->onClick = [&a] { a.PopupHorizontalClick(); };
-    menuItemVertical->onClick = [&a] { a.PopupVerticalClick(); };
-    menuItemRestore->onClick = [&a] { a.ButtonRestoreClick(); };
-    menuItemMinimize->onClick = [&a] { a.PopupMinimizeClick(); };
-    menuItemMaximize->onClick = [&a] { a.ButtonMaximizeClick(); };
-    menuItemClose->onClick = [this] { m.taskBar.ButtonCloseClick(); };
-    menuItemUndo->onClick = [&a] { a.PopupUndoClick(); };
+    winlist::BindCommands(form, winlist::CommandSurface::SelectionMenu,
+                          [&a = m.arrangement](winlist::WindowCommand command) { a.Run(command); });
     m.taskBar.listView1->popupMenu = popupMenuListView;
 }
 
@@ -103,37 +98,22 @@ void PerWindowMenu::PopupMenuListViewPopup() {
             MenuRow = *row;
             menuRowWindow_ = (*t.WindowHandles)[static_cast<std::size_t>(*row)];
             t.SelectRowWindow(*row);
-            SetWindowItemStates();
+            SetWindowItemStates(t.CurrentWindow);
         }
     }
     SetFavouriteCaptions();
     listViewSelect->visible = t.SelectionActive;
-    if (t.SelectionActive && t.RowCount() > 0) {
-        winlist::MinimizeTally tally;
-        for (const winlist::MinimizeRow& row : winlist::CheckedMinimizeRows(t, p.win))
-            menuItemMinimize->enabled = winlist::MinimizeAfterRow(menuItemMinimize->enabled, tally, row);
-    }
-    menuItemUndo->enabled = t.UndoAvailable;
-    if (t.SelectionActive) {
-        menuItemRestore->visible = false;
-        menuItemUndo->enabled = false;
-        if (winlist::TableComplete(t)) {
-            winlist::SelectionItems items{false, false, menuItemMaximize->visible};
-            winlist::SelectionTally tally;
-            for (const winlist::SelectionRow& row : winlist::CheckedSelectionRows(t, p.win))
-                winlist::SelectionAfterRow(items, tally, row);
-            menuItemUndo->enabled = items.undoEnabled;
-            menuItemRestore->visible = items.restoreVisible;
-            menuItemMaximize->visible = items.maximizeVisible;
-        }
-    }
+    winlist::CommandFacts facts = winlist::TableFacts(t);
+    if (t.SelectionActive && t.RowCount() > 0) facts.minimizeRows = winlist::CheckedMinimizeRows(t, p.win);
+    if (t.SelectionActive && facts.tableComplete) facts.selectionRows = winlist::CheckedSelectionRows(t, p.win);
+    winlist::ShowCommandStates(m.form, winlist::CommandSurface::SelectionMenu, winlist::CommandOccasion::Opening,
+                               facts);
     t.MenuOpenedByKey = false;
     popupMenuListView->autoPopup = false;
 }
 
-void PerWindowMenu::SetWindowItemStates() {
+void PerWindowMenu::SetWindowItemStates(Hwnd w) {
     WindowTable& t = m.table;
-    const Hwnd w = t.CurrentWindow;
     const Hwnd owner = p.win.owner(w);
     groups::WindowFacts facts;
     facts.style = p.win.style(w);
@@ -142,7 +122,7 @@ void PerWindowMenu::SetWindowItemStates() {
     facts.zoomed = p.win.isZoomed(w);
     t.CurrentWindow = owner ? owner : w;
     facts.targetStyle = owner ? p.win.style(owner) : facts.style;
-    facts.targetClass = p.win.className(t.CurrentWindow).substr(0, 256);
+    facts.targetClass = ComparedClassName(p.win, t.CurrentWindow);
     facts.targetZoomed = p.win.isZoomed(t.CurrentWindow);
     if (winlist::NeedsResolvedStyle(facts.targetZoomed, facts.targetStyle, facts.targetClass)) {
         t.ResolveOwnedWindow();
@@ -183,7 +163,7 @@ void PerWindowMenu::ApplyRowCommand(WindowWaits& waits) {
         if (const Hwnd owner = p.win.owner(w)) {
             for (const arrange::SysStep& step : arrange::OwnedShowSteps(command, (p.win.style(w) & ws::Maximize) != 0))
                 sendRowCommand(waits, step.target == arrange::Target::Owner ? owner : w, step.command);
-        } else if (!arrange::RestoresBeforeMaximize(command, p.win.style(w), p.win.className(w).substr(0, 256))) {
+        } else if (!arrange::RestoresBeforeMaximize(command, p.win.style(w), ComparedClassName(p.win, w))) {
             sendRowCommand(waits, w, command);
         } else if (waits.sysCommand(w, sc::Restore)) {
             // The restored application shows the main window to maximize.

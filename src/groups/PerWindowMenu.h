@@ -52,8 +52,9 @@ public:
 
     // --- The menu and its one-window commands ---
     void PopupMenuListViewPopup();
-    // The one-window items for the window acted on (CurrentWindow).
-    void SetWindowItemStates();
+    // The one-window items for the window acted on (the row's window after
+    // owner resolution).
+    void SetWindowItemStates(Hwnd w);
     void ApplyRowCommand();
     void ApplyRowCommand(WindowWaits& waits);
     void ListViewRestoreClick();

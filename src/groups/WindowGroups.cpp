@@ -69,7 +69,7 @@ void WindowGroups::build() {
     firstGroup->onClick = [this, firstGroup] { MenuItemGroup0Click(*firstGroup, 0); };
     o1->onClick = [this] { BitBtnGroup1Click(); };
 
-    m.groups.listViewMyGroup->onClick = [this] { ListViewMyGroupClick(); };
+    m.perWindowMenu.listViewMyGroup->onClick = [this] { ListViewMyGroupClick(); };
     popupMenuMyGroup1->onPopup = [this] { PopupMenuMyGroup1Popup(); };
     menuItemMyGroup1->onClick = [this] { MenuItemMyGroup1Click(); };
     menuItemMyGroup2->onClick = [this] { MenuItemMyGroup2Click(); };
@@ -123,7 +123,7 @@ void WindowGroups::ListViewG0Click(std::size_t k) {
     if (!item || !select) return;
     // Only a row the table still holds: rows may have gone since the menu
     // last opened by mouse, and a keyboard opening keeps that row.
-    const int row = m.groups.MenuRow;
+    const int row = m.perWindowMenu.MenuRow;
     if (!t.WindowClasses || !winlist::RowInTable(t, row) ||
         static_cast<std::size_t>(row) >= t.WindowClasses->size())
         return;

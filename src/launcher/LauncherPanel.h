@@ -30,18 +30,18 @@ public:
     explicit LauncherPanel(TaskMain& main);
 
     // "Launcher" tab
-    ui::Control* scrollBox1 = nullptr;
+    ui::Control* scrollBox1 = nullptr;  // scrolls the launcher rows
     ui::Control* lButtonSelectAll = nullptr;
     ui::Control* buttonStart = nullptr;
     ui::PopupMenu* popupMenuLaunch = nullptr;
-    ui::MenuItem* cut1 = nullptr;
-    ui::MenuItem* copy1 = nullptr;
-    ui::MenuItem* paste1 = nullptr;
-    ui::MenuItem* delete1 = nullptr;
+    ui::MenuItem* cut1 = nullptr;  // the copy buffer: cut a row's registration
+    ui::MenuItem* copy1 = nullptr;  // copy it
+    ui::MenuItem* paste1 = nullptr;  // paste it on a row
+    ui::MenuItem* delete1 = nullptr;  // delete a row's registration
     // "Setting" tab
     ui::Control* groupBoxLaunchBtn = nullptr;
-    ui::Edit* memo1 = nullptr;
-    ui::Range* upDown1 = nullptr;
+    ui::Edit* memo1 = nullptr;  // the number of launcher rows
+    ui::Range* upDown1 = nullptr;  // steps that number
 
     int LaunchButtonCount = 1;  // launcher rows, 1 to 100
     int LaunchTarget = 0;       // the row the copy buffer's menu acts on

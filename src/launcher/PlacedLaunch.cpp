@@ -21,7 +21,7 @@ Rect LauncherPanel::CurrentPlacement() {
     std::optional<groups::FavouritePlace> current;
     const Rect area = m.arrangement.PlacementArea();
     for (std::size_t i = 0; i < groups::kFavouriteSlots; ++i) {
-        const ui::MenuItem* choice = m.groups.FavouriteChoice(i);
+        const ui::MenuItem* choice = m.perWindowMenu.FavouriteChoice(i);
         if (!choice || !choice->checked) continue;
         const settings::IniFile ini(p.files);
         current = groups::ReadFavourite(ini, i, area);

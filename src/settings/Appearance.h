@@ -51,7 +51,7 @@ public:
     ui::Control* labelFormColor = nullptr;
     ui::ItemChoice* colorBoxForm = nullptr;
     ui::Control* groupBoxTransmit = nullptr;
-    ui::Range* trackBar1 = nullptr;
+    ui::Range* trackBar1 = nullptr;  // the form's opacity
     ui::Control* labelClear = nullptr;
     ui::Control* groupBoxTime = nullptr;
     ui::CheckBox* checkBoxTime = nullptr;

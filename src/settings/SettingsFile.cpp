@@ -83,7 +83,7 @@ void SettingsFile::LoadSettings() {
         m.launcher.memo1->caption = std::to_string(upDown1->position);  // the up-down's text field shows it
     }
     // The per-window menu's opening sets the favourites' captions and checks.
-    m.groups.PopupMenuListViewPopup();
+    m.perWindowMenu.PopupMenuListViewPopup();
     m.folders.PopupMenuListView2Popup();
 }
 
@@ -114,7 +114,7 @@ void SettingsFile::SaveSettings() {
     for (std::size_t i = 0; i < listView3->items.size(); ++i)
         ini.writeBool("FolderChecked", folderKey(i), listView3->items[i].checked);
     for (std::size_t n = 0; n < kFavouriteSlots; ++n) {
-        const ui::MenuItem* item = m.groups.FavouriteChoice(n);
+        const ui::MenuItem* item = m.perWindowMenu.FavouriteChoice(n);
         ini.writeBool(favouriteSection(n), "Checked", item && item->checked);
     }
     ini.writeInt(kSetting, "Left", m.form.bounds.left);

@@ -15,7 +15,7 @@ class ShellCommands : public Area {
 public:
     using Area::Area;
 
-    ui::ItemChoice* comboBox1 = nullptr;
+    ui::ItemChoice* comboBox1 = nullptr;  // the shell command "△" runs
     ui::Control* buttonShell = nullptr;
     ui::PopupMenu* popupMenuBtn = nullptr;
     ui::MenuItem* btnSelectShell = nullptr;

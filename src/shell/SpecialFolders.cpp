@@ -127,7 +127,7 @@ Rect SpecialFolders::FavouritePlacement() {
     const settings::IniFile ini(m.p.files);
     const Rect area = m.arrangement.PlacementArea();
     for (std::size_t n = 0; n < groups::kFavouriteSlots; ++n) {
-        const ui::MenuItem* choice = m.groups.FavouriteChoice(n);
+        const ui::MenuItem* choice = m.perWindowMenu.FavouriteChoice(n);
         if (!choice || !choice->checked) continue;
         const groups::FavouritePlace f = groups::ReadFavourite(ini, n, area);
         return rectXYWH(f.left, f.top, f.width, f.height);

@@ -25,9 +25,9 @@ public:
     static constexpr std::uint32_t kWindowWaitMs = 10000;
 
     ui::Control* groupBoxFolder = nullptr;
-    ui::ListView* listView3 = nullptr;
-    ui::ListView* listView2 = nullptr;
-    ui::PopupMenu* popupMenuListView2 = nullptr;
+    ui::ListView* listView3 = nullptr;  // which special folders are on offer ("Setting")
+    ui::ListView* listView2 = nullptr;  // the folders on offer, to open ("Launcher")
+    ui::PopupMenu* popupMenuListView2 = nullptr;  // the window state they open in
     ui::MenuItem* popupListView2Normal = nullptr;
     ui::MenuItem* popupListView2Maximize = nullptr;
     ui::MenuItem* popupListView2Minimize = nullptr;

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "platform/ClassName.h"
 #include "winlist/WindowWalk.h"
 
 namespace wd::winlist {
@@ -13,6 +14,17 @@ bool RowInTable(const WindowTable& t, int row) {
 
 bool TableComplete(const WindowTable& t) {
     return t.RowCount() > 0 && t.WindowHandles && t.SavedLeft && t.SavedTop && t.SavedWidth && t.SavedHeight;
+}
+
+CommandFacts TableFacts(const WindowTable& t) {
+    CommandFacts f;
+    f.selectionActive = t.SelectionActive;
+    f.minimizeAllToggle = t.MinimizeAllToggle;
+    f.allMinimized = t.AllMinimized;
+    f.undoAvailable = t.UndoAvailable;
+    f.hasRows = t.RowCount() > 0;
+    f.tableComplete = TableComplete(t);
+    return f;
 }
 
 std::vector<MinimizeRow> CheckedMinimizeRows(WindowTable& t, WindowSystem& win) {
@@ -66,7 +78,7 @@ std::vector<SelectionRow> CheckedSelectionRows(WindowTable& t, WindowSystem& win
         const Hwnd target = owner ? owner : w;
         facts.targetZoomed = win.isZoomed(target);
         facts.targetStyle = win.style(target);
-        facts.targetClass = win.className(target).substr(0, 256);
+        facts.targetClass = ComparedClassName(win, target);
         if (NeedsResolvedStyle(facts.targetZoomed, facts.targetStyle, facts.targetClass)) {
             t.CurrentWindow = target;
             resolve();

@@ -6,6 +6,7 @@
 
 #include "platform/Platform.h"
 #include "winlist/SelectionRules.h"
+#include "winlist/WindowCommands.h"
 #include "winlist/WindowTable.h"
 
 namespace wd::winlist {
@@ -19,6 +20,9 @@ std::vector<SelectionRow> CheckedSelectionRows(WindowTable& t, WindowSystem& win
 
 // The table has rows, handles and all four snapshot lists.
 bool TableComplete(const WindowTable& t);
+
+// The mode and the table's flags, without any checked row's facts.
+CommandFacts TableFacts(const WindowTable& t);
 
 // A row whose index the table holds: a list row with its handle.
 bool RowInTable(const WindowTable& t, int row);

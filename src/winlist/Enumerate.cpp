@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "app/TaskMain.h"
+#include "platform/ClassName.h"
 #include "text/Cp932.h"
 #include "winlist/Listing.h"
 
@@ -107,7 +108,7 @@ void TaskBarTab::EnumerateWindows() {
             if (!(facts.style & ws::Visible) || p.win.isCloaked(w) || !winlist::MayBeListed(facts.style)) return;
             facts.iconic = (facts.style & ws::Minimize) != 0;
         }
-        facts.className = p.win.className(w).substr(0, 256);
+        facts.className = ComparedClassName(p.win, w);
         facts.title = p.win.windowText(w);
         facts.pid = p.win.processId(w);
         if (!winlist::IsListed(facts, own)) return;
@@ -127,7 +128,7 @@ void TaskBarTab::EnumerateWindows() {
 void TaskBarTab::FillWindowList() {
     WindowTable& t = m.table;
     t.NextRow = 0;
-    m.groups.FavouriteArmed = false;
+    m.perWindowMenu.FavouriteArmed = false;
     listView1->items.clear();
     // Right after the enumeration (nothing runs between the two) the rows'
     // process, title and class are what it has just read.

@@ -3,41 +3,28 @@
 #include <algorithm>
 
 #include "app/TaskMain.h"
+#include "winlist/CheckedRows.h"
+#include "winlist/CommandSurfaces.h"
 #include "winlist/Modes.h"
 
 namespace wd {
 
-void TaskBarTab::SetListMenuAutoPopup(bool on) { m.groups.popupMenuListView->autoPopup = on; }
+void TaskBarTab::SetListMenuAutoPopup(bool on) { m.perWindowMenu.popupMenuListView->autoPopup = on; }
 
-void TaskBarTab::ShowMinimizeAllTexts() {
-    const winlist::MinimizeAllTexts t = winlist::MinimizeAllTextsFor(m.table.MinimizeAllToggle);
-    buttonMinimize->caption = t.caption;
-    buttonMinimize->hint = t.hint;
-    if (t.popupCaption) m.titleMenu.popupMinimize->caption = *t.popupCaption;
-    m.frame.buttonSmall->hint = t.hint;
+void TaskBarTab::ShowCommandStates(winlist::CommandOccasion occasion) {
+    const winlist::CommandFacts facts = winlist::TableFacts(m.table);
+    for (winlist::CommandSurface surface :
+         {winlist::CommandSurface::TaskBarButtons, winlist::CommandSurface::TitleMenu,
+          winlist::CommandSurface::SmallButton})
+        winlist::ShowCommandStates(m.form, surface, occasion, facts);
 }
+
+void TaskBarTab::ShowMinimizeAllTexts() { ShowCommandStates(winlist::CommandOccasion::MinimizeAllToggled); }
 
 void TaskBarTab::ListView1Click() {
     WindowTable& t = m.table;
     t.Recount();
-    const winlist::ModeTexts mode = winlist::ModeTextsFor(t.SelectionActive, t.MinimizeAllToggle);
-    TitleMenu& menu = m.titleMenu;
-    buttonMinimize->caption = mode.minimizeCaption;
-    buttonMinimize->hint = mode.minimizeHint;
-    if (mode.popupMinimizeCaption) menu.popupMinimize->caption = *mode.popupMinimizeCaption;
-    m.frame.buttonSmall->hint = mode.smallHint;
-    buttonHorizontal->hint = mode.horizontalHint;
-    buttonVertical->hint = mode.verticalHint;
-    buttonUndo->hint = mode.undoHint;
-    buttonCascade->hint = mode.cascadeHint;
-    buttonMaximize->enabled = mode.maximizeEnabled;
-    buttonClose->caption = mode.closeCaption;
-    buttonClose->hint = mode.closeHint;
-    buttonRestore->enabled = mode.restoreEnabled;
-    m.arrangement.popupMenuCascade->autoPopup = mode.cascadeMenuOpens;
-    menu.popupCascade->caption = mode.popupCascadeCaption;
-    menu.popupHorizontal->caption = mode.popupHorizontalCaption;
-    menu.popupVertical->caption = mode.popupVerticalCaption;
+    ShowCommandStates(winlist::CommandOccasion::ModeChange);
 
     const winlist::SelectAllTexts all = winlist::SelectAllTextsFor(t.AllSelected);
     buttonSelectAll->caption = all.caption;
@@ -83,7 +70,7 @@ void TaskBarTab::ListView1MouseDown(const ui::MouseEvent& e) {
         }
     }
     if (e.button == ui::MouseButton::Middle && e.doubleClick) ButtonCloseClick();
-    if (e.middleHeld) m.groups.FavouriteMiddleClick();
+    if (e.middleHeld) m.perWindowMenu.FavouriteMiddleClick();
 }
 
 void TaskBarTab::ListView1MouseMove(int x, int y) {
@@ -116,13 +103,13 @@ void TaskBarTab::ListView1KeyDown(unsigned key) {
         const int r = static_cast<int>(selected - items.begin());
         if (t.WindowHandles && static_cast<std::size_t>(r) < t.WindowHandles->size()) {
             t.SelectRowWindow(r);
-            m.groups.SetWindowItemStates();
+            m.perWindowMenu.SetWindowItemStates(t.CurrentWindow);
         }
         // Beside the row's label: list point (20, 17 * r), plus 16 right
         // and 8 down, at 96 DPI.
         const int dpi = ui::DpiOf(*listView1);
         const Point at = host.clientToScreen(*listView1, Point{listView1->labelLeft(), listView1->rowHeight() * r});
-        host.popup(*m.groups.popupMenuListView, Point{at.x + ui::Scaled(16, dpi), at.y + ui::Scaled(8, dpi)});
+        host.popup(*m.perWindowMenu.popupMenuListView, Point{at.x + ui::Scaled(16, dpi), at.y + ui::Scaled(8, dpi)});
     }
 }
 
@@ -161,8 +148,7 @@ void TaskBarTab::ButtonCloseClick() {
     } else {
         EnumerateWindows();
         FillWindowList();
-        buttonClose->caption = "リストアップ";
-        buttonClose->hint = "ｳｲﾝﾄﾞｳをﾘｽﾄｱｯﾌﾟします";
+        // The recount gives the close button its texts.
         ListView1Click();
     }
     if (t.RowCount() == 0) buttonSelectAll->caption = "全て選択";

@@ -1,9 +1,11 @@
 #include "winlist/Listing.h"
 
+#include "platform/ClassName.h"
+
 namespace wd::winlist {
 
 bool IsListed(const WindowFacts& w, ProcessId ownProcess) {
-    const std::string cls = w.className.substr(0, 256);
+    const std::string cls = ComparedClassName(w.className);
     if (w.iconic && !(w.style & ws::MaximizeBox) && cls == "TApplication") return true;
     if (!(w.style & ws::MinimizeBox)) return false;
     if (cls == "Progman") return false;

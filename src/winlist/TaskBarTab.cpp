@@ -42,8 +42,8 @@ void TaskBarTab::build(ui::Control& tab) {
     bitBtnMessage->fontColor = cl::Red;
     bitBtnMessage->bold = true;
 
-    // The list's own commands; the arrangement buttons are wired with theirs.
-    buttonClose->onClick = [this] { ButtonCloseClick(); };
+    // The list's own commands; the window commands' buttons are bound with
+    // the other surfaces of those commands.
     buttonSelectAll->onClick = [this] { ButtonSelectAllClick(); };
     bitBtnReverse->onClick = [this] { BitBtnReverseClick(); };
     m.frame.buttonListup->onClick = [this] { ButtonListupClick(); };

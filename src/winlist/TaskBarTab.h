@@ -11,6 +11,7 @@
 
 #include "platform/Platform.h"
 #include "ui/Model.h"
+#include "winlist/WindowCommands.h"
 
 #include "app/Area.h"
 
@@ -28,11 +29,11 @@ public:
     ui::Control* buttonClose = nullptr;
     ui::Control* buttonUndo = nullptr;
     ui::Control* buttonRestore = nullptr;
-    ui::ListView* listView1 = nullptr;
+    ui::ListView* listView1 = nullptr;  // the window list, a check box a row
     ui::Control* buttonSelectAll = nullptr;
     ui::Control* bitBtnReverse = nullptr;
-    ui::Control* bitBtnMyGroup1 = nullptr;
-    ui::Control* bitBtnGroup1 = nullptr;
+    ui::Control* bitBtnMyGroup1 = nullptr;  // "MG": the personal group
+    ui::Control* bitBtnGroup1 = nullptr;    // "G": the class groups
     ui::Control* bitBtnFolder = nullptr;
     ui::Control* bitBtnBrowser = nullptr;
     ui::Control* bitBtnMessage = nullptr;
@@ -68,8 +69,11 @@ public:
     void ButtonSelectAllClick();
     void BitBtnReverseClick();
     void ButtonCloseClick();
-    // The minimize button's texts without a selection.
+    // The minimize commands' texts after the minimize-all toggle flipped.
     void ShowMinimizeAllTexts();
+    // The window commands' states on the tab, the title menu and the small
+    // button, for a change of mode or of the minimize-all toggle.
+    void ShowCommandStates(winlist::CommandOccasion occasion);
     // Switches the automatic opening of the per-window menu.
     void SetListMenuAutoPopup(bool on);
 

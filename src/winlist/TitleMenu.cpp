@@ -3,6 +3,7 @@
 #include "app/TaskMain.h"
 #include "ui/Build.h"
 #include "winlist/CheckedRows.h"
+#include "winlist/CommandSurfaces.h"
 #include "winlist/SelectionRules.h"
 
 namespace wd {
@@ -25,7 +26,6 @@ void TitleMenu::build() {
     popupMaximize->visible = false;
     popupClose = item("PopupClose", "選択して閉じる(&C)");
     popupClose->visible = false;
-    popupClose->onClick = [this] { m.taskBar.ButtonCloseClick(); };
     popupUndo = item("PopupUndo", "元に戻す(&U)");
     popupUndo->enabled = false;
     item("N2", "-");
@@ -50,25 +50,11 @@ void TitleMenu::PopupMenuBtnSmallPopup() {
         }
     AnyWindowShown = winlist::AnyWindowShownAfter(AnyWindowShown, minimized);
 
-    winlist::TitleMenuInputs in;
-    in.anyWindowShown = AnyWindowShown;
-    in.selectionActive = t.SelectionActive;
-    in.allMinimized = t.AllMinimized;
-    in.undoAvailable = t.UndoAvailable;
-    in.tableComplete = winlist::TableComplete(t);
-    if (AnyWindowShown || t.SelectionActive) in.minimizeRows = winlist::CheckedMinimizeRows(t, win);
-    if (t.SelectionActive) in.selectionRows = winlist::CheckedSelectionRows(t, win);
-    const winlist::TitleMenuItems out = winlist::TitleMenuItemsFor(in);
-
-    popupCascade->enabled = out.cascade;
-    popupHorizontal->enabled = out.horizontal;
-    popupVertical->enabled = out.vertical;
-    popupMinimize->enabled = out.minimize;
-    popupUndo->enabled = out.undoEnabled;
-    popupUndo->caption = out.undoCaption;
-    popupRestore->visible = out.restoreVisible;
-    popupMaximize->visible = out.maximizeVisible;
-    popupClose->visible = out.closeVisible;
+    winlist::CommandFacts facts = winlist::TableFacts(t);
+    facts.anyWindowShown = AnyWindowShown;
+    if (AnyWindowShown || t.SelectionActive) facts.minimizeRows = winlist::CheckedMinimizeRows(t, win);
+    if (t.SelectionActive) facts.selectionRows = winlist::CheckedSelectionRows(t, win);
+    winlist::ShowCommandStates(m.form, winlist::CommandSurface::TitleMenu, winlist::CommandOccasion::Opening, facts);
 }
 
 void TitleMenu::EnableTaskManagerOnNt() {
