@@ -394,13 +394,13 @@ TEST(Settings, StoredPositionsAndSizesAreKeptWithinTheCoordinateRange) {
             EXPECT_EQ(m.form.bounds.width(), 185);
             const std::string caption = groups::FavouriteCaption(
                 0, groups::FavouritePlace{expected[0], expected[1], expected[2], expected[3]});
-            EXPECT_EQ(m.groups.FavouriteChoice(0)->caption, caption) << "key " << key;
+            EXPECT_EQ(m.perWindowMenu.FavouriteChoice(0)->caption, caption) << "key " << key;
             // Put there from the per-window menu.
             m.strip.LabelTitleDblClick();
             const Point row = s.host.clientToScreen(*m.taskBar.listView1, Point{40, 8});
             s.desk.cursor = row;
-            s.host.fire([&] { s.host.popup(*m.groups.popupMenuListView, row); });
-            s.host.fire([&] { m.groups.FavouriteChoice(0)->onClick(); });
+            s.host.fire([&] { s.host.popup(*m.perWindowMenu.popupMenuListView, row); });
+            s.host.fire([&] { m.perWindowMenu.FavouriteChoice(0)->onClick(); });
             EXPECT_EQ(s.desk.windowRect(w), rectXYWH(expected[0], expected[1], expected[2], expected[3]))
                 << "key " << key;
         }
