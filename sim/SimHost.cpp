@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ui/Gestures.h"
 #include "ui/KeepInside.h"
 
 namespace wd::sim {
@@ -47,6 +48,7 @@ void SimHost::showModal(ui::Form& form) {
         form.bounds = rectXYWH(kept.left, kept.top, form.bounds.width(), form.bounds.height());
     }
     form.shown = true;
+    modal_.push_back(&form);
     if (form.onShow) fire(form.onShow);
     if (!modalUsers.empty()) {
         auto user = std::move(modalUsers.front());
@@ -54,28 +56,24 @@ void SimHost::showModal(ui::Form& form) {
         fire([&] { user(form); });
     }
     if (form.shown) closeBox(form);
+    std::erase(modal_, &form);
 }
 
-namespace {
-
-ui::Form* formOf(ui::Control& control) {
-    for (ui::Control* c = &control; c; c = c->parent)
-        if (auto* form = dynamic_cast<ui::Form*>(c)) return form;
-    return nullptr;
+bool SimHost::showsModally(const ui::Form& form) const {
+    return form.shown && std::find(modal_.begin(), modal_.end(), &form) != modal_.end();
 }
 
-}  // namespace
+ui::Run SimHost::runner() {
+    return [this](const std::function<void()>& handler) { fire(handler); };
+}
 
+// The system delivers no click to a control that is disabled or hidden.
 void SimHost::click(ui::Control& control) {
     if (!control.enabled || !control.visible) return;
-    const int result = control.modalResult;
-    ui::Form* form = formOf(control);
-    if (control.onClick) fire(control.onClick);
-    if (result != 0 && form && form->shown) {
-        form->modalResult = result;
-        form->shown = false;
-    }
+    ui::Press(control, runner(), [this](const ui::Form& form) { return showsModally(form); });
 }
+
+void SimHost::choose(ui::MenuItem& item) { ui::Choose(item, runner()); }
 
 void SimHost::mouseUp(ui::Control& control, ui::MouseButton button) {
     if (!control.onMouseUp) return;
@@ -102,8 +100,7 @@ void SimHost::doubleClick(ui::Control& control) {
 
 void SimHost::toggle(ui::CheckBox& box) {
     if (!box.enabled || !box.visible) return;
-    box.checked = !box.checked;
-    if (box.onClick) fire(box.onClick);
+    ui::Check(box, !box.checked, runner());
 }
 
 void SimHost::type(ui::Edit& field, const std::string& text) {
@@ -139,7 +136,7 @@ void SimHost::choose(ui::ItemChoice& list, int index) {
 }
 
 ui::KeyRoute SimHost::pressKey(ui::Control& focused, unsigned key, bool shift) {
-    ui::Form* form = formOf(focused);
+    ui::Form* form = ui::FormOf(focused);
     if (!form) return {};
     const ui::KeyRoute route = ui::RouteKey(*form, &focused, key, shift);
     if (route.to == ui::KeyRoute::To::Press) {
@@ -163,14 +160,7 @@ void SimHost::pressEscape(ui::Form& form) {
     if (route.to == ui::KeyRoute::To::Press) click(*route.target);
 }
 
-void SimHost::closeBox(ui::Form& form) {
-    if (form.onCloseRequest) {
-        fire(form.onCloseRequest);
-        return;
-    }
-    form.modalResult = 2;
-    form.shown = false;
-}
+void SimHost::closeBox(ui::Form& form) { ui::CloseBox(form, showsModally(form), runner()); }
 
 std::string SimHost::openFileName(const ui::Form&) {
     ++fileDialogs;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "sim/SimDesktop.h"
+#include "ui/Gestures.h"
 #include "ui/Model.h"
 
 namespace wd::sim {
@@ -61,8 +62,12 @@ public:
     void endSession();
 
     // The user's input, as the renderer delivers it.
-    // A click: its handler, then a button's result closes its modal form.
+    // A click: a press (ui::Press): its handler, then a button's result
+    // closes its modal form.
     void click(ui::Control& control);
+    // A menu item chosen from its open menu (ui::Choose): an auto-check
+    // item's check turns over, then its click handler.
+    void choose(ui::MenuItem& item);
     void mouseUp(ui::Control& control, ui::MouseButton button);
     // A mouse button pressed on it (and held): its mouse-down handler.
     void mouseDown(ui::Control& control, ui::MouseButton button);
@@ -91,8 +96,8 @@ public:
     ui::KeyRoute pressKey(ui::Control& focused, unsigned key, bool shift = false);
     // Escape with no control focused: the form's cancel button.
     void pressEscape(ui::Form& form);
-    // The close box of a form without a say of its own: a modal one is
-    // cancelled.
+    // The close box (ui::CloseBox): a form with a say of its own is asked;
+    // one without goes, a modal one cancelled.
     void closeBox(ui::Form& form);
 
     void message(const std::string& text) override;
@@ -117,6 +122,9 @@ public:
 private:
     SimDesktop& desktop_;
     std::vector<ui::Form*> forms_;  // attached, in order
+    std::vector<const ui::Form*> modal_;  // showing modally, innermost last
+    bool showsModally(const ui::Form& form) const;
+    ui::Run runner();
     Point origin(const ui::Control& control) const;
 };
 

@@ -53,13 +53,10 @@ struct Groups : SimApp {
     void openSelect() {
         host.fire([&] { host.popup(*g.popupMenuSelect, Point{150, 10}); });
     }
-    // As the renderer runs a chosen item.
+    // As the user chooses it from its open menu.
     void choose(ui::MenuItem* item) {
         ASSERT_NE(item, nullptr);
-        host.fire([item] {
-            if (item->autoCheck) item->setChecked(!item->checked);
-            if (item->onClick) item->onClick();
-        });
+        host.choose(*item);
     }
     void press(ui::Control* button) {
         host.fire([button] { button->onClick(); });

@@ -42,12 +42,9 @@ struct MenuFixture : SimApp {
         host.fire([&] { host.popup(*g.popupMenuListView, screen); });
     }
     void openOn(Hwnd h) { openAt(rowPoint(rowOf(h))); }
-    // As the renderer runs a chosen item.
+    // As the user chooses it from its open menu.
     void choose(ui::MenuItem* item) {
-        host.fire([item] {
-            if (item->autoCheck) item->setChecked(!item->checked);
-            if (item->onClick) item->onClick();
-        });
+        host.choose(*item);
     }
     void check(Hwnd h) {
         m.taskBar.listView1->items[static_cast<std::size_t>(rowOf(h))].checked = true;

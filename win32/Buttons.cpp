@@ -8,6 +8,7 @@
 #include "Wide.h"
 #include "Widgets.h"
 #include "Pictures.h"  // a bitmap button's picture
+#include "ui/Gestures.h"
 
 namespace wd::win32 {
 
@@ -46,15 +47,14 @@ void ButtonWidget::command(WORD code, HWND) {
     if (code != BN_CLICKED) return;
     ui::Control* c = live();
     if (!c) return;
-    if (auto* box = dynamic_cast<ui::CheckBox*>(c)) box->checked = SendMessageW(hwnd(), BM_GETCHECK, 0, 0) == BST_CHECKED;
-    const int result = c->modalResult;
-    if (c->onClick) fire(c->onClick);
-    // A button with a result closes its modal form with it.
-    if (result != 0 && view.modal && !view.closing && live()) {
-        view.form.modalResult = result;
-        view.form.shown = false;
-        renderer().syncAll();
+    const ui::Run run = [this](const std::function<void()>& handler) { fire(handler); };
+    // The box turned its check over itself; the model takes it from there.
+    if (auto* box = dynamic_cast<ui::CheckBox*>(c)) {
+        ui::Check(*box, SendMessageW(hwnd(), BM_GETCHECK, 0, 0) == BST_CHECKED, run);
+        return;
     }
+    FormView& v = view;
+    if (ui::Press(*c, run, [&v](const ui::Form&) { return v.modal && !v.closing; })) renderer().syncAll();
 }
 
 bool ButtonWidget::drawItem(DRAWITEMSTRUCT& d) {

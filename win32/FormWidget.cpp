@@ -10,13 +10,13 @@
 #include "Renderer.h"
 #include "Wide.h"
 #include "Widgets.h"
+#include "ui/Gestures.h"
 
 namespace wd::win32 {
 
 namespace {
 
 constexpr UINT kTrayCallback = 0x401;
-constexpr int kCancelResult = 2;  // a modal form closed by its close box
 constexpr UINT_PTR kRestackTimer = 0x7F01;  // beyond the model's timers
 
 // The main form is borderless; another form has a caption and either a
@@ -221,17 +221,13 @@ void FormWidget::paint(HDC dc, const RECT& client) {
 
 bool FormWidget::close() {
     ui::Form& f = view.form;
-    if (f.onCloseRequest) {
-        fire(f.onCloseRequest);
-    } else if (view.main) {
+    // The main form without a say of its own ends the program.
+    if (view.main && !f.onCloseRequest) {
         renderer().closeForm(f);
-    } else {
-        // A dialog without a say of its own just goes; a modal one is
-        // cancelled.
-        if (view.modal) f.modalResult = kCancelResult;
-        f.shown = false;
-        renderer().syncAll();
+        return true;
     }
+    if (ui::CloseBox(f, view.modal, [this](const std::function<void()>& handler) { fire(handler); }))
+        renderer().syncAll();
     return true;
 }
 

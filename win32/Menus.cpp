@@ -3,6 +3,7 @@
 #include "Pictures.h"
 #include "Renderer.h"
 #include "Wide.h"
+#include "ui/Gestures.h"
 
 namespace wd::win32 {
 
@@ -82,10 +83,10 @@ void Renderer::menuCommand() {
     chosen_.pop_front();
     FormView* view = c.form ? viewOf(*c.form) : nullptr;
     if (!view || !view->alive(c.item)) return;  // the menu went meanwhile
-    ui::MenuItem* item = c.item;
-    if (item->autoCheck) item->setChecked(!item->checked);
-    if (item->onClick) fire(item->onClick);
-    else syncAll();
+    // Its check may turn over without a handler: the menu's model changed.
+    const bool handled = static_cast<bool>(c.item->onClick);
+    ui::Choose(*c.item, [this](const std::function<void()>& handler) { fire(handler); });
+    if (!handled) syncAll();
 }
 
 }  // namespace wd::win32

@@ -1,0 +1,53 @@
+#include "ui/Gestures.h"
+
+namespace wd::ui {
+
+namespace {
+
+// A copy runs: a handler may free the control it belongs to.
+void RunHandler(const std::function<void()>& handler, const Run& run) {
+    if (!handler) return;
+    const std::function<void()> copy = handler;
+    run(copy);
+}
+
+}  // namespace
+
+Form* FormOf(Control& control) {
+    for (Control* c = &control; c; c = c->parent)
+        if (c->kind == Kind::Form) return static_cast<Form*>(c);
+    return nullptr;
+}
+
+bool Press(Control& button, const Run& run, const ShowsModally& modal) {
+    // Read first: the handler may free the button.
+    const int result = button.modalResult;
+    Form* form = FormOf(button);
+    RunHandler(button.onClick, run);
+    if (result == 0 || !form || !form->holds(&button) || !modal(*form)) return false;
+    form->modalResult = result;
+    form->shown = false;
+    return true;
+}
+
+void Choose(MenuItem& item, const Run& run) {
+    if (item.autoCheck) item.setChecked(!item.checked);
+    RunHandler(item.onClick, run);
+}
+
+void Check(CheckBox& box, bool checked, const Run& run) {
+    box.checked = checked;
+    RunHandler(box.onClick, run);
+}
+
+bool CloseBox(Form& form, bool modal, const Run& run) {
+    if (form.onCloseRequest) {
+        RunHandler(form.onCloseRequest, run);
+        return false;
+    }
+    if (modal) form.modalResult = CancelResult;
+    form.shown = false;
+    return true;
+}
+
+}  // namespace wd::ui
