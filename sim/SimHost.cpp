@@ -118,9 +118,10 @@ void SimHost::keyUp(ui::Edit& field, unsigned key) {
 }
 
 void SimHost::upDownArrow(ui::Range& upDown, bool up) {
-    upDown.position = std::clamp(upDown.position + (up ? 1 : -1), upDown.min, upDown.max);
-    if (upDown.associate) upDown.associate->caption = std::to_string(upDown.position);
-    if (upDown.onClick) fire(upDown.onClick);
+    // The system steps it within its range and its text field shows it.
+    const int position = std::clamp(upDown.position + (up ? 1 : -1), upDown.min, upDown.max);
+    if (upDown.associate) upDown.associate->caption = std::to_string(position);
+    ui::Move(upDown, position, runner());
 }
 
 void SimHost::dropFiles(ui::Control& control, const std::vector<std::string>& files) {
@@ -129,10 +130,7 @@ void SimHost::dropFiles(ui::Control& control, const std::vector<std::string>& fi
 }
 
 void SimHost::choose(ui::ItemChoice& list, int index) {
-    if (index == list.itemIndex) return;
-    list.itemIndex = index;
-    if (list.onClick) fire(list.onClick);
-    if (list.onChange) fire(list.onChange);
+    ui::Select(list, index, runner());
 }
 
 ui::KeyRoute SimHost::pressKey(ui::Control& focused, unsigned key, bool shift) {

@@ -6,6 +6,7 @@
 #include "Renderer.h"
 #include "Wide.h"
 #include "Widgets.h"
+#include "ui/Gestures.h"
 
 namespace wd::win32 {
 
@@ -31,15 +32,10 @@ std::vector<std::string> comboItems(HWND box) {
     return items;
 }
 
-// Tells the model about a choice the user made: click first, then change,
-// as a list's own selection does.
+// Tells the model about a choice the user made (ui::Select).
 void chosen(Widget& w, ui::ItemChoice& choice, int index) {
-    if (index == choice.itemIndex) return;
-    choice.itemIndex = index;
     Renderer& r = w.renderer();
-    ui::ItemChoice* c = &choice;
-    if (c->onClick) r.fire(c->onClick);
-    if (w.live() && c->onChange) r.fire(c->onChange);
+    ui::Select(choice, index, [&r](const std::function<void()>& handler) { r.fire(handler); });
 }
 
 }  // namespace

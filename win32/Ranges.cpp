@@ -6,6 +6,7 @@
 #include "Renderer.h"
 #include "Wide.h"
 #include "Widgets.h"
+#include "ui/Gestures.h"
 
 namespace wd::win32 {
 
@@ -80,11 +81,8 @@ void RangeWidget::scrolled(WORD code, HWND) {
     const int position = static_cast<int>(
         upDown ? SendMessageW(hwnd(), UDM_GETPOS32, 0, 0) : SendMessageW(hwnd(), TBM_GETPOS, 0, 0));
     position_ = position;
-    const bool moved = position != range->position;
-    range->position = position;
     // An up-down reports every arrow click; a track bar reports moves.
-    if (upDown && range->onClick) fire(range->onClick);
-    if (moved && live() && range->onChange) fire(range->onChange);
+    ui::Move(*range, position, [this](const std::function<void()>& handler) { fire(handler); });
 }
 
 HBRUSH RangeWidget::controlColor(HDC dc, HWND) {

@@ -11,6 +11,10 @@ void RunHandler(const std::function<void()>& handler, const Run& run) {
     run(copy);
 }
 
+// Whether a control is still there after a handler ran: no form holds a
+// control made outside one.
+bool StillHeld(const Control& control, const Form* form) { return !form || form->holds(&control); }
+
 }  // namespace
 
 Form* FormOf(Control& control) {
@@ -38,6 +42,22 @@ void Choose(MenuItem& item, const Run& run) {
 void Check(CheckBox& box, bool checked, const Run& run) {
     box.checked = checked;
     RunHandler(box.onClick, run);
+}
+
+void Select(ItemChoice& choice, int index, const Run& run) {
+    if (index == choice.itemIndex) return;
+    choice.itemIndex = index;
+    const Form* form = FormOf(choice);
+    RunHandler(choice.onClick, run);
+    if (StillHeld(choice, form)) RunHandler(choice.onChange, run);
+}
+
+void Move(Range& range, int position, const Run& run) {
+    const bool moved = position != range.position;
+    range.position = position;
+    const Form* form = FormOf(range);
+    if (range.kind == Kind::UpDown) RunHandler(range.onClick, run);
+    if (moved && StillHeld(range, form)) RunHandler(range.onChange, run);
 }
 
 bool CloseBox(Form& form, bool modal, const Run& run) {

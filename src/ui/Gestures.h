@@ -30,6 +30,16 @@ void Choose(MenuItem& item, const Run& run);
 // click handler runs.
 void Check(CheckBox& box, bool checked, const Run& run);
 
+// An item of a combo box, colour box or radio group chosen: a choice that
+// differs takes it, its click handler runs, then its change handler, while
+// its form still holds it.
+void Select(ItemChoice& choice, int index, const Run& run);
+
+// A range moved by the user (a track bar dragged, an arrow of an up-down)
+// to a position: an up-down's click handler runs at every arrow, then the
+// change handler when the position moved, while its form still holds it.
+void Move(Range& range, int position, const Run& run);
+
 // Result of a modal form closed by its close box.
 constexpr int CancelResult = 2;
 
