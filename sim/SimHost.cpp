@@ -60,7 +60,7 @@ void SimHost::showModal(ui::Form& form) {
 }
 
 bool SimHost::showsModally(const ui::Form& form) const {
-    return form.shown && std::find(modal_.begin(), modal_.end(), &form) != modal_.end();
+    return std::find(modal_.begin(), modal_.end(), &form) != modal_.end();
 }
 
 ui::Run SimHost::runner() {

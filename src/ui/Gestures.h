@@ -18,7 +18,8 @@ using ShowsModally = std::function<bool(const Form& form)>;
 
 // A push button pressed (clicked, or pressed by a key the form routes to
 // it): its click handler runs; then a button with a result closes its form
-// with it, while the form still shows modally and still holds the button.
+// with it (over any result the handler gave), while the form still shows
+// modally and still holds the button.
 // True when it closed the form.
 bool Press(Control& button, const Run& run, const ShowsModally& modal);
 

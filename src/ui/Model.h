@@ -350,7 +350,8 @@ int DpiOf(const Control& control);
 // Enter presses the focused button, or else the form's default button,
 // Escape presses the form's cancel button, and Tab and Shift+Tab move to
 // the next or the previous control. Every other key, and Enter or Escape
-// in a form without such a button, goes to the control.
+// in a form without such a button, goes to the control. A button it
+// presses takes the press as a click does (ui::Press).
 struct KeyRoute {
     enum class To { Control, Press, NextControl, PreviousControl };
     To to = To::Control;
