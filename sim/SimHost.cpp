@@ -82,20 +82,26 @@ void SimHost::mouseUp(ui::Control& control, ui::MouseButton button) {
     fire([&] { control.onMouseUp(e); });
 }
 
-void SimHost::mouseDown(ui::Control& control, ui::MouseButton button) {
-    if (!control.onMouseDown) return;
+namespace {
+
+ui::MouseEvent ButtonDown(ui::MouseButton button, bool doubleClick) {
     ui::MouseEvent e;
     e.button = button;
+    e.doubleClick = doubleClick;
     e.leftHeld = button == ui::MouseButton::Left;
     e.rightHeld = button == ui::MouseButton::Right;
     e.middleHeld = button == ui::MouseButton::Middle;
-    fire([&] { control.onMouseDown(e); });
+    return e;
+}
+
+}  // namespace
+
+void SimHost::mouseDown(ui::Control& control, ui::MouseButton button) {
+    ui::MouseDown(control, ButtonDown(button, false), runner());
 }
 
 void SimHost::doubleClick(ui::Control& control) {
-    // A copy: the handler may free the control it belongs to.
-    if (auto handler = control.onDblClick) fire(handler);
-    mouseDown(control, ui::MouseButton::Left);
+    ui::MouseDown(control, ButtonDown(ui::MouseButton::Left, true), runner());
 }
 
 void SimHost::toggle(ui::CheckBox& box) {

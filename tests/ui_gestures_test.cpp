@@ -41,6 +41,8 @@ struct Gestures {
         ok->onClick = [this] { log += "ok"; };
         browse = &ui::place(form, "Browse", &form, {}, "参照");
         browse->onClick = [this] { log += "browse"; };
+        browse->onDblClick = [this] { log += "double"; };
+        browse->onMouseDown = [this](const ui::MouseEvent& e) { log += e.doubleClick ? "down twice" : "down"; };
         menu = &form.add<ui::PopupMenu>("Menu", &form);
         small = &ui::addMenuItem(form, *menu, "Small", "小");
         large = &ui::addMenuItem(form, *menu, "Large", "大");
@@ -130,6 +132,29 @@ TEST(Gestures, EachGestureRunsItsHandlersInOrderAndClosesOnlyWhereItShould) {
          "[click 3]", true, 0},
         {"an up-down's arrow that moved it: click, then change", [](Gestures& g) { ui::Move(*g.upDown, 4, g.run); },
          "[click 4][change]", true, 0},
+        {"a double click: its handler, then the second press",
+         [](Gestures& g) {
+             ui::MouseEvent e;
+             e.doubleClick = true;
+             ui::MouseDown(*g.browse, e, g.run);
+         },
+         "[double][down twice]", true, 0},
+        {"a double click with the middle button is only a press",
+         [](Gestures& g) {
+             ui::MouseEvent e;
+             e.button = ui::MouseButton::Middle;
+             e.doubleClick = true;
+             ui::MouseDown(*g.browse, e, g.run);
+         },
+         "[down twice]", true, 0},
+        {"a control its double click removed hears no press",
+         [](Gestures& g) {
+             g.browse->onDblClick = [&g] { g.form.remove(*g.browse); };
+             ui::MouseEvent e;
+             e.doubleClick = true;
+             ui::MouseDown(*g.browse, e, g.run);
+         },
+         "[]", true, 0},
         {"a track bar moved: change only", [](Gestures& g) { ui::Move(*g.track, 5, g.run); }, "[change]", true, 0},
     };
     for (const Case& c : cases) {

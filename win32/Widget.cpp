@@ -10,6 +10,7 @@
 
 #include "Renderer.h"
 #include "Wide.h"
+#include "ui/Gestures.h"
 
 namespace wd::win32 {
 
@@ -310,17 +311,11 @@ void Widget::pressed(ui::MouseButton button, bool doubleClick, WPARAM keys, int 
     e.middleHeld = (keys & MK_MBUTTON) != 0;
     e.x = x;
     e.y = y;
-    if (!live()) return;
+    ui::Control* c = live();
+    if (!c) return;
     beforeEvent();
-    // A copy of the handler: it may free the control it belongs to.
-    if (ui::Control* c = live(); c && doubleClick && button == ui::MouseButton::Left && c->onDblClick) {
-        auto f = c->onDblClick;
-        fire(f);
-    }
-    if (ui::Control* c = live(); c && c->onMouseDown) {
-        auto f = c->onMouseDown;
-        fire([f, e] { f(e); });
-    }
+    if (!(c = live())) return;
+    ui::MouseDown(*c, e, [this](const std::function<void()>& handler) { fire(handler); });
 }
 
 void Widget::mouseReleased(ui::MouseButton button, int x, int y) {

@@ -60,6 +60,14 @@ void Move(Range& range, int position, const Run& run) {
     if (moved && StillHeld(range, form)) RunHandler(range.onChange, run);
 }
 
+void MouseDown(Control& control, const MouseEvent& e, const Run& run) {
+    const Form* form = FormOf(control);
+    if (e.doubleClick && e.button == MouseButton::Left) RunHandler(control.onDblClick, run);
+    if (!StillHeld(control, form) || !control.onMouseDown) return;
+    const auto handler = control.onMouseDown;
+    run([&handler, &e] { handler(e); });
+}
+
 bool CloseBox(Form& form, bool modal, const Run& run) {
     if (form.onCloseRequest) {
         RunHandler(form.onCloseRequest, run);

@@ -41,6 +41,11 @@ void Select(ItemChoice& choice, int index, const Run& run);
 // change handler when the position moved, while its form still holds it.
 void Move(Range& range, int position, const Run& run);
 
+// A mouse button pressed on a control: on a second quick press of the left
+// button its double-click handler runs first; then its mouse-down handler
+// hears the press, while its form still holds it.
+void MouseDown(Control& control, const MouseEvent& e, const Run& run);
+
 // Result of a modal form closed by its close box.
 constexpr int CancelResult = 2;
 
