@@ -49,10 +49,8 @@ TaskMain::TaskMain(Platform& platform, ui::Host& h)
 }
 
 void TaskMain::FormCreate() {
-    folders.ResolveSpecialFolders();                            // 1
-    markStart("folders.ResolveSpecialFolders");
-    folders.ListFoldersOnOffer();                               // 2
-    markStart("folders.ListFoldersOnOffer");
+    folders.MakeFolderRows();                                   // 1, 2
+    markStart("folders.MakeFolderRows");
     frame.FitToPanel();                                         // 3
     markStart("frame.FitToPanel");
     frame.SetRegion();                                          // 4
