@@ -259,7 +259,7 @@ COLORREF screenPixel(int x, int y) {
 // A black window of ours under the strip's list: what the folded strip
 // uncovers is drawn by this program, not by the desktop's, which with a
 // thousand windows on its taskbar may not draw it again for minutes.
-HWND coverUnder(const RECT& r) {
+HWND coverUnder(const RECT& r, HWND strip) {
     WNDCLASSW wc{};
     wc.lpfnWndProc = DefWindowProcW;
     wc.hInstance = GetModuleHandleW(nullptr);
@@ -269,7 +269,10 @@ HWND coverUnder(const RECT& r) {
     // No title and no minimize box: never one of the strip's rows.
     HWND cover = CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, wc.lpszClassName, L"", WS_POPUP, r.left,
                                  r.top, r.right - r.left, r.bottom - r.top, nullptr, nullptr, wc.hInstance, nullptr);
-    SetWindowPos(cover, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    SetWindowPos(cover, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    // Wine draws a window just shown over those of other processes until
+    // they are stacked again: the strip's process is asked to.
+    SetWindowPos(strip, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     return cover;
 }
 
@@ -288,7 +291,7 @@ int unfold(int runs) {
             doubleClick(s.title);
             if (until([&] { return height(s.form) == 18; }, 120000) < 0) return 1;
         }
-        if (s.list && !cover) cover = coverUnder(rectOf(s.list));
+        if (s.list && !cover) cover = coverUnder(rectOf(s.list), s.form);
         until([] { return false; }, 300);
         if (s.list) {
             const RECT r = rectOf(s.list);
