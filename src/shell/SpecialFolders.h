@@ -50,7 +50,6 @@ public:
     // or as soon as a list or a path is needed, whichever comes first.
     void MakeFolderRows();
     void ListWhenNeeded();
-    bool Listed() const { return listed_; }
 
     // The paths, then a row for each on the "Setting" tab.
     void ResolveSpecialFolders();
