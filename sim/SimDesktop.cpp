@@ -138,6 +138,8 @@ void SimDesktop::waitForMessages(std::uint32_t ms) {
     if (!queue_.empty()) return;
     std::uint32_t wait = ms;
     for (const TimerEntry& t : timers_) {
+        // A stopped timer sends nothing, so it wakes nobody.
+        if (!t.timer->enabled || !t.timer->onTimer) continue;
         const auto untilDue = static_cast<std::int32_t>(t.due - now);
         if (untilDue <= 0) return;
         if (static_cast<std::uint32_t>(untilDue) < wait) wait = static_cast<std::uint32_t>(untilDue);

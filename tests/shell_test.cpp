@@ -242,6 +242,42 @@ TEST(SpecialFolders, ListedByNameInTheirOrder) {
     EXPECT_EQ(next.go().folders.listView2->items.size(), 14u);
 }
 
+// The shell's answers about the folders come once the strip has been
+// drawn: until then the rows hold only the loaded check marks, which a save
+// keeps; the listing then gives the same lists as before.
+TEST(SpecialFolders, ListedOnceTheStripIsDrawnWithTheLoadedChecks) {
+    Folders first;
+    TaskMain& m1 = first.go();
+    m1.folders.listView3->items[0].checked = m1.folders.listView3->items[2].checked = false;
+    first.host.click(*m1.folders.listView3);
+    first.host.fire([&] { m1.FormCloseQuery(); });
+
+    Folders s;
+    s.desk.files = first.desk.files;
+    TaskMain& m = s.start();
+    EXPECT_EQ(s.desk.ops["specialFolderPath"], 0);
+    ASSERT_EQ(m.folders.listView3->items.size(), 16u);
+    for (std::size_t i = 0; i < 16; ++i) EXPECT_EQ(m.folders.listView3->items[i].checked, i != 0 && i != 2) << i;
+    EXPECT_TRUE(m.folders.listView2->items.empty());
+    // A close right after the start writes the same choice.
+    s.host.fire([&] { m.FormCloseQuery(); });
+    EXPECT_EQ(s.desk.files, first.desk.files);
+
+    s.desk.advance(50);  // the first rounds of the message loop
+    EXPECT_EQ(s.desk.ops["specialFolderPath"], 16);
+    EXPECT_EQ(m.folders.listView3->items[3].label, "Documents");
+    EXPECT_EQ(m.folders.listView3->items[3].imageIndex, 3);
+    for (std::size_t i = 0; i < 16; ++i) EXPECT_EQ(m.folders.listView3->items[i].checked, i != 0 && i != 2) << i;
+    ASSERT_EQ(m.folders.listView2->items.size(), 14u);
+    EXPECT_EQ(m.folders.listView2->items[0].label, "F2");
+    EXPECT_EQ(m.folders.ShownFolderPaths[1], kDocuments);
+    EXPECT_EQ(m.taskBar.bitBtnFolder->imageIndex, m.folders.listView3->items[0].imageIndex);
+    // Once only: an unfold asks the shell nothing more.
+    s.host.fire([&] { m.strip.LabelTitleDblClick(); });
+    EXPECT_EQ(s.desk.ops["specialFolderPath"], 16);
+    EXPECT_EQ(m.folders.listView2->items.size(), 14u);
+}
+
 TEST(SpecialFolders, OpensTheFolderInTheChosenState) {
     const struct {
         const char* item;

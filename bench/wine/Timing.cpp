@@ -7,7 +7,7 @@
 //                                       turns, each until its window shows
 //   wdtiming unfold RUNS                unfold the running strip (a double
 //                                       click on its title) until its list is
-//                                       drawn; nothing white may lie under it
+//                                       drawn, over a black window of ours
 //   wdtiming click RUNS                 click the first row's check box until
 //                                       the buttons have switched their mode
 //   wdtiming many N                     one program holding N titled windows
@@ -61,7 +61,10 @@ double until(Done done, double limitMs = 20000) {
     for (;;) {
         if (done()) return nowMs();
         if (nowMs() - start > limitMs) return -1;
-        Sleep(1);
+        // Our own windows (the cover under the strip) are drawn meanwhile.
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 1, QS_ALLINPUT);
+        MSG msg;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
     }
 }
 
@@ -253,8 +256,28 @@ COLORREF screenPixel(int x, int y) {
     return c;
 }
 
+// A black window of ours under the strip's list: what the folded strip
+// uncovers is drawn by this program, not by the desktop's, which with a
+// thousand windows on its taskbar may not draw it again for minutes.
+HWND coverUnder(const RECT& r, HWND strip) {
+    WNDCLASSW wc{};
+    wc.lpfnWndProc = DefWindowProcW;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
+    wc.lpszClassName = L"WdTimingCover";
+    RegisterClassW(&wc);
+    // No title and no minimize box: never one of the strip's rows.
+    HWND cover = CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, wc.lpszClassName, L"", WS_POPUP, r.left,
+                                 r.top, r.right - r.left, r.bottom - r.top, nullptr, nullptr, wc.hInstance, nullptr);
+    SetWindowPos(cover, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    // Wine draws a window just shown over those of other processes until
+    // they are stacked again: the strip's process is asked to.
+    SetWindowPos(strip, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    return cover;
+}
+
 // Unfolded means: the form has its height and the list is drawn (white
-// between a row's check box and its title, where the desktop showed).
+// between a row's check box and its title, where the black cover showed).
 int unfold(int runs) {
     Strip s = findStrip();
     if (!s.form || !s.title) {
@@ -262,18 +285,18 @@ int unfold(int runs) {
         return 1;
     }
     std::vector<double> times;
+    HWND cover = nullptr;
     for (int i = 0; i < runs; ++i) {
         if (height(s.form) != 18) {
             doubleClick(s.title);
             if (until([&] { return height(s.form) == 18; }, 120000) < 0) return 1;
         }
-        Sleep(300);
+        if (s.list && !cover) cover = coverUnder(rectOf(s.list), s.form);
+        until([] { return false; }, 300);
         if (s.list) {
-            // What lies under the folded strip is drawn again first (slowly
-            // with a thousand windows on the screen).
             const RECT r = rectOf(s.list);
             if (until([&] { return screenPixel(r.left + 19, r.top + 10) != RGB(255, 255, 255); }, 60000) < 0) {
-                std::printf("error: white under the folded strip; move the windows away\n");
+                std::printf("error: white under the folded strip\n");
                 return 1;
             }
         }
@@ -287,6 +310,7 @@ int unfold(int runs) {
         if (drawn < 0) return 1;
         times.push_back(drawn - start);
     }
+    if (cover) DestroyWindow(cover);
     report("unfold", times);
     return 0;
 }

@@ -49,10 +49,8 @@ TaskMain::TaskMain(Platform& platform, ui::Host& h)
 }
 
 void TaskMain::FormCreate() {
-    folders.ResolveSpecialFolders();                            // the sixteen folders, before anything shows them
-    markStart("folders.ResolveSpecialFolders");
-    folders.ListFoldersOnOffer();                               // which of them are offered
-    markStart("folders.ListFoldersOnOffer");
+    folders.MakeFolderRows();                                   // the folders' rows; their paths after the first paint
+    markStart("folders.MakeFolderRows");
     frame.FitToPanel();                                         // the form fits its panel
     markStart("frame.FitToPanel");
     frame.SetRegion();                                          // then takes its rounded shape

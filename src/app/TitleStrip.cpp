@@ -56,6 +56,7 @@ void TitleStrip::LabelTitleDblClick() {
         SavedPanelHeight = m.frame.panel1->bounds.height();
         m.frame.SetPanelHeight(18);
     } else {
+        m.folders.ListWhenNeeded();
         m.frame.SetPanelHeight(SavedPanelHeight);
         if (m.table.RowCount() > 0) tab.listView1->items[0].selected = false;
         tab.EnumerateWindows();

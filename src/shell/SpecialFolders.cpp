@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "app/StartTrace.h"
 #include "app/TaskMain.h"
 #include "groups/FavouriteSlots.h"
 #include "launcher/CommandLine.h"
@@ -33,6 +34,10 @@ void SpecialFolders::build(ui::Control& tab) {
     listView3->hint = "選択（ﾁｪｯｸ）して下さい";
     listView3->checkBoxes = true;
     listView3->onClick = [this] { ListView3Click(); };
+    timerFolders = &form.add<ui::Timer>("TimerFolders", &form);
+    timerFolders->interval = 1;
+    timerFolders->enabled = false;
+    timerFolders->onTimer = [this] { ListWhenNeeded(); };
 }
 
 void SpecialFolders::buildFolderList(ui::Control& tab) {
@@ -64,6 +69,27 @@ void SpecialFolders::buildFolderList(ui::Control& tab) {
     listView2->popupMenu = popupMenuListView2;
 }
 
+void SpecialFolders::MakeFolderRows() {
+    listView3->items.assign(kCount, ui::ListItem{});
+    // A timer's message comes only when nothing else waits, the painting
+    // included.
+    timerFolders->enabled = true;
+}
+
+void SpecialFolders::ListWhenNeeded() {
+    timerFolders->enabled = false;
+    if (listed_) return;
+    listed_ = true;
+    std::array<bool, kCount> checks{};
+    for (std::size_t i = 0; i < kCount && i < listView3->items.size(); ++i) checks[i] = listView3->items[i].checked;
+    ResolveSpecialFolders();
+    ListFoldersOnOffer();
+    for (std::size_t i = 0; i < kCount; ++i) listView3->items[i].checked = checks[i];
+    ListView3Click();
+    m.filters.ShowFolderPicture();
+    markStart("folders listed");
+}
+
 void SpecialFolders::ResolveSpecialFolders() {
     for (std::size_t i = 0; i < kCount; ++i) SpecialFolderPaths[i] = GetSpecialFolderPath(kFolderIds[i]);
 }
@@ -85,6 +111,8 @@ void SpecialFolders::AddFolderRow(const std::string& path, const std::string& ca
 }
 
 void SpecialFolders::ListView3Click() {
+    // Before the listing there are no paths yet: the listing runs this.
+    if (!listed_) return;
     ShownFolderPaths.clear();
     for (std::size_t i = 0; i < kCount && i < listView3->items.size(); ++i)
         if (listView3->items[i].checked) ShownFolderPaths.push_back(SpecialFolderPaths[i]);
@@ -93,6 +121,7 @@ void SpecialFolders::ListView3Click() {
 }
 
 void SpecialFolders::ListView2DblClick() {
+    ListWhenNeeded();
     const auto& items = listView2->items;
     const auto selected = std::find_if(items.begin(), items.end(), [](const ui::ListItem& i) { return i.selected; });
     if (selected == items.end()) return;

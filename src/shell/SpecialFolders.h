@@ -33,6 +33,8 @@ public:
     ui::MenuItem* popupListView2Minimize = nullptr;
     ui::MenuItem* popupListView2Favorite = nullptr;
     ui::MenuItem* popupListView2FilePass = nullptr;
+    // Lists the folders once the strip has been drawn.
+    ui::Timer* timerFolders = nullptr;
 
     std::array<std::string, kCount> SpecialFolderPaths;
     std::vector<std::string> ShownFolderPaths;  // one per row of ListView2
@@ -42,7 +44,14 @@ public:
     // The chosen folders and their menu, on the "Launcher" tab.
     void buildFolderList(ui::Control& sheet);
 
-    // Start-up steps: the paths, then a row for each on the "Setting" tab.
+    // Start-up step: a row for each folder on the "Setting" tab, to take
+    // the loaded check marks; their paths, names and icons (the shell's
+    // slowest answers of the start) follow once the strip has been drawn,
+    // or as soon as a list or a path is needed, whichever comes first.
+    void MakeFolderRows();
+    void ListWhenNeeded();
+
+    // The paths, then a row for each on the "Setting" tab.
     void ResolveSpecialFolders();
     void ListFoldersOnOffer();
 
@@ -55,6 +64,7 @@ public:
     void PopupListView2NormalClick();
 
 private:
+    bool listed_ = false;
     void OpenFolder(std::size_t row);
     // The start information's rectangle: the current favourite placement.
     Rect FavouritePlacement();
