@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/TaskMain.h"
 #include "arrange/ShellGate.h"
@@ -44,6 +46,27 @@ struct SimApp {
         w.pid = pid;
         return desk.addWindow(w);
     }
+};
+
+// Started on 1024 × 768 with a 30-pixel taskbar along the bottom, unfolded
+// over `windows` windows of another program.
+struct Arranged : SimApp {
+    std::vector<Hwnd> rows;  // row order; set while m is made
+    TaskMain& m;
+    explicit Arranged(int windows) : m(startWith(windows)) {}
+    TaskMain& startWith(int windows) {
+        desk.setTaskbar(Rect{0, 738, 1024, 768});
+        for (int i = 0; i < windows; ++i) addWindow("w" + std::to_string(i), rectXYWH(30 + i, 40 + i, 500, 400));
+        TaskMain& t = start();
+        t.strip.LabelTitleDblClick();
+        rows = *t.table.WindowHandles;
+        return t;
+    }
+    void checkAll() {
+        for (auto& item : m.taskBar.listView1->items) item.checked = true;
+        m.taskBar.ListView1Click();
+    }
+    Rect rectOf(int row) { return desk.windowRect(rows[static_cast<std::size_t>(row)]); }
 };
 
 }  // namespace wd::test

@@ -11,23 +11,10 @@ namespace {
 
 using Call = sim::SimDesktop::LimitedCall;
 
-// 1024 × 768 with a 30-pixel taskbar; row 0 answers after half a second.
-struct Late : SimApp {
-    std::vector<Hwnd> rows;  // row order
-    TaskMain& m;
-    explicit Late(int windows, int late = 1) : m(startWith(windows)) {
-        for (int i = 0; i < late; ++i) desk.window(rows[static_cast<std::size_t>(i)])->answersAfterMs = 500;
-    }
-    TaskMain& startWith(int windows) {
-        for (int i = 0; i < windows; ++i) addWindow("w" + std::to_string(i), rectXYWH(30 + i, 40 + i, 500, 400));
-        TaskMain& t = start();
-        t.strip.LabelTitleDblClick();
-        rows = *t.table.WindowHandles;
-        return t;
-    }
-    void checkAll() {
-        for (auto& item : m.taskBar.listView1->items) item.checked = true;
-        m.taskBar.ListView1Click();
+// The first `late` rows answer after half a second.
+struct Late : Arranged {
+    explicit Late(int windows, int late = 1) : Arranged(windows) {
+        for (int i = 0; i < late; ++i) row(i)->answersAfterMs = 500;
     }
     sim::SimWindow* row(int i) { return desk.window(rows[static_cast<std::size_t>(i)]); }
     std::vector<std::uint32_t> limits() const {
