@@ -387,11 +387,11 @@ TEST(Filters, PicturesOfTheStartUp) {
     ASSERT_FALSE(folders.empty());
     EXPECT_EQ(s.m.taskBar.bitBtnFolder->imageIndex, folders.front().imageIndex);
     folders.front().imageIndex = -1;
-    s.f.ShowFolderPicture();
+    s.f.ShowFolderPicture(s.m.folders.FirstFolderImage());
     EXPECT_EQ(s.m.taskBar.bitBtnFolder->image, CategoryFilters::kFolderPicture);
     EXPECT_EQ(s.f.popupMenuFolder->bitmapResource, CategoryFilters::kFolderPicture);
     folders.front().imageIndex = 7;
-    s.f.ShowFolderPicture();
+    s.f.ShowFolderPicture(s.m.folders.FirstFolderImage());
     EXPECT_EQ(s.m.taskBar.bitBtnFolder->image, "");
     EXPECT_EQ(s.m.taskBar.bitBtnFolder->imageIndex, 7);
     EXPECT_EQ(s.f.popupMenuFolder->imageIndex, 7);

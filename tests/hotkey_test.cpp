@@ -102,7 +102,7 @@ TEST(HotKey, RegisteredAtStartUpOrToldOnce) {
             EXPECT_EQ(s.host.messages[0], c.message);
         }
         // It runs on, folded as always; the file keeps the text.
-        EXPECT_FALSE(m.strip.Unfolded);
+        EXPECT_FALSE(m.frame.Unfolded);
         m.RequestClose();
         EXPECT_NE(text::fromCp932(s.desk.files[settings::IniPathFor(s.desk.exe)]).find(c.setting), std::string::npos);
     }
@@ -111,13 +111,13 @@ TEST(HotKey, RegisteredAtStartUpOrToldOnce) {
 TEST(HotKey, ShowsFromFoldedThenFoldsWhenInFront) {
     HotKeyApp s;
     TaskMain& m = s.run("HotKey=Ctrl+Alt+W");
-    ASSERT_FALSE(m.strip.Unfolded);
+    ASSERT_FALSE(m.frame.Unfolded);
     s.press();
-    EXPECT_TRUE(m.strip.Unfolded);
+    EXPECT_TRUE(m.frame.Unfolded);
     EXPECT_TRUE(s.inFrontAndFocused());
     EXPECT_EQ(m.table.RowCount(), 1);  // unfolding listed the windows
     s.press();
-    EXPECT_FALSE(m.strip.Unfolded);
+    EXPECT_FALSE(m.frame.Unfolded);
     EXPECT_TRUE(m.form.shown);
 }
 
@@ -131,7 +131,7 @@ TEST(HotKey, ShowsFromHiddenAndFromBehindAnotherWindow) {
     s.press();
     EXPECT_TRUE(m.form.shown);
     EXPECT_TRUE(m.strip.FormShown);
-    EXPECT_TRUE(m.strip.Unfolded);
+    EXPECT_TRUE(m.frame.Unfolded);
     EXPECT_TRUE(s.inFrontAndFocused());
     EXPECT_TRUE(s.desk.window(m.form.handle)->visible);
 
@@ -141,7 +141,7 @@ TEST(HotKey, ShowsFromHiddenAndFromBehindAnotherWindow) {
     m.frame.pageControl1->activePage = 2;
     s.host.focused = nullptr;
     s.press();
-    EXPECT_TRUE(m.strip.Unfolded);
+    EXPECT_TRUE(m.frame.Unfolded);
     EXPECT_TRUE(s.inFrontAndFocused());
 
     // Hidden while unfolded: shown again, still unfolded.
@@ -149,7 +149,7 @@ TEST(HotKey, ShowsFromHiddenAndFromBehindAnotherWindow) {
     s.desk.foregroundWindow = s.other;
     s.press();
     EXPECT_TRUE(m.form.shown);
-    EXPECT_TRUE(m.strip.Unfolded);
+    EXPECT_TRUE(m.frame.Unfolded);
     EXPECT_TRUE(s.inFrontAndFocused());
 }
 

@@ -7,11 +7,11 @@ TEST(Lifecycle, StartsFoldedTopmostAtTheTitleStrip) {
     SimApp s;
     TaskMain& m = s.start();
     EXPECT_TRUE(s.host.applicationWindowIsTool);
-    EXPECT_FALSE(m.strip.Unfolded);
+    EXPECT_FALSE(m.frame.Unfolded);
     EXPECT_EQ(m.form.bounds.height(), 18);
     EXPECT_EQ(m.form.bounds.width(), 185);
     EXPECT_EQ(m.frame.panel1->bounds.height(), 18);
-    EXPECT_EQ(m.strip.SavedPanelHeight, 325);
+    EXPECT_EQ(m.frame.SavedPanelHeight, 325);
     EXPECT_TRUE(m.form.topmost);
     // The region stays the full panel while folded.
     EXPECT_EQ(m.form.region, (Rect{0, 0, 185, 325}));
@@ -38,10 +38,10 @@ TEST(Lifecycle, DoubleClickOnTheStripUnfoldsAndFoldsAgain) {
     SimApp s;
     TaskMain& m = s.start();
     m.frame.labelTitle->onDblClick();
-    EXPECT_TRUE(m.strip.Unfolded);
+    EXPECT_TRUE(m.frame.Unfolded);
     EXPECT_EQ(m.form.bounds.height(), 325);
     m.frame.labelTitle->onDblClick();
-    EXPECT_FALSE(m.strip.Unfolded);
+    EXPECT_FALSE(m.frame.Unfolded);
     EXPECT_EQ(m.form.bounds.height(), 18);
 }
 
@@ -84,7 +84,7 @@ TEST(Lifecycle, ATimerTickRunsInsideWaitPumping) {
     s.desk.advance(950);
     EXPECT_EQ(ticks, 0);
     const std::uint32_t start = s.desk.now;
-    m.frame.WaitPumping(100);
+    m.pump.WaitPumping(100);
     EXPECT_EQ(ticks, 1);
     EXPECT_GE(s.desk.now - start, 100u);
     EXPECT_LT(tickedAt, s.desk.now);
@@ -104,7 +104,7 @@ TEST(Lifecycle, WaitPumpingSleepsFromTickToTick) {
         if (ticks.size() == 1) s.desk.post([&] { handled = s.desk.now; });
     };
     s.desk.ops.clear();
-    m.frame.WaitPumping(3500);
+    m.pump.WaitPumping(3500);
     EXPECT_EQ(ticks, (std::vector<std::uint32_t>{firstDue, firstDue + 1000, firstDue + 2000}));
     EXPECT_EQ(handled, firstDue + 1);
     EXPECT_GE(s.desk.now, firstDue - 1000 + 3500);

@@ -471,7 +471,7 @@ TEST(Appearance, FormColourChangeFoldsAndUnfoldsAndSoRelists) {
         const int height = s.m.frame.panel1->bounds.height();
         const Hwnd fresh = s.addWindow("fresh");
         s.host.choose(*s.m.appearance.colorBoxForm, 9);
-        EXPECT_EQ(s.m.strip.Unfolded, unfolded);
+        EXPECT_EQ(s.m.frame.Unfolded, unfolded);
         EXPECT_EQ(s.m.frame.panel1->bounds.height(), height) << unfolded;
         EXPECT_EQ(s.m.table.WindowHandles->front(), fresh) << unfolded;
     }
@@ -483,7 +483,7 @@ TEST(Appearance, AFailedWriteAtStartUpIsToldOnceAndStartUpGoesOn) {
     TaskMain& m = s.start();
     ASSERT_EQ(s.host.messages.size(), 1u);
     EXPECT_NE(s.host.messages[0].find("Access is denied"), std::string::npos);
-    EXPECT_FALSE(m.strip.Unfolded);         // folded at the end
+    EXPECT_FALSE(m.frame.Unfolded);         // folded at the end
     EXPECT_TRUE(m.form.topmost);
     EXPECT_EQ(s.desk.trayIcons.size(), 1u);
     EXPECT_EQ(m.frame.labelTitle->color, cl::SystemFlag | 3);  // the colours applied all the same

@@ -85,7 +85,7 @@ void closeAnswering(SimApp& s, bool yes) {
 // Every setting away from its default, as a user may leave them; gives the
 // state read back (the launcher count shows at the next start).
 State changeEverything(TaskMain& m) {
-    m.strip.trayIconShow->checked = false;
+    m.strip.TrayIconShowClick();  // the "x" menu's switch
     m.launcher.upDown1->position = 42;
     m.frame.pageControl1->activePage = 1;
     m.shell.comboBox1->itemIndex = 5;

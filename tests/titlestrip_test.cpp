@@ -26,7 +26,7 @@ TEST(TitleStrip, MiddleDoubleClickRelistsWithoutUnfolding) {
     e.middleHeld = true;
     m.frame.labelTitle->onMouseDown(e);
     EXPECT_EQ(m.table.RowCount(), 1);
-    EXPECT_FALSE(m.strip.Unfolded);
+    EXPECT_FALSE(m.frame.Unfolded);
     EXPECT_EQ(s.host.drags, 0);
 }
 

@@ -1,24 +1,20 @@
 // The frame of the main form, its start-up steps and its end.
 #include "app/Frame.h"
 
-#include "app/TaskMain.h"
-#include "text/Cp932.h"
 #include "ui/Build.h"
 
 namespace wd {
 
-Frame::Frame(TaskMain& main) : Area(main), p(main.p), host(main.host) {}
+Frame::Frame(Platform& platform, ui::Host& h, ui::Form& f, MessagePump& waits, Tray& icon, MainOperations& operations)
+    : p(platform), host(h), form(f), pump(waits), tray(icon), ops(operations) {}
 
 void Frame::build() {
-    ui::Form& form = m.form;
     form.caption = "DAXO TaskMain";
     form.color = cl::Aqua;
     form.fontName = "ＭＳ Ｐゴシック";
     form.fontHeight = 11;
     form.bounds = rectXYWH(100, 100, 185, 325);
     form.iconResource = "ICON1";
-    form.onCloseRequest = [this] { m.RequestClose(); };
-    form.onEndSession = [this] { m.EndSession(); };
 
     panel1 = &ui::place(form, "Panel1", &form, rectXYWH(0, 0, 185, 325), {}, ui::Kind::Panel);
     panel1->color = cl::Aqua;
@@ -51,7 +47,6 @@ void Frame::build() {
 
 // The form and its strip take the panel's size.
 void Frame::FitToPanel() {
-    ui::Form& form = m.form;
     form.bounds.right = form.bounds.left + panel1->bounds.width();
     form.bounds.bottom = form.bounds.top + panel1->bounds.height();
     labelTitle->bounds.right = labelTitle->bounds.left + panel1->bounds.width();
@@ -59,22 +54,16 @@ void Frame::FitToPanel() {
 }
 
 // The window region is the panel's rectangle.
-void Frame::SetRegion() { m.form.region = Rect{0, 0, panel1->bounds.width(), panel1->bounds.height()}; }
+void Frame::SetRegion() { form.region = Rect{0, 0, panel1->bounds.width(), panel1->bounds.height()}; }
 
-void Frame::ProbeTransparency() {
-    switch (p.sys.layeredSupport()) {
-    case LayeredSupport::Available:
+LayeredSupport Frame::ProbeTransparency() {
+    const LayeredSupport support = p.sys.layeredSupport();
+    if (support == LayeredSupport::Available) {
         transparencyAvailable = true;
-        m.form.layered = true;
-        m.form.alpha = 255;
-        break;
-    case LayeredSupport::Missing:
-        m.appearance.trackBar1->enabled = false;
-        m.appearance.labelClear->enabled = false;
-        break;
-    case LayeredSupport::NoLibrary:
-        break;
+        form.layered = true;
+        form.alpha = 255;
     }
+    return support;
 }
 
 // The body shows the page of the tab index just loaded; an index the
@@ -87,57 +76,58 @@ void Frame::ShowLoadedPage() {
 // Hints: blue bold italic on aqua.
 void Frame::SetHintStyle() { host.applyHintStyle(ui::HintStyle{true, 1, 10, true, true, cl::Blue, cl::Aqua}); }
 
-// The tray icon record; the icon shows when the setting says so.
-void Frame::AddTrayIcon(bool show) {
-    trayIcon.window = m.form.handle;
-    trayIcon.id = 1;
-    trayIcon.callbackMessage = 0x401;
-    trayIcon.tip = text::cutToBytes(buttonOpen->hint + "\r\n DAXO WinDeck", 63);
-    if (show) p.shell.notifyIcon(TrayOp::Add, trayIcon);
+void Frame::MakeTopmost() { form.topmost = true; }
+
+void Frame::Apply(const GeneralSettings& s) {
+    pageControl1->activePage = s.activePage;
+    // Nothing is tested against the screen's size.
+    form.bounds = rectXYWH(s.position.x, s.position.y, form.bounds.width(), form.bounds.height());
 }
 
-void Frame::MakeTopmost() { m.form.topmost = true; }
+void Frame::Collect(GeneralSettings& s) const {
+    s.activePage = pageControl1->activePage;
+    s.position = Point{form.bounds.left, form.bounds.top};
+}
 
-void Frame::ButtonExitClick() { m.RequestClose(); }
+void Frame::Fold() {
+    Unfolded = false;
+    SavedPanelHeight = panel1->bounds.height();
+    SetPanelHeight(18);
+}
+
+void Frame::Unfold() {
+    Unfolded = true;
+    SetPanelHeight(SavedPanelHeight);
+}
+
+void Frame::ButtonExitClick() { ops.RequestClose(); }
 
 void Frame::FormClose() {
     p.sys.processPendingMessages();
     if (!host.confirm("WinDeckを終了して宜しいですか?")) return;
-    m.strip.SavedPanelHeight = panel1->bounds.height();
+    SavedPanelHeight = panel1->bounds.height();
     SetPanelHeight(18);
     labelTitle->caption = "Good-Bye";
     host.refresh();
-    WaitPumping(100);
-    m.form.shown = false;
+    pump.WaitPumping(100);
+    form.shown = false;
     host.refresh();
     FormDestroy();
     closed = true;
-    host.closeForm(m.form);
+    host.closeForm(form);
 }
 
 void Frame::FormDestroy() {
-    if (m.strip.trayIconShow->checked) p.shell.notifyIcon(TrayOp::Delete, trayIcon);
+    tray.Remove();
     transparencyAvailable = false;
-    m.strip.SavedPanelHeight = panel1->bounds.height();
+    SavedPanelHeight = panel1->bounds.height();
     SetPanelHeight(18);
-    m.form.region = {};
-}
-
-// Between rounds it sleeps until a message comes or the time is up, so a
-// wait costs next to no processor time; a timer's tick still runs in it.
-void Frame::WaitPumping(std::uint32_t ms) {
-    const std::uint32_t start = p.sys.tickCount();
-    for (;;) {
-        p.sys.processPendingMessages();
-        const auto waited = static_cast<std::int32_t>(p.sys.tickCount() - start);
-        if (waited >= static_cast<std::int32_t>(ms)) return;
-        p.sys.waitForMessages(ms - static_cast<std::uint32_t>(waited < 0 ? 0 : waited));
-    }
+    form.region = {};
 }
 
 void Frame::SetPanelHeight(int height) {
     panel1->bounds.bottom = panel1->bounds.top + height;
-    m.form.bounds.bottom = m.form.bounds.top + height;
+    form.bounds.bottom = form.bounds.top + height;
 }
 
 }  // namespace wd

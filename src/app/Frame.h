@@ -1,20 +1,21 @@
 #pragma once
 // The main form's frame: the panel that carries everything, the title
 // strip's label and five buttons, the progress bar over the strip, the tab
-// body and the timer; transparency, the tray icon record, the end of the
-// program, and the short wait that dispatches messages.
-#include <cstdint>
-
+// body and the timer; folding, transparency and the end of the program.
 #include "platform/Platform.h"
+#include "settings/GeneralSettings.h"
 #include "ui/Model.h"
 
 #include "app/Area.h"
+#include "app/MainOperations.h"
+#include "app/MessagePump.h"
+#include "app/Tray.h"
 
 namespace wd {
 
 class Frame : public Area {
 public:
-    explicit Frame(TaskMain& main);
+    Frame(Platform& platform, ui::Host& host, ui::Form& form, MessagePump& pump, Tray& tray, MainOperations& ops);
 
     ui::Control* panel1 = nullptr;  // the whole form: the title strip over the tabs
     ui::Control* labelTitle = nullptr;
@@ -31,30 +32,41 @@ public:
     ui::Timer* timer1 = nullptr;  // the one-second refresh
 
     bool transparencyAvailable = false;  // SetLayeredWindowAttributes was found
-    TrayIcon trayIcon;
     bool closed = false;  // the form was freed
+
+    // Folded, the form is its title strip alone; the panel's height
+    // before the fold comes back with the unfold.
+    bool Unfolded = true;
+    int SavedPanelHeight = 18;
+    void Fold();
+    void Unfold();
 
     void build();
 
     // Start-up steps.
     void FitToPanel();
     void SetRegion();
-    void ProbeTransparency();
+    LayeredSupport ProbeTransparency();
     void ShowLoadedPage();
     void SetHintStyle();
-    void AddTrayIcon(bool show);
     void MakeTopmost();
+
+    // The tab shown and the form's place.
+    void Apply(const GeneralSettings& s);
+    void Collect(GeneralSettings& s) const;
 
     void ButtonExitClick();
     void FormClose();
     void FormDestroy();
-    // Waits at least `ms` milliseconds while dispatching pending messages.
-    void WaitPumping(std::uint32_t ms);
     void SetPanelHeight(int height);
 
 private:
     Platform& p;
     ui::Host& host;
+    ui::Form& form;
+    MessagePump& pump;
+    Tray& tray;
+    MainOperations& ops;
 };
 
 }  // namespace wd

@@ -1,9 +1,8 @@
 #pragma once
-// The one-second refresh: at every tick of the frame's timer it blinks the
-// strip, shows the clock, watches the screen's top-left corner, lets the
-// form turn translucent again, keeps "Undo" current, sets the list's hint,
-// colours the rows by their windows' state and keeps the list on whole
-// rows. Its decisions are plain functions, below.
+// The one-second refresh's own work: the pointer of the tick and the
+// screen's top-left corner, and the windows the checked rows and the rows
+// in view stand for, from one walk. The main form runs the tick's steps in
+// their order; the decisions of the steps are plain functions, below.
 #include <optional>
 #include <vector>
 
@@ -11,6 +10,7 @@
 #include "ui/Model.h"
 
 #include "app/Area.h"
+#include "winlist/WindowTable.h"
 #include "winlist/WindowWalk.h"
 
 namespace wd {
@@ -50,34 +50,28 @@ int SnapToWholeRow(int origin, int rowHeight, Step&& step) {
 
 class PeriodicRefresh : public Area {
 public:
-    explicit PeriodicRefresh(TaskMain& main);
+    PeriodicRefresh(Platform& platform, WindowTable& table);
 
     Point TimerCursorPos;
 
-    // Start-up: the frame's timer runs the refresh.
-    void build();
-    void Timer1Timer();
+    // Samples the pointer; true when it has just arrived at the corner.
+    bool WatchCorner();
 
-    // The steps of a tick, in their order.
-    void ShowClock();
-    void WatchCorner();
-    void DetectMoves();
-    void SetListHint();
-    void ColourRows(Hwnd foreground);
-    void SnapScroll();
-    // Rows scrolled into view take their colours at once.
-    void ColourRowsInView();
+    // The windows of this tick's rows, all from one walk: from a checked
+    // row's owner for the moved test (when `detectMoves`), and the rows'
+    // own in [firstInView, endOfView) for their colours (when `colour`).
+    void ResolveRows(bool detectMoves, bool colour, int firstInView, int endOfView);
+    // A checked window stands elsewhere than where the list last saw it.
+    bool AnyCheckedWindowMoved() const;
+    // One a row, 0 where a row was not resolved.
+    const std::vector<Hwnd>& RowWindows() const { return rowWindows_; }
 
 private:
     Platform& p;
-    ui::Host& host;
+    WindowTable& table;
     bool atCorner_ = false;
-    // The windows of this tick's rows, all from one walk: for the moved
-    // test (from a checked row's owner) and for the colours of the rows in
-    // view (the others keep theirs until they come into view).
     std::vector<Hwnd> movedWindows_, rowWindows_;
     OwnerMemory owners_;  // what the walks of earlier ticks read
-    void resolveRows(bool detect);
 };
 
 }  // namespace wd

@@ -26,9 +26,25 @@ std::unique_ptr<TaskMain> StartProgram(Platform& platform, ui::Host& host) {
 }
 
 TaskMain::TaskMain(Platform& platform, ui::Host& h)
-    : p(platform), host(h), table(platform.win), frame(*this), strip(*this), taskBar(*this), titleMenu(*this),
-      arrangement(*this), perWindowMenu(*this), windowGroups(*this), filters(*this), shell(*this), folders(*this),
-      launcher(*this), appearance(*this), settings(*this), refresh(*this) {
+    : p(platform),
+      host(h),
+      table(platform.win),
+      pump(platform),
+      tray(platform, h, form),
+      settings(platform.files),
+      frame(platform, h, form, pump, tray, *this),
+      strip(platform, h, form, frame, tray, *this),
+      taskBar(platform, h, form, table, *this, frame, perWindowMenu),
+      titleMenu(platform, form, table, frame),
+      arrangement(platform, h, form, table, pump, *this, frame, taskBar, strip),
+      perWindowMenu(platform, h, form, table, *this, taskBar, arrangement),
+      windowGroups(platform, form, table, *this, taskBar, perWindowMenu),
+      filters(platform, form, table, *this, taskBar),
+      launcher(platform, h, form, table, pump, *this, perWindowMenu),
+      shell(platform, h, form, table, tray, frame, arrangement, launcher),
+      folders(platform, h, form, table, pump, *this, perWindowMenu),
+      appearance(platform, form, table, frame, *this),
+      refresh(platform, table) {
     // The windows of the controls are made in this order, which is also
     // the order the Tab key moves in.
     frame.build();
@@ -38,14 +54,28 @@ TaskMain::TaskMain(Platform& platform, ui::Host& h)
     folders.build(*frame.tabSheet3);
     launcher.build(*frame.tabSheet3);
     shell.build(*frame.tabSheet2);
+    shell.BindTitleMenu(*titleMenu.popupMenuTimeDate, *titleMenu.popupTaskmgr, *titleMenu.popupProperty);
     folders.buildFolderList(*frame.tabSheet2);
     launcher.buildLauncherTab(*frame.tabSheet2);
     arrangement.build();
     perWindowMenu.build();
-    windowGroups.build();
-    filters.build();  // its items join "▼"'s menu
+    windowGroups.build(*frame.buttonSmall);
+    filters.build(*windowGroups.popupMenuSelect);  // its items join "▼"'s menu
     strip.build();
-    refresh.build();
+
+    // The handlers that join one area's event to another's work.
+    form.onCloseRequest = [this] { RequestClose(); };
+    form.onEndSession = [this] { EndSession(); };
+    form.onHotKey = [this](int id) {
+        if (id == TitleStrip::kHotKeyId) HotKeyPressed();
+    };
+    frame.timer1->onTimer = [this] { Tick(); };
+    taskBar.listView1->onScroll = [this] { ColourRowsInView(); };
+    strip.onMiddlePress = [this] { perWindowMenu.FavouriteMiddleClick(); };
+    tray.onLeftClick = [this] { strip.MainFormShowClick(); };
+    tray.onMiddleClick = [this] { shell.ButtonOpenClick(); };
+    tray.menu = titleMenu.popupMenuBtnSmall;
+    folders.onListed = [this] { filters.ShowFolderPicture(folders.FirstFolderImage()); };
 }
 
 void TaskMain::FormCreate() {
@@ -55,16 +85,17 @@ void TaskMain::FormCreate() {
     markStart("frame.FitToPanel");
     frame.SetRegion();                                          // then takes its rounded shape
     markStart("frame.SetRegion");
-    frame.ProbeTransparency();                                  // can it be see-through?
+    if (frame.ProbeTransparency() == LayeredSupport::Missing)   // can it be see-through?
+        appearance.DisableOpacity();
     markStart("frame.ProbeTransparency");
-    if (frame.transparencyAvailable) settings.LoadTransparency(); // its opacity, only where it can
-    markStart("settings.LoadTransparency");
+    if (frame.transparencyAvailable) appearance.Apply(settings.LoadOpacity()); // its opacity, only where it can
+    markStart("settings.LoadOpacity");
     shell.WidenDropDown();                                      // the command list's width
     markStart("shell.WidenDropDown");
     appearance.WidenColourLists();
     markStart("appearance.WidenColourLists");
-    settings.LoadSettings();                                    // the general settings
-    markStart("settings.LoadSettings");
+    LoadSettings();                                             // the general settings
+    markStart("LoadSettings");
     frame.ShowLoadedPage();                                     // the tab they chose
     markStart("frame.ShowLoadedPage");
     launcher.CreateRows();                                      // the launcher rows they count
@@ -84,15 +115,15 @@ void TaskMain::FormCreate() {
     markStart("frame.SetHintStyle");
     shell.ComboBox1Select();                                    // the chosen shell command
     markStart("shell.ComboBox1Select");
-    frame.AddTrayIcon(strip.trayIconShow->checked);             // the tray icon, when chosen
-    markStart("frame.AddTrayIcon");
+    tray.Add(frame.buttonOpen->hint);                           // the tray icon, when chosen
+    markStart("tray.Add");
     appearance.CheckBoxTimeClick();                             // the clock, when chosen
     markStart("appearance.CheckBoxTimeClick");
     filters.ShowBrowserChoice();                                // the browser choice
     markStart("filters.ShowBrowserChoice");
     filters.ShowBrowserPictures();
     markStart("filters.ShowBrowserPictures");
-    filters.ShowFolderPicture();                                // the filters' pictures
+    filters.ShowFolderPicture(folders.FirstFolderImage());      // the filters' pictures
     markStart("filters.ShowFolderPicture");
     windowGroups.WireGroupHandlers();                           // the group menus' handlers
     markStart("windowGroups.WireGroupHandlers");
@@ -124,9 +155,93 @@ void TaskMain::EndSession() {
 }
 
 void TaskMain::FormCloseQuery() {
-    if (frame.transparencyAvailable) settings.SaveTransparency();
-    settings.SaveSettings();
+    if (frame.transparencyAvailable) settings.SaveOpacity(appearance.CollectOpacity());
+    SaveSettings();
     launcher.SaveLaunchChecks();
+}
+
+void TaskMain::LoadSettings() {
+    const GeneralSettings s = settings.Load();
+    strip.Apply(s);
+    launcher.Apply(s);
+    frame.Apply(s);
+    shell.Apply(s);
+    arrangement.Apply(s);
+    appearance.Apply(s);
+    filters.Apply(s);
+    folders.Apply(s);
+    // The per-window menu's opening sets the favourites' captions and checks.
+    perWindowMenu.PopupMenuListViewPopup();
+    folders.PopupMenuListView2Popup();
+}
+
+void TaskMain::SaveSettings() {
+    GeneralSettings s;
+    strip.Collect(s);
+    launcher.Collect(s);
+    frame.Collect(s);
+    shell.Collect(s);
+    arrangement.Collect(s);
+    appearance.Collect(s);
+    filters.Collect(s);
+    folders.Collect(s);
+    perWindowMenu.Collect(s);
+    settings.Save(s);
+}
+
+void TaskMain::Relist() {
+    taskBar.EnumerateWindows();
+    taskBar.FillWindowList();
+}
+
+void TaskMain::Refill() { taskBar.FillWindowList(); }
+
+void TaskMain::ModeChanged() { taskBar.ListView1Click(); }
+
+void TaskMain::ToggleFold() {
+    if (frame.Unfolded) {
+        frame.Fold();
+    } else {
+        folders.ListWhenNeeded();
+        frame.Unfold();
+        taskBar.UnselectFirstRow();
+        Relist();
+        // The fill has just recounted: nothing has run since.
+        table.SnapshotStandsOnce();
+    }
+    ModeChanged();
+}
+
+void TaskMain::Tick() {
+    appearance.FlashTitle();                                 // the blink
+    appearance.ShowClock();                                  // the clock
+    if (refresh.WatchCorner()) strip.MainFormShowClick();    // the top-left corner
+    appearance.RestoreOpacity(refresh.TimerCursorPos);       // the opacity
+    taskBar.ShowUndo(table.UndoAvailable);                   // "Undo"
+    const TaskBarTab::View view = taskBar.RowsInView();
+    refresh.ResolveRows(true, frame.Unfolded, view.first, view.end);
+    if (refresh.AnyCheckedWindowMoved()) taskBar.ShowUndo(true);  // the checked windows moved
+    taskBar.SetListHint(refresh.TimerCursorPos);             // the hint
+    // An empty list forgets the personal group.
+    if (table.RowCount() == 0 && windowGroups.MyGroupHandles) windowGroups.ClearPersonalGroup();
+    if (table.RowCount() > 0 && frame.Unfolded) taskBar.ColourRows(refresh.RowWindows(), p.win.foreground());
+    taskBar.SnapScroll();                                    // whole rows
+}
+
+void TaskMain::ColourRowsInView() {
+    if (table.RowCount() == 0 || !frame.Unfolded) return;
+    const TaskBarTab::View view = taskBar.RowsInView();
+    refresh.ResolveRows(false, true, view.first, view.end);
+    taskBar.ColourRows(refresh.RowWindows(), p.win.foreground());
+}
+
+void TaskMain::HotKeyPressed() {
+    if (strip.HotKeyPress() == HotKeyAction::Fold) {
+        ToggleFold();
+        return;
+    }
+    strip.ShowInFront();
+    host.focus(*taskBar.listView1);
 }
 
 }  // namespace wd

@@ -1,13 +1,17 @@
 #pragma once
-// The main form: one window made of areas. It holds the platform, the host,
-// the window table and the areas, and runs the start-up and the close
-// request in their steps, each step a call into its area. Areas reach one
-// another only through it.
+// The main form: one window made of areas, and the composition root. It
+// holds the platform, the host, the window table, the services and the
+// areas, gives each area the collaborators it names, and runs the
+// sequences that span areas, each in one place: the start-up, the listing,
+// the settings, the tick, the fold and the close request.
 #include <memory>
 
 #include "app/Frame.h"
+#include "app/MainOperations.h"
+#include "app/MessagePump.h"
 #include "app/PeriodicRefresh.h"
 #include "app/TitleStrip.h"
+#include "app/Tray.h"
 #include "arrange/Arrangement.h"
 #include "groups/CategoryFilters.h"
 #include "groups/PerWindowMenu.h"
@@ -25,7 +29,7 @@
 
 namespace wd {
 
-class TaskMain {
+class TaskMain final : public MainOperations {
 public:
     TaskMain(Platform& platform, ui::Host& host);
     TaskMain(const TaskMain&) = delete;
@@ -36,28 +40,46 @@ public:
     ui::Form form{"TaskMain"};
 
     WindowTable table;
-    Frame frame;              // panel, title strip's buttons, tabs, life cycle
-    TitleStrip strip;         // folding, hiding, tray, About, help
+    MessagePump pump;         // the short waits that keep dispatching
+    Tray tray;                // the tray icon
+    SettingsFile settings;    // the settings file's general keys
+    Frame frame;              // panel, title strip's buttons, tabs, folding, life cycle
+    TitleStrip strip;         // dragging, hiding, the "x" menu, About, help
     TaskBarTab taskBar;       // the window list and its selection
     TitleMenu titleMenu;      // the title strip's right-button menu
     Arrangement arrangement;  // show state, tiling, cascade, undo
     PerWindowMenu perWindowMenu;  // the per-window menu and the favourites
     WindowGroups windowGroups;  // the class groups, the personal group, "▼"'s menu
     CategoryFilters filters;  // folder and browser filters
+    LauncherPanel launcher;   // the launcher rows
     ShellCommands shell;      // the shell commands and "△"
     SpecialFolders folders;   // the special folders on offer
-    LauncherPanel launcher;   // the launcher rows
     Appearance appearance;    // colours, opacity, clock
-    SettingsFile settings;    // the settings file
-    PeriodicRefresh refresh;  // the one-second refresh
+    PeriodicRefresh refresh;  // the one-second refresh's own state
 
     void FormCreate();
-    // Any close request of the main form: settings first, then the question.
-    void RequestClose();
     void FormCloseQuery();
     // Log-off or shut-down: the close request's writes, without the
     // question; then the session ends.
     void EndSession();
+
+    // What the areas ask of the whole form.
+    void RequestClose() override;
+    void Relist() override;
+    void Refill() override;
+    void ModeChanged() override;
+    void SaveSettings() override;
+    void ToggleFold() override;
+
+    // Start-up: every area takes its part of the general settings.
+    void LoadSettings();
+    // One tick of the one-second timer, its steps in their order.
+    void Tick();
+    // Rows scrolled into view take their colours at once.
+    void ColourRowsInView();
+    // Shows the form in front with its window list focused; folds it
+    // when it was in front already.
+    void HotKeyPressed();
 };
 
 // Program entry: null when another copy already runs (it then ends

@@ -1,25 +1,29 @@
 #pragma once
-// The title strip's jobs and the form's visibility: dragging, folding and
-// unfolding, hiding, the tray icon's messages, and the "x" button's menu
-// with the About box and the help file.
+// The title strip's jobs and the form's visibility: dragging, the fold on
+// a double click, hiding, and the "x" button's menu with the About box,
+// the tray icon's switch, the own-monitor choice and the help file.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "app/AboutBox.h"
+#include "app/HotKey.h"
 #include "platform/Platform.h"
+#include "settings/GeneralSettings.h"
 #include "ui/Model.h"
 
 #include "app/Area.h"
+#include "app/Frame.h"
+#include "app/MainOperations.h"
+#include "app/Tray.h"
 
 namespace wd {
 
 class TitleStrip : public Area {
 public:
-    explicit TitleStrip(TaskMain& main);
+    TitleStrip(Platform& platform, ui::Host& host, ui::Form& form, Frame& frame, Tray& tray, MainOperations& ops);
 
-    bool Unfolded = true;
-    int SavedPanelHeight = 18;
     bool FormShown = true;
     // The key combination of "[Setting] HotKey=", as the file names it.
     std::string HotKeyText;
@@ -28,13 +32,20 @@ public:
 
     ui::PopupMenu* popupMenuForm = nullptr;
     ui::MenuItem* version = nullptr;
-    ui::MenuItem* trayIconShow = nullptr;
+    ui::MenuItem* trayIconShow = nullptr;  // shows the tray's own state
     ui::MenuItem* arrangeOnOwnMonitor = nullptr;
     ui::MenuItem* help1 = nullptr;  // opens the help file
     ui::MenuItem* exitItem = nullptr;
 
     // Builds the "x" button's menu and wires the strip.
     void build();
+
+    // The tray icon's choice, the own-monitor choice and the hotkey's text.
+    void Apply(const GeneralSettings& s);
+    void Collect(GeneralSettings& s) const;
+
+    // A middle press on the strip: the current favourite once more.
+    std::function<void()> onMiddlePress;
 
     void Panel1MouseDown(const ui::MouseEvent& e);
     void LabelTitleDblClick();
@@ -43,13 +54,12 @@ public:
     void ArrangeOnOwnMonitorClick();
     // Tiling, cascade and the placements take WinDeck's own monitor.
     bool OwnMonitorChosen() const { return arrangeOnOwnMonitor && arrangeOnOwnMonitor->checked; }
-    void TrayMessage(std::uint32_t mouseMessage);
-    void TaskbarCreated();
     // Start-up: takes the hotkey, or says once why it cannot.
     void RegisterHotKey();
-    // Shows the form in front with its window list focused; folds it
-    // when it was in front already.
-    void HotKeyPressed();
+    // What a press of the hotkey does now.
+    HotKeyAction HotKeyPress() const;
+    // The form shown, unfolded, on its first tab and in front.
+    void ShowInFront();
     void VersionClick();
     void Help1Click();
     void ExitClick();
@@ -59,6 +69,10 @@ public:
 private:
     Platform& p;
     ui::Host& host;
+    ui::Form& form;
+    Frame& frame;
+    Tray& tray;
+    MainOperations& ops;
 };
 
 }  // namespace wd

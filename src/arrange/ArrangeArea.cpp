@@ -1,13 +1,19 @@
 // Which screen the arrangement takes: the choice of the strip's menu.
-#include "app/TaskMain.h"
+#include "app/Frame.h"
+#include "app/MainOperations.h"
+#include "app/MessagePump.h"
+#include "app/TitleStrip.h"
+#include "arrange/Arrangement.h"
 #include "arrange/OwnMonitor.h"
+#include "winlist/TaskBarTab.h"
+#include "winlist/WindowTable.h"
 
 namespace wd {
 
 arrange::ArrangeScreen Arrangement::ArrangeScreen() {
-    return arrange::ChooseScreen(p.win, m.strip.OwnMonitorChosen(), m.form.handle);
+    return arrange::ChooseScreen(p.win, strip.OwnMonitorChosen(), form.handle);
 }
 
-Rect Arrangement::PlacementArea() { return arrange::PlacementArea(p.win, m.strip.OwnMonitorChosen(), m.form.handle); }
+Rect Arrangement::PlacementArea() { return arrange::PlacementArea(p.win, strip.OwnMonitorChosen(), form.handle); }
 
 }  // namespace wd

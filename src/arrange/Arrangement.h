@@ -9,6 +9,7 @@
 #include "platform/Platform.h"
 #include "platform/Types.h"
 #include "platform/WindowWaits.h"
+#include "settings/GeneralSettings.h"
 #include "ui/Model.h"
 #include "winlist/WindowCommands.h"
 
@@ -16,11 +17,19 @@
 
 namespace wd {
 
+class Frame;
+class TaskBarTab;
+class TitleStrip;
+class MessagePump;
+class MainOperations;
+class WindowTable;
+
 class RowResolver;
 
 class Arrangement : public Area {
 public:
-    explicit Arrangement(TaskMain& main);
+    Arrangement(Platform& p, ui::Host& host, ui::Form& form, WindowTable& table, MessagePump& pump, MainOperations& ops,
+                Frame& frame, TaskBarTab& taskBar, const TitleStrip& strip);
 
     // The cascade's direction, on the cascade button's right button.
     ui::PopupMenu* popupMenuCascade = nullptr;
@@ -32,6 +41,10 @@ public:
     // Builds the cascade menu and binds the tab's buttons and the title
     // menu's items to their commands.
     void build();
+
+    // The cascade's direction, as two independent marks.
+    void Apply(const GeneralSettings& s);
+    void Collect(GeneralSettings& s) const;
 
     // Every surface's window commands run here.
     void Run(winlist::WindowCommand command);
@@ -76,6 +89,13 @@ public:
 private:
     Platform& p;
     ui::Host& host;
+    ui::Form& form;
+    WindowTable& table;
+    MessagePump& pump;
+    MainOperations& ops;
+    Frame& frame;
+    TaskBarTab& taskBar;
+    const TitleStrip& strip;
     // The waits of a command made of others (the small button's switch),
     // which its parts share; set while it runs.
     WindowWaits* sharedWaits_ = nullptr;

@@ -1,6 +1,10 @@
 // Tiling, cascade and undo of the checked windows; without a selection the
 // shell's own commands, when its level allows them.
-#include "app/TaskMain.h"
+#include "app/Frame.h"
+#include "app/MainOperations.h"
+#include "app/MessagePump.h"
+#include "app/TitleStrip.h"
+#include "arrange/Arrangement.h"
 #include "arrange/Cascade.h"
 #include "arrange/Placement.h"
 #include "arrange/ShellGate.h"
@@ -8,14 +12,25 @@
 #include "platform/ClassName.h"
 #include "ui/Build.h"
 #include "winlist/CommandSurfaces.h"
+#include "winlist/TaskBarTab.h"
+#include "winlist/WindowTable.h"
 
 namespace wd {
 
-Arrangement::Arrangement(TaskMain& main) : Area(main), p(main.p), host(main.host) {}
+Arrangement::Arrangement(Platform& p_, ui::Host& host_, ui::Form& form_, WindowTable& table_, MessagePump& pump_,
+                         MainOperations& ops_, Frame& frame_, TaskBarTab& taskBar_, const TitleStrip& strip_)
+    : p(p_),
+      host(host_),
+      form(form_),
+      table(table_),
+      pump(pump_),
+      ops(ops_),
+      frame(frame_),
+      taskBar(taskBar_),
+      strip(strip_) {}
 
 void Arrangement::build() {
-    ui::Form& form = m.form;
-    TaskBarTab& tab = m.taskBar;
+    TaskBarTab& tab = taskBar;
 
     // The cascade's direction: two independent marks.
     popupMenuCascade = &form.add<ui::PopupMenu>("PopupMenuCascade", &form);
@@ -30,8 +45,18 @@ void Arrangement::build() {
     const auto run = [this](winlist::WindowCommand command) { Run(command); };
     winlist::BindCommands(form, winlist::CommandSurface::TaskBarButtons, run);
     winlist::BindCommands(form, winlist::CommandSurface::TitleMenu, run);
-    m.frame.buttonSmall->hint = "左ｸﾘｯｸで最小化、中ｸﾘｯｸでｳｨﾝﾄﾞｳを切り替えます";
-    m.frame.buttonSmall->onMouseDown = [this](const ui::MouseEvent& e) { ButtonSmallMouseDown(e); };
+    frame.buttonSmall->hint = "左ｸﾘｯｸで最小化、中ｸﾘｯｸでｳｨﾝﾄﾞｳを切り替えます";
+    frame.buttonSmall->onMouseDown = [this](const ui::MouseEvent& e) { ButtonSmallMouseDown(e); };
+}
+
+void Arrangement::Apply(const GeneralSettings& s) {
+    popupMenuLeftCascade->checked = s.leftCascade;
+    popupMenuRightCascade->checked = s.rightCascade;
+}
+
+void Arrangement::Collect(GeneralSettings& s) const {
+    s.leftCascade = popupMenuLeftCascade->checked;
+    s.rightCascade = popupMenuRightCascade->checked;
 }
 
 void Arrangement::Run(winlist::WindowCommand command) {
@@ -56,7 +81,7 @@ void Arrangement::Run(winlist::WindowCommand command) {
         ButtonCascadeClick();
         break;
     case C::Close:
-        m.taskBar.ButtonCloseClick();
+        taskBar.ButtonCloseClick();
         break;
     case C::Undo:
         ButtonUndoClick();
@@ -77,7 +102,7 @@ bool Arrangement::RunShellAutomation(const std::string& method) {
 }
 
 std::optional<Hwnd> Arrangement::RestoreBeforePlacing(Hwnd w, WindowWaits& waits, RowResolver* rows) {
-    WindowTable& t = m.table;
+    WindowTable& t = table;
     Hwnd target = w;
     const Hwnd owner = p.win.owner(w);
     bool answered = true;
@@ -121,17 +146,17 @@ void Arrangement::placeWindow(Hwnd window, const Rect& place, WindowWaits& waits
 }
 
 void Arrangement::showNotice(const std::string& text) {
-    ui::Control& notice = *m.taskBar.bitBtnMessage;
+    ui::Control& notice = *taskBar.bitBtnMessage;
     notice.caption = text;
     notice.visible = true;
     host.refresh();
-    m.frame.WaitPumping(1000);
+    pump.WaitPumping(1000);
     notice.visible = false;
     host.refresh();
 }
 
 void Arrangement::ButtonHorizontalClick() {
-    WindowTable& t = m.table;
+    WindowTable& t = table;
     const int n = t.CheckedRowCount();
     const arrange::ArrangeScreen screen = ArrangeScreen();
     if (!t.SelectionActive) {
@@ -178,7 +203,7 @@ void Arrangement::ButtonVerticalClick() {
 }
 
 void Arrangement::ButtonCascadeClick() {
-    WindowTable& t = m.table;
+    WindowTable& t = table;
     if (!t.SelectionActive) {
         if (RunShellAutomation("CascadeWindows")) t.UndoAvailable = true;
         return;
@@ -205,11 +230,11 @@ void Arrangement::ButtonCascadeClick() {
 void Arrangement::PopupMenuLeftCascadeClick() {
     popupMenuLeftCascade->checked = !popupMenuLeftCascade->checked;
     popupMenuRightCascade->checked = !popupMenuRightCascade->checked;
-    m.settings.SaveSettings();
+    ops.SaveSettings();
 }
 
 void Arrangement::ButtonUndoClick() {
-    WindowTable& t = m.table;
+    WindowTable& t = table;
     if (!t.SelectionActive) {
         if (RunShellAutomation("UndoMinimizeALL")) t.UndoAvailable = !t.UndoAvailable;
         return;

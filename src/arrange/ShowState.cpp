@@ -2,9 +2,15 @@
 // through the shell's own chords when nothing is checked.
 #include <optional>
 
-#include "app/TaskMain.h"
+#include "app/Frame.h"
+#include "app/MainOperations.h"
+#include "app/MessagePump.h"
+#include "app/TitleStrip.h"
+#include "arrange/Arrangement.h"
 #include "arrange/ShowRules.h"
 #include "platform/ClassName.h"
+#include "winlist/TaskBarTab.h"
+#include "winlist/WindowTable.h"
 
 namespace wd {
 
@@ -15,7 +21,7 @@ constexpr std::uint8_t kM = 0x4D;
 }  // namespace
 
 void Arrangement::ButtonMinimizeClick() {
-    WindowTable& t = m.table;
+    WindowTable& t = table;
     if (t.SelectionActive) {
         t.PendingSysCommand = sc::Minimize;
         ApplyShowCommand();
@@ -24,7 +30,7 @@ void Arrangement::ButtonMinimizeClick() {
     const bool minimizes = t.MinimizeAllToggle;
     t.MinimizeAllToggle = !t.MinimizeAllToggle;
     minimizeAllChord(!minimizes);
-    m.taskBar.ShowMinimizeAllTexts();
+    taskBar.ShowMinimizeAllTexts();
     t.AllMinimized = minimizes;
 }
 
@@ -39,17 +45,17 @@ void Arrangement::minimizeAllChord(bool undo) {
 }
 
 void Arrangement::ButtonMaximizeClick() {
-    m.table.PendingSysCommand = sc::Maximize;
+    table.PendingSysCommand = sc::Maximize;
     ApplyShowCommand();
 }
 
 void Arrangement::ButtonRestoreClick() {
-    m.table.PendingSysCommand = sc::Restore;
+    table.PendingSysCommand = sc::Restore;
     ApplyShowCommand();
 }
 
 void Arrangement::ApplyShowCommand() {
-    WindowTable& t = m.table;
+    WindowTable& t = table;
     const std::uint32_t command = t.PendingSysCommand;
     RowResolver rows(t, t.CheckedRows());
     std::optional<WindowWaits> own;
@@ -91,7 +97,7 @@ void Arrangement::ApplyShowCommand() {
             rows.Changed(target);
         }
     }
-    m.taskBar.SetListMenuAutoPopup(false);
+    taskBar.SetListMenuAutoPopup(false);
 }
 
 void Arrangement::ButtonSmallMouseDown(const ui::MouseEvent& e) {
@@ -106,12 +112,12 @@ void Arrangement::ButtonSmallMouseDown(const ui::MouseEvent& e) {
         } shared{sharedWaits_, sharedWaits_};
         if (!sharedWaits_) sharedWaits_ = &waits;
         auto showOrHide = [this] {
-            if (m.table.CheckedMinimized) ButtonRestoreClick();
+            if (table.CheckedMinimized) ButtonRestoreClick();
             else ButtonMinimizeClick();
         };
-        m.taskBar.BitBtnReverseClick();
+        taskBar.BitBtnReverseClick();
         showOrHide();
-        m.taskBar.BitBtnReverseClick();
+        taskBar.BitBtnReverseClick();
         showOrHide();
     } else if (e.leftHeld) {
         ButtonMinimizeClick();

@@ -1,18 +1,21 @@
 // The folder and browser filters and the browser choice.
 #include "groups/CategoryFilters.h"
 
-#include "app/TaskMain.h"
+#include "app/MainOperations.h"
 #include "groups/ClassSets.h"
 #include "groups/RowFlips.h"
 #include "ui/Build.h"
+#include "winlist/TaskBarTab.h"
+#include "winlist/WindowTable.h"
 
 namespace wd {
 
-CategoryFilters::CategoryFilters(TaskMain& main) : Area(main), p(main.p) {}
+CategoryFilters::CategoryFilters(Platform& p_, ui::Form& form_, WindowTable& table_, MainOperations& ops_,
+                                 TaskBarTab& taskBar_)
+    : p(p_), form(form_), table(table_), ops(ops_), taskBar(taskBar_) {}
 
-void CategoryFilters::build() {
-    ui::Form& form = m.form;
-    TaskBarTab& tab = m.taskBar;
+void CategoryFilters::build(ui::PopupMenu& select) {
+    TaskBarTab& tab = taskBar;
     popupMenuBitBtnBrowser = &form.add<ui::PopupMenu>("PopupMenuBitBtnBrowser", &form);
     static const char* const kCaptions[groups::kBrowserItems] = {"InternetExplorer(&I)", "Netscape(&N)", "Opera(&O)",
                                                                  "All(&A)"};
@@ -32,7 +35,6 @@ void CategoryFilters::build() {
     tab.bitBtnBrowser->popupMenu = popupMenuBitBtnBrowser;
     tab.bitBtnBrowser->onClick = [this] { BitBtnBrowserClick(); };
 
-    ui::PopupMenu& select = *m.windowGroups.popupMenuSelect;
     popupMenuFolder = &ui::addMenuItem(form, select, "PopupMenuFolder", "ﾌｫﾙﾀﾞ(&F)");
     popupMenuBrowser = &ui::addMenuItem(form, select, "PopupMenuBrowser", "ﾌﾞﾗｳｻﾞ(&B)");
     popupMenuFolder->onClick = [this] { BitBtnFolderClick(); };
@@ -46,13 +48,13 @@ std::optional<std::size_t> CategoryFilters::BrowserChoice() const {
 }
 
 void CategoryFilters::BitBtnFolderClick() {
-    groups::FlipRowsOfClasses(m.table, p.win, groups::FolderClasses());
-    m.taskBar.ListView1Click();
+    groups::FlipRowsOfClasses(table, p.win, groups::FolderClasses());
+    ops.ModeChanged();
 }
 
 void CategoryFilters::BitBtnBrowserClick() {
-    groups::FlipRowsOfClasses(m.table, p.win, groups::BrowserClasses(BrowserChoice()));
-    m.taskBar.ListView1Click();
+    groups::FlipRowsOfClasses(table, p.win, groups::BrowserClasses(BrowserChoice()));
+    ops.ModeChanged();
 }
 
 void CategoryFilters::BrowserClick(std::size_t n) {
@@ -64,7 +66,7 @@ void CategoryFilters::BrowserClick(std::size_t n) {
 void CategoryFilters::ShowBrowserChoice() {
     const std::optional<std::size_t> n = BrowserChoice();
     if (!n || groups::BrowserPicture(*n).empty()) return;
-    ui::Control& button = *m.taskBar.bitBtnBrowser;
+    ui::Control& button = *taskBar.bitBtnBrowser;
     button.image = popupMenuBrowser->bitmapResource = groups::BrowserPicture(*n);
     button.imageIndex = -1;
     button.hint = groups::BrowserHint(*n);
@@ -75,13 +77,22 @@ void CategoryFilters::ShowBrowserPictures() {
         popupMenuBitBtnBrowser->items[n]->bitmapResource = ui::Numbered("BITMAP", n);
 }
 
-void CategoryFilters::ShowFolderPicture() {
-    ui::Control& button = *m.taskBar.bitBtnFolder;
-    const auto& folders = m.folders.listView3->items;
-    if (!folders.empty() && folders.front().imageIndex >= 0) {
+void CategoryFilters::Apply(const GeneralSettings& s) {
+    auto& items = popupMenuBitBtnBrowser->items;
+    for (std::size_t i = 0; i < items.size() && i < s.browsers.size(); ++i) items[i]->setChecked(s.browsers[i]);
+}
+
+void CategoryFilters::Collect(GeneralSettings& s) const {
+    const auto& items = popupMenuBitBtnBrowser->items;
+    for (std::size_t i = 0; i < items.size() && i < s.browsers.size(); ++i) s.browsers[i] = items[i]->checked;
+}
+
+void CategoryFilters::ShowFolderPicture(int firstFolderImage) {
+    ui::Control& button = *taskBar.bitBtnFolder;
+    if (firstFolderImage >= 0) {
         button.image.clear();
         popupMenuFolder->bitmapResource.clear();
-        button.imageIndex = popupMenuFolder->imageIndex = folders.front().imageIndex;
+        button.imageIndex = popupMenuFolder->imageIndex = firstFolderImage;
     } else {
         button.image = popupMenuFolder->bitmapResource = kFolderPicture;
         button.imageIndex = popupMenuFolder->imageIndex = -1;

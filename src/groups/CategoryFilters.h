@@ -7,15 +7,20 @@
 #include <optional>
 
 #include "platform/Platform.h"
+#include "settings/GeneralSettings.h"
 #include "ui/Model.h"
 
 #include "app/Area.h"
 
 namespace wd {
 
+class TaskBarTab;
+class MainOperations;
+class WindowTable;
+
 class CategoryFilters : public Area {
 public:
-    explicit CategoryFilters(TaskMain& main);
+    CategoryFilters(Platform& p, ui::Form& form, WindowTable& table, MainOperations& ops, TaskBarTab& taskBar);
 
     ui::PopupMenu* popupMenuBitBtnBrowser = nullptr;  // Browser0 to Browser3
     ui::MenuItem* popupMenuFolder = nullptr;          // in "▼"'s menu
@@ -24,7 +29,13 @@ public:
     // The picture of the folder button until a special folder gives its own.
     static constexpr const char* kFolderPicture = "FOLDER";
 
-    void build();
+    // Its items join "▼"'s menu, `select`.
+    void build(ui::PopupMenu& select);
+
+    // The browser choice, a radio group: a later true one clears an
+    // earlier one.
+    void Apply(const GeneralSettings& s);
+    void Collect(GeneralSettings& s) const;
 
     void BitBtnFolderClick();
     void BitBtnBrowserClick();
@@ -34,14 +45,19 @@ public:
     void ShowBrowserChoice();
     // Start-up: each browser item shows its own picture.
     void ShowBrowserPictures();
-    // Start-up: the folder button and its item show the first special
-    // folder's icon, or the program's own folder picture.
-    void ShowFolderPicture();
+    // The folder button and its item show the first special folder's
+    // icon (-1 before the folders are listed, or without one), or the
+    // program's own folder picture.
+    void ShowFolderPicture(int firstFolderImage);
     // The checked item of the browser choice, if any.
     std::optional<std::size_t> BrowserChoice() const;
 
 private:
     Platform& p;
+    ui::Form& form;
+    WindowTable& table;
+    MainOperations& ops;
+    TaskBarTab& taskBar;
 };
 
 }  // namespace wd

@@ -1,25 +1,47 @@
 // The five favourite placements: their captions from the settings file,
 // registering the row's window into a slot, putting a window at a slot,
 // and the middle click that puts it there again.
-#include "app/TaskMain.h"
+#include "app/MainOperations.h"
+#include "arrange/Arrangement.h"
 #include "arrange/Placement.h"
 #include "groups/PerWindowMenu.h"
 #include "settings/IniFile.h"
 #include "ui/Build.h"
+#include "winlist/TaskBarTab.h"
+#include "winlist/WindowTable.h"
 
 namespace wd {
 
 ui::MenuItem* PerWindowMenu::FavouriteChoice(std::size_t slot) const {
-    return m.form.findAs<ui::MenuItem>(ui::Numbered("ListViewF", slot));
+    return form.findAs<ui::MenuItem>(ui::Numbered("ListViewF", slot));
 }
 
 ui::MenuItem* PerWindowMenu::FavouriteRegistration(std::size_t slot) const {
-    return m.form.findAs<ui::MenuItem>(groups::FavouriteSection(slot));
+    return form.findAs<ui::MenuItem>(groups::FavouriteSection(slot));
+}
+
+PerWindowMenu::CurrentFavourite PerWindowMenu::CurrentFavouritePlace() const {
+    CurrentFavourite current{std::nullopt, arrangement.PlacementArea()};
+    for (std::size_t n = 0; n < kFavouriteSlots; ++n) {
+        const ui::MenuItem* choice = FavouriteChoice(n);
+        if (!choice || !choice->checked) continue;
+        const settings::IniFile ini(p.files);
+        current.place = groups::ReadFavourite(ini, n, current.area);
+        break;
+    }
+    return current;
+}
+
+void PerWindowMenu::Collect(GeneralSettings& s) const {
+    for (std::size_t n = 0; n < kFavouriteSlots && n < s.favourites.size(); ++n) {
+        const ui::MenuItem* item = FavouriteChoice(n);
+        s.favourites[n] = item && item->checked;
+    }
 }
 
 void PerWindowMenu::SetFavouriteCaptions() {
     const settings::IniFile ini(p.files);
-    const Rect area = m.arrangement.PlacementArea();
+    const Rect area = arrangement.PlacementArea();
     for (std::size_t n = 0; n < kFavouriteSlots; ++n) {
         const std::string caption = groups::FavouriteCaption(n, groups::ReadFavourite(ini, n, area));
         ui::MenuItem* registration = FavouriteRegistration(n);
@@ -32,7 +54,7 @@ void PerWindowMenu::SetFavouriteCaptions() {
 }
 
 void PerWindowMenu::RegisterFavourite(std::size_t slot) {
-    WindowTable& t = m.table;
+    WindowTable& t = table;
     if (std::optional<int> row = menuTargetRow()) {
         // The listed window itself: its owned windows come and go.
         const Hwnd w = (*t.WindowHandles)[static_cast<std::size_t>(*row)];
@@ -51,12 +73,12 @@ void PerWindowMenu::RegisterFavourite(std::size_t slot) {
 }
 
 void PerWindowMenu::ApplyFavourite(std::size_t slot) {
-    WindowTable& t = m.table;
+    WindowTable& t = table;
     const std::optional<int> row = menuTargetRow();
     groups::FavouritePlace place;
     {
         const settings::IniFile ini(p.files);
-        place = groups::ReadFavourite(ini, slot, m.arrangement.PlacementArea());
+        place = groups::ReadFavourite(ini, slot, arrangement.PlacementArea());
     }
     if (FavouriteArmed && row) {
         t.SelectRowWindow(*row);
@@ -64,7 +86,7 @@ void PerWindowMenu::ApplyFavourite(std::size_t slot) {
         WindowWaits waits(p.win, p.sys);
         const Hwnd w = t.CurrentWindow;
         std::optional<Hwnd> placed;
-        if (p.win.isWindow(w) && !p.win.isHung(w)) placed = m.arrangement.RestoreBeforePlacing(w, waits);
+        if (p.win.isWindow(w) && !p.win.isHung(w)) placed = arrangement.RestoreBeforePlacing(w, waits);
         if (placed) {
             const Hwnd target = *placed;
             // Moved while maximized, a window would keep that state and
@@ -84,7 +106,7 @@ void PerWindowMenu::ListViewFClick(std::size_t slot) {
     FavouriteArmed = true;
     ApplyFavourite(slot);
     if (ui::MenuItem* choice = FavouriteChoice(slot)) choice->setChecked(true);
-    m.settings.SaveSettings();
+    ops.SaveSettings();
 }
 
 void PerWindowMenu::FavouriteMiddleClick() {
@@ -92,7 +114,7 @@ void PerWindowMenu::FavouriteMiddleClick() {
     // Only the window the menu last opened on: when its row under the
     // menu's point holds another window now, nothing moves.
     const std::optional<int> row = pointedRow();
-    if (!row || (*m.table.WindowHandles)[static_cast<std::size_t>(*row)] != menuRowWindow_) return;
+    if (!row || (*table.WindowHandles)[static_cast<std::size_t>(*row)] != menuRowWindow_) return;
     for (std::size_t n = 0; n < kFavouriteSlots; ++n)
         if (ui::MenuItem* choice = FavouriteChoice(n); choice && choice->checked) ApplyFavourite(n);
 }

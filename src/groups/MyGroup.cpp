@@ -1,14 +1,17 @@
 // The personal group: the windows of the rows checked at its registration,
 // listed by title in the "MG" menu and in "▼"'s menu, and checked,
 // unchecked or flipped together or one at a time.
-#include "app/TaskMain.h"
+#include "app/MainOperations.h"
+#include "groups/PerWindowMenu.h"
 #include "groups/WindowGroups.h"
 #include "ui/Build.h"
+#include "winlist/TaskBarTab.h"
+#include "winlist/WindowTable.h"
 
 namespace wd {
 
 void WindowGroups::ListViewMyGroupClick() {
-    const WindowTable& t = m.table;
+    const WindowTable& t = table;
     menuItemMyGroup0->enabled = t.SelectionActive;
     if (!t.WindowHandles) return;
     ClearPersonalGroup();
@@ -25,7 +28,6 @@ void WindowGroups::ListViewMyGroupClick() {
 // One pair of member items. Each knows its member, so that a click that
 // arrives after the group changed cannot act on another window.
 void WindowGroups::addMember(std::size_t i, Hwnd member, const std::string& title, int imageIndex) {
-    ui::Form& form = m.form;
     auto add = [&](ui::MenuItem& under, const char* prefix) {
         ui::MenuItem& item = ui::addMenuItem(form, under, ui::Numbered(prefix, i), title);
         item.autoCheck = true;
@@ -43,7 +45,7 @@ void WindowGroups::ClearPersonalGroup() {
     for (ui::MenuItem* under : {menuItemMyGroup0, popupMenuMyGroup0}) {
         const std::vector<ui::MenuItem*> members = std::move(under->items);
         under->items.clear();
-        for (ui::MenuItem* item : members) m.form.remove(*item);
+        for (ui::MenuItem* item : members) form.remove(*item);
     }
     if (MyGroupHandles) MyGroupHandles->clear();
 }
@@ -61,11 +63,11 @@ void WindowGroups::memberClicked(bool checked, std::size_t i, Hwnd member, ui::M
     if (!MyGroupHandles || i >= MyGroupHandles->size() || (*MyGroupHandles)[i] != member) return;
     other.checked = checked;
     setRowsOf(member, checked);
-    m.taskBar.ListView1Click();
+    ops.ModeChanged();
 }
 
 void WindowGroups::setRowsOf(Hwnd window, std::optional<bool> checked) {
-    const WindowTable& t = m.table;
+    const WindowTable& t = table;
     if (!t.WindowHandles) return;
     auto& rows = t.rows().items;
     for (std::size_t r = 0; r < rows.size() && r < t.WindowHandles->size(); ++r)
@@ -78,7 +80,7 @@ void WindowGroups::BitBtnMyGroup1Click() {
         for (std::size_t i = 0; i < MyGroupHandles->size() && i < items.size(); ++i)
             if (items[i]->checked) setRowsOf((*MyGroupHandles)[i], std::nullopt);
     }
-    m.taskBar.ListView1Click();
+    ops.ModeChanged();
 }
 
 void WindowGroups::setMemberChecks(bool checked) {
@@ -89,7 +91,7 @@ void WindowGroups::setMemberChecks(bool checked) {
                 if (i < under->items.size()) under->items[i]->checked = checked;
         }
     }
-    m.taskBar.ListView1Click();
+    ops.ModeChanged();
 }
 
 void WindowGroups::MenuItemMyGroup1Click() { setMemberChecks(true); }

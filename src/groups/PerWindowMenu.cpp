@@ -2,20 +2,24 @@
 // the items, and the six one-window commands.
 #include "groups/PerWindowMenu.h"
 
-#include "app/TaskMain.h"
+#include "app/MainOperations.h"
+#include "arrange/Arrangement.h"
 #include "arrange/ShowRules.h"
 #include "groups/WindowItems.h"
 #include "platform/ClassName.h"
 #include "ui/Build.h"
 #include "winlist/CheckedRows.h"
 #include "winlist/CommandSurfaces.h"
+#include "winlist/TaskBarTab.h"
+#include "winlist/WindowTable.h"
 
 namespace wd {
 
-PerWindowMenu::PerWindowMenu(TaskMain& main) : Area(main), p(main.p), host(main.host) {}
+PerWindowMenu::PerWindowMenu(Platform& p_, ui::Host& host_, ui::Form& form_, WindowTable& table_, MainOperations& ops_,
+                             TaskBarTab& taskBar_, Arrangement& arrangement_)
+    : p(p_), host(host_), form(form_), table(table_), ops(ops_), taskBar(taskBar_), arrangement(arrangement_) {}
 
 void PerWindowMenu::build() {
-    ui::Form& form = m.form;
     popupMenuListView = &form.add<ui::PopupMenu>("PopupMenuListView", &form);
     popupMenuListView->autoPopup = false;
     auto item = [&](ui::Control& menu, const char* name, const char* caption) {
@@ -65,22 +69,22 @@ void PerWindowMenu::build() {
     listViewMaximize->onClick = [this] { ListViewMaximizeClick(); };
     listViewClose->onClick = [this] { ListViewCloseClick(); };
     winlist::BindCommands(form, winlist::CommandSurface::SelectionMenu,
-                          [&a = m.arrangement](winlist::WindowCommand command) { a.Run(command); });
-    m.taskBar.listView1->popupMenu = popupMenuListView;
+                          [&a = arrangement](winlist::WindowCommand command) { a.Run(command); });
+    taskBar.listView1->popupMenu = popupMenuListView;
 }
 
 std::optional<int> PerWindowMenu::pointedRow() const {
-    const WindowTable& t = m.table;
-    const Point at = host.screenToClient(*m.taskBar.listView1, t.MenuCursorPos);
+    const WindowTable& t = table;
+    const Point at = host.screenToClient(*taskBar.listView1, t.MenuCursorPos);
     std::optional<int> row = t.RowAtPoint(at.x, at.y);
     if (row && !winlist::RowInTable(t, *row)) return std::nullopt;
     return row;
 }
 
 std::optional<int> PerWindowMenu::menuTargetRow() const {
-    const WindowTable& t = m.table;
+    const WindowTable& t = table;
     if (!t.MenuForSelectedRow) return pointedRow();
-    const auto& items = m.taskBar.listView1->items;
+    const auto& items = taskBar.listView1->items;
     for (std::size_t i = 0; i < items.size(); ++i)
         if (items[i].selected) {
             const int row = static_cast<int>(i);
@@ -91,7 +95,7 @@ std::optional<int> PerWindowMenu::menuTargetRow() const {
 }
 
 void PerWindowMenu::PopupMenuListViewPopup() {
-    WindowTable& t = m.table;
+    WindowTable& t = table;
     t.MenuCursorPos = p.win.cursorPos();
     if (!t.MenuOpenedByKey && t.RowCount() > 0 && t.WindowHandles) {
         if (std::optional<int> row = pointedRow()) {
@@ -106,14 +110,14 @@ void PerWindowMenu::PopupMenuListViewPopup() {
     winlist::CommandFacts facts = winlist::TableFacts(t);
     if (t.SelectionActive && t.RowCount() > 0) facts.minimizeRows = winlist::CheckedMinimizeRows(t, p.win);
     if (t.SelectionActive && facts.tableComplete) facts.selectionRows = winlist::CheckedSelectionRows(t, p.win);
-    winlist::ShowCommandStates(m.form, winlist::CommandSurface::SelectionMenu, winlist::CommandOccasion::Opening,
+    winlist::ShowCommandStates(form, winlist::CommandSurface::SelectionMenu, winlist::CommandOccasion::Opening,
                                facts);
     t.MenuOpenedByKey = false;
     popupMenuListView->autoPopup = false;
 }
 
 void PerWindowMenu::SetWindowItemStates(Hwnd w) {
-    WindowTable& t = m.table;
+    WindowTable& t = table;
     const Hwnd owner = p.win.owner(w);
     groups::WindowFacts facts;
     facts.style = p.win.style(w);
@@ -150,7 +154,7 @@ void PerWindowMenu::ApplyRowCommand() {
 }
 
 void PerWindowMenu::ApplyRowCommand(WindowWaits& waits) {
-    WindowTable& t = m.table;
+    WindowTable& t = table;
     const std::uint32_t command = t.PendingSysCommand;
     if (std::optional<int> row = menuTargetRow()) {
         t.SelectRowWindow(*row);
@@ -175,12 +179,12 @@ void PerWindowMenu::ApplyRowCommand(WindowWaits& waits) {
 }
 
 void PerWindowMenu::endCommand() {
-    m.table.MenuForSelectedRow = false;
+    table.MenuForSelectedRow = false;
     popupMenuListView->autoPopup = false;
 }
 
 void PerWindowMenu::oneWindowCommand(std::uint32_t command) {
-    m.table.PendingSysCommand = command;
+    table.PendingSysCommand = command;
     ApplyRowCommand();
     endCommand();
 }
@@ -190,7 +194,7 @@ void PerWindowMenu::ListViewMinimizeClick() { oneWindowCommand(sc::Minimize); }
 void PerWindowMenu::ListViewMaximizeClick() { oneWindowCommand(sc::Maximize); }
 
 void PerWindowMenu::moveOrSize(std::uint32_t command) {
-    WindowTable& t = m.table;
+    WindowTable& t = table;
     if (std::optional<int> row = menuTargetRow()) {
         t.SelectRowWindow(*row);
         if (!p.win.isIconic(t.CurrentWindow) && !p.win.isHung(t.CurrentWindow)) {
@@ -207,7 +211,7 @@ void PerWindowMenu::ListViewGoToClick() { moveOrSize(sc::Move); }
 void PerWindowMenu::ListViewSizeClick() { moveOrSize(sc::Size); }
 
 void PerWindowMenu::ListViewCloseClick() {
-    WindowTable& t = m.table;
+    WindowTable& t = table;
     // Without a row under the pointer nothing is sent and no row goes.
     const bool hadRow = menuTargetRow().has_value();
     t.PendingSysCommand = sc::Close;
@@ -219,7 +223,7 @@ void PerWindowMenu::ListViewCloseClick() {
         marked[static_cast<std::size_t>(*row)] = true;
         t.RemoveTableRows(marked);
         t.MenuForSelectedRow = false;
-        m.taskBar.FillWindowList();
+        ops.Refill();
     }
     endCommand();
 }

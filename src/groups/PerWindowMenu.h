@@ -10,15 +10,22 @@
 #include "groups/FavouriteSlots.h"
 #include "platform/Platform.h"
 #include "platform/WindowWaits.h"
+#include "settings/GeneralSettings.h"
 #include "ui/Model.h"
 
 #include "app/Area.h"
 
 namespace wd {
 
+class TaskBarTab;
+class Arrangement;
+class MainOperations;
+class WindowTable;
+
 class PerWindowMenu : public Area {
 public:
-    explicit PerWindowMenu(TaskMain& main);
+    PerWindowMenu(Platform& p, ui::Host& host, ui::Form& form, WindowTable& table, MainOperations& ops,
+                  TaskBarTab& taskBar, Arrangement& arrangement);
 
     static constexpr std::size_t kFavouriteSlots = groups::kFavouriteSlots;
 
@@ -76,11 +83,25 @@ public:
     // The slot's choice item; a slot's settings section is named after its
     // registration item.
     ui::MenuItem* FavouriteChoice(std::size_t slot) const;
+    // The current favourite's stored place (none without a current one),
+    // in the area the arrangement places in.
+    struct CurrentFavourite {
+        std::optional<groups::FavouritePlace> place;
+        Rect area;
+    };
+    CurrentFavourite CurrentFavouritePlace() const;
+    // Which favourite is current.
+    void Collect(GeneralSettings& s) const;
     ui::MenuItem* FavouriteRegistration(std::size_t slot) const;
 
 private:
     Platform& p;
     ui::Host& host;
+    ui::Form& form;
+    WindowTable& table;
+    MainOperations& ops;
+    TaskBarTab& taskBar;
+    Arrangement& arrangement;
     // The listed window of MenuRow when it was found, so that a later
     // middle click can tell whether that row still holds it.
     Hwnd menuRowWindow_ = 0;

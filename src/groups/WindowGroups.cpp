@@ -3,10 +3,13 @@
 // flips its windows. The selection menu of "▼" is built here too.
 #include "groups/WindowGroups.h"
 
-#include "app/TaskMain.h"
+#include "app/MainOperations.h"
+#include "groups/PerWindowMenu.h"
 #include "groups/RowFlips.h"
 #include "ui/Build.h"
 #include "winlist/CheckedRows.h"
+#include "winlist/TaskBarTab.h"
+#include "winlist/WindowTable.h"
 
 namespace wd {
 
@@ -16,11 +19,12 @@ const char* const kGroupCaptions[WindowGroups::kGroups] = {"ｸﾞﾙｰﾌﾟ1(
                                                            "ｸﾞﾙｰﾌﾟ7(&G)", "ｸﾞﾙｰﾌﾟ8(&H)"};
 }  // namespace
 
-WindowGroups::WindowGroups(TaskMain& main) : Area(main), p(main.p) {}
+WindowGroups::WindowGroups(Platform& p_, ui::Form& form_, WindowTable& table_, MainOperations& ops_,
+                           TaskBarTab& taskBar_, PerWindowMenu& perWindowMenu_)
+    : p(p_), form(form_), table(table_), ops(ops_), taskBar(taskBar_), perWindowMenu(perWindowMenu_) {}
 
-void WindowGroups::build() {
-    ui::Form& form = m.form;
-    TaskBarTab& tab = m.taskBar;
+void WindowGroups::build(ui::Control& selectButton) {
+    TaskBarTab& tab = taskBar;
     auto item = [&](ui::Control& menu, const char* name, const char* caption) {
         return &ui::addMenuItem(form, menu, name, caption);
     };
@@ -61,7 +65,7 @@ void WindowGroups::build() {
     tab.bitBtnGroup1->onClick = [this] { BitBtnGroup1Click(); };
     tab.bitBtnMyGroup1->popupMenu = popupMenuMyGroup1;
     tab.bitBtnMyGroup1->onClick = [this] { BitBtnMyGroup1Click(); };
-    m.frame.buttonSmall->popupMenu = popupMenuSelect;
+    selectButton.popupMenu = popupMenuSelect;
 
     // The first item of each group set; the others get theirs at start-up.
     if (auto* first = form.findAs<ui::MenuItem>("ListViewG0")) first->onClick = [this] { ListViewG0Click(0); };
@@ -69,7 +73,7 @@ void WindowGroups::build() {
     firstGroup->onClick = [this, firstGroup] { MenuItemGroup0Click(*firstGroup, 0); };
     o1->onClick = [this] { BitBtnGroup1Click(); };
 
-    m.perWindowMenu.listViewMyGroup->onClick = [this] { ListViewMyGroupClick(); };
+    perWindowMenu.listViewMyGroup->onClick = [this] { ListViewMyGroupClick(); };
     popupMenuMyGroup1->onPopup = [this] { PopupMenuMyGroup1Popup(); };
     menuItemMyGroup1->onClick = [this] { MenuItemMyGroup1Click(); };
     menuItemMyGroup2->onClick = [this] { MenuItemMyGroup2Click(); };
@@ -80,7 +84,6 @@ void WindowGroups::build() {
 }
 
 void WindowGroups::WireGroupHandlers() {
-    ui::Form& form = m.form;
     const std::size_t k = popupMenuGroup1->items.size();
     for (std::size_t n = 0; n < k; ++n)
         if (auto* item = form.findAs<ui::MenuItem>(ui::Numbered("PopupMenuGrou", n)))
@@ -104,7 +107,7 @@ ui::MenuItem* WindowGroups::SelectGroupItem(std::size_t k) const {
 // The group button as it is once a group was registered: no caption, the
 // group's window icon and its class as hint.
 void WindowGroups::freshGroupButton(int imageIndex, const std::string& hint) {
-    ui::Control& b = *m.taskBar.bitBtnGroup1;
+    ui::Control& b = *taskBar.bitBtnGroup1;
     b.bounds = rectXYWH(115, 259, 20, 20);
     b.caption.clear();
     b.image.clear();
@@ -116,22 +119,23 @@ void WindowGroups::freshGroupButton(int imageIndex, const std::string& hint) {
 }
 
 void WindowGroups::ListViewG0Click(std::size_t k) {
-    const WindowTable& t = m.table;
+    const WindowTable& t = table;
     ui::MenuItem* item = GroupItem(k);
     ui::MenuItem* select = SelectGroupItem(k);
-    ui::MenuItem* registration = m.form.findAs<ui::MenuItem>(ui::Numbered("ListViewG", k));
+    ui::MenuItem* registration = form.findAs<ui::MenuItem>(ui::Numbered("ListViewG", k));
     if (!item || !select) return;
     // Only a row the table still holds: rows may have gone since the menu
     // last opened by mouse, and a keyboard opening keeps that row.
-    const int row = m.perWindowMenu.MenuRow;
+    const int row = perWindowMenu.MenuRow;
     if (!t.WindowClasses || !winlist::RowInTable(t, row) ||
         static_cast<std::size_t>(row) >= t.WindowClasses->size())
         return;
-    item->hint = (*t.WindowClasses)[static_cast<std::size_t>(row)];
+    groupClasses_[k] = item->hint = (*t.WindowClasses)[static_cast<std::size_t>(row)];
     const int icon = t.rows().items[static_cast<std::size_t>(row)].imageIndex;
-    ui::Control& button = *m.taskBar.bitBtnGroup1;
-    if (!button.caption.empty()) {
+    ui::Control& button = *taskBar.bitBtnGroup1;
+    if (!anyGroup_) {
         // The very first group becomes the current one.
+        anyGroup_ = true;
         button.caption.clear();
         button.imageIndex = icon;
         item->setChecked(true);
@@ -141,7 +145,7 @@ void WindowGroups::ListViewG0Click(std::size_t k) {
     if (registration) registration->imageIndex = icon;
     item->enabled = select->enabled = true;
     if (item->checked) {
-        freshGroupButton(icon, item->hint);
+        freshGroupButton(icon, groupClasses_[k]);
         popupMenuGroup->imageIndex = icon;
     }
 }
@@ -153,23 +157,21 @@ void WindowGroups::MenuItemGroup0Click(ui::MenuItem& clicked, std::size_t k) {
     clicked.setChecked(true);
     select->setChecked(true);
     item->setChecked(true);
-    freshGroupButton(item->imageIndex, item->hint);
+    freshGroupButton(item->imageIndex, groupClasses_[k]);
     popupMenuGroup->imageIndex = clicked.imageIndex;
     BitBtnGroup1Click();
 }
 
 void WindowGroups::BitBtnGroup1Click() {
-    for (const ui::MenuItem* item : popupMenuGroup1->items)
-        if (item->checked) groups::FlipRowsOfClasses(m.table, p.win, {item->hint});
-    m.taskBar.ListView1Click();
+    for (std::size_t k = 0; k < popupMenuGroup1->items.size() && k < kGroups; ++k)
+        if (popupMenuGroup1->items[k]->checked) groups::FlipRowsOfClasses(table, p.win, {groupClasses_[k]});
+    ops.ModeChanged();
 }
 
 void WindowGroups::PopupMenuSelectPopup() {
     const bool members = HasMembers();
     for (ui::MenuItem* i : {popupMenuMyGroup0, w1, e1, c1, membersEnd_}) i->visible = members;
-    // A group exists once the group button lost its caption.
-    const bool groups = m.taskBar.bitBtnGroup1->caption.empty();
-    for (ui::MenuItem* i : {popupMenuGroup, o1, groupsEnd_}) i->visible = groups;
+    for (ui::MenuItem* i : {popupMenuGroup, o1, groupsEnd_}) i->visible = anyGroup_;
 }
 
 }  // namespace wd

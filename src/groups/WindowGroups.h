@@ -3,6 +3,7 @@
 // sets of rows at once, and the selection menu of the title strip's "▼"
 // button that offers them beside the filters. Neither is stored: both live
 // until the program ends.
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -15,14 +16,20 @@
 
 namespace wd {
 
+class TaskBarTab;
+class PerWindowMenu;
+class MainOperations;
+class WindowTable;
+
 class WindowGroups : public Area {
 public:
-    explicit WindowGroups(TaskMain& main);
+    WindowGroups(Platform& p, ui::Form& form, WindowTable& table, MainOperations& ops, TaskBarTab& taskBar,
+                 PerWindowMenu& perWindowMenu);
 
     static constexpr std::size_t kGroups = 8;
 
     // The group button's menu: MenuItemGroup0 to MenuItemGroup7, radio
-    // items; a group is the window class its item holds as hint.
+    // items, offered once their group has a window class.
     ui::PopupMenu* popupMenuGroup1 = nullptr;
     // The "MG" button's menu.
     ui::PopupMenu* popupMenuMyGroup1 = nullptr;
@@ -42,7 +49,8 @@ public:
     // none before the first.
     std::optional<std::vector<Hwnd>> MyGroupHandles;
 
-    void build();
+    // `selectButton` ("▼") opens the selection menu on its right button.
+    void build(ui::Control& selectButton);
     // Start-up: every item of the three group sets gets its handler, found
     // by its composed name.
     void WireGroupHandlers();
@@ -70,6 +78,15 @@ public:
 
 private:
     Platform& p;
+    ui::Form& form;
+    WindowTable& table;
+    MainOperations& ops;
+    TaskBarTab& taskBar;
+    PerWindowMenu& perWindowMenu;
+    // Each group's window class, empty until a row registers one (its
+    // item shows the class as hint); a group exists after the first.
+    std::array<std::string, kGroups> groupClasses_;
+    bool anyGroup_ = false;
     ui::MenuItem* groupsEnd_ = nullptr;    // the separators after each part of
     ui::MenuItem* membersEnd_ = nullptr;   // "▼"'s menu, shown with it
 

@@ -3,9 +3,15 @@
 // count and the copy buffer's menu.
 #include "launcher/LauncherPanel.h"
 
-#include "app/TaskMain.h"
+#include <algorithm>
+#include <string>
+
+#include "app/MainOperations.h"
+#include "app/MessagePump.h"
+#include "groups/PerWindowMenu.h"
 #include "launcher/PanelRules.h"
 #include "ui/Build.h"
+#include "winlist/WindowTable.h"
 
 namespace wd {
 
@@ -21,10 +27,19 @@ void writeOrDelete(settings::IniFile& ini, const std::string& sec, const char* k
 
 }  // namespace
 
-LauncherPanel::LauncherPanel(TaskMain& main) : Area(main), p(main.p), host(main.host) {}
+LauncherPanel::LauncherPanel(Platform& p_, ui::Host& host_, ui::Form& form_, WindowTable& table_, MessagePump& pump_,
+                             MainOperations& ops_, const PerWindowMenu& perWindowMenu_)
+    : p(p_), host(host_), form(form_), table(table_), pump(pump_), ops(ops_), perWindowMenu(perWindowMenu_) {}
+
+void LauncherPanel::Apply(const GeneralSettings& s) {
+    LaunchButtonCount = std::clamp(s.launchButtons, 1, 100);
+    upDown1->position = LaunchButtonCount;
+    memo1->caption = std::to_string(upDown1->position);  // the up-down's text field shows it
+}
+
+void LauncherPanel::Collect(GeneralSettings& s) const { s.launchButtons = upDown1->position; }
 
 void LauncherPanel::build(ui::Control& tab) {
-    ui::Form& form = m.form;
     groupBoxLaunchBtn = &ui::place(form, "GroupBoxLaunchBtn", &tab, rectXYWH(0, 245, 115, 32), "Launcherﾎﾞﾀﾝの設定",
                                    ui::Kind::GroupBox);
     groupBoxLaunchBtn->hint = "ﾗﾝﾁﾎﾞﾀﾝの数を設定します";
@@ -44,7 +59,6 @@ void LauncherPanel::build(ui::Control& tab) {
 }
 
 void LauncherPanel::buildLauncherTab(ui::Control& tab) {
-    ui::Form& form = m.form;
     scrollBox1 = &ui::place(form, "ScrollBox1", &tab, rectXYWH(0, 144, 177, 135), {}, ui::Kind::ScrollBox);
     scrollBox1->color = cl::Window;
     lButtonSelectAll = &ui::place(form, "LButtonSelectAll", scrollBox1, rectXYWH(8, 0, 60, 20), "全て選択");
@@ -91,7 +105,6 @@ void LauncherPanel::CreateRows() {
 }
 
 void LauncherPanel::LaunchButtonCreat(int count) {
-    ui::Form& form = m.form;
     for (int n = RowCount() + 1; n <= count; ++n) {
         const launcher::RowPlace at = launcher::RowBounds(n);
         const std::string number = std::to_string(n);
@@ -116,9 +129,9 @@ void LauncherPanel::FreeLaunchButtons(int keep) {
     while (RowCount() > keep && RowCount() > 0) {
         const Row row = rows_.back();
         rows_.pop_back();
-        m.form.remove(*row.label);
-        m.form.remove(*row.button);
-        m.form.remove(*row.checkBox);
+        form.remove(*row.label);
+        form.remove(*row.button);
+        form.remove(*row.checkBox);
     }
 }
 
@@ -303,11 +316,11 @@ void LauncherPanel::LLabelOnMouseDown(int n, const ui::MouseEvent& e) {
 void LauncherPanel::OpenLaunchMenu(int n) {
     LaunchTarget = n;
     const Point at = p.win.cursorPos();
-    p.win.setForeground(m.form.handle, kWindowWaitMs);
+    p.win.setForeground(form.handle, kWindowWaitMs);
     p.sys.processPendingMessages();
     host.popup(*popupMenuLaunch, at);
     // Without it the menu stays open when the user clicks elsewhere.
-    p.win.postNull(m.form.handle);
+    p.win.postNull(form.handle);
 }
 
 void LauncherPanel::PopupMenuLaunchPopup() {
@@ -333,7 +346,7 @@ void LauncherPanel::Cut1Click() {
 }
 
 Point LauncherPanel::QuestionPlace() const {
-    return Point{m.form.bounds.left, m.form.bounds.top + ui::Scaled(scrollBox1->bounds.top, m.form.dpi)};
+    return Point{form.bounds.left, form.bounds.top + ui::Scaled(scrollBox1->bounds.top, form.dpi)};
 }
 
 void LauncherPanel::ApplyLaunchClipboard(TLaunchButton& b) {

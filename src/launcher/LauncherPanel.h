@@ -10,12 +10,18 @@
 
 #include "launcher/LaunchButton.h"
 #include "platform/Platform.h"
+#include "settings/GeneralSettings.h"
 #include "settings/IniFile.h"
 #include "ui/Model.h"
 
 #include "app/Area.h"
 
 namespace wd {
+
+class PerWindowMenu;
+class MessagePump;
+class MainOperations;
+class WindowTable;
 
 // One registration as the copy buffer keeps it.
 struct LaunchRegistration {
@@ -27,7 +33,8 @@ struct LaunchRegistration {
 
 class LauncherPanel : public Area {
 public:
-    explicit LauncherPanel(TaskMain& main);
+    LauncherPanel(Platform& p, ui::Host& host, ui::Form& form, WindowTable& table, MessagePump& pump,
+                  MainOperations& ops, const PerWindowMenu& perWindowMenu);
 
     // "Launcher" tab
     ui::Control* scrollBox1 = nullptr;  // scrolls the launcher rows
@@ -53,6 +60,10 @@ public:
     // for its window to show.
     static constexpr std::uint32_t kIdleLimitMs = 5000;
     static constexpr std::uint32_t kWindowLimitMs = 5000;
+
+    // The number of rows (1 to 100), on the up-down and its field.
+    void Apply(const GeneralSettings& s);
+    void Collect(GeneralSettings& s) const;
 
     void build(ui::Control& settingSheet);
     void buildLauncherTab(ui::Control& launcherSheet);
@@ -107,6 +118,13 @@ public:
     void LabelOnDblClick(int n);
 
 private:
+    Platform& p;
+    ui::Host& host;
+    ui::Form& form;
+    WindowTable& table;
+    MessagePump& pump;
+    MainOperations& ops;
+    const PerWindowMenu& perWindowMenu;
     struct Row {
         ui::CheckBox* checkBox;
         TLaunchButton* button;
@@ -132,8 +150,6 @@ private:
     // and those that show their title late get a pause first.
     void ListAfterLaunch(Hwnd window, bool pauseForTitle);
 
-    Platform& p;
-    ui::Host& host;
 };
 
 }  // namespace wd

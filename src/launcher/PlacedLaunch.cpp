@@ -2,11 +2,14 @@
 // window opens at the current favourite placement, in the row's start
 // state; then its window is waited for and the window list built anew,
 // so that the new window is listed at once.
-#include "app/TaskMain.h"
+#include "app/MainOperations.h"
+#include "app/MessagePump.h"
+#include "groups/PerWindowMenu.h"
 #include "launcher/LauncherPanel.h"
 #include "launcher/PanelRules.h"
 #include "settings/IniFile.h"
 #include "winlist/Listing.h"
+#include "winlist/WindowTable.h"
 
 namespace wd {
 
@@ -18,16 +21,8 @@ constexpr std::uint32_t kTitlePauseMs = 1000;
 }  // namespace
 
 Rect LauncherPanel::CurrentPlacement() {
-    std::optional<groups::FavouritePlace> current;
-    const Rect area = m.arrangement.PlacementArea();
-    for (std::size_t i = 0; i < groups::kFavouriteSlots; ++i) {
-        const ui::MenuItem* choice = m.perWindowMenu.FavouriteChoice(i);
-        if (!choice || !choice->checked) continue;
-        const settings::IniFile ini(p.files);
-        current = groups::ReadFavourite(ini, i, area);
-        break;
-    }
-    return launcher::LaunchPlacement(current, Point{area.left, area.top});
+    const PerWindowMenu::CurrentFavourite current = perWindowMenu.CurrentFavouritePlace();
+    return launcher::LaunchPlacement(current.place, Point{current.area.left, current.area.top});
 }
 
 Hwnd LauncherPanel::WaitForWindowOf(ProcessId pid) {
@@ -44,7 +39,7 @@ Hwnd LauncherPanel::WaitForWindowOf(ProcessId pid) {
         });
         if (found) return found;
         if (p.sys.tickCount() - start >= kWindowLimitMs) return 0;
-        m.frame.WaitPumping(kPollMs);
+        pump.WaitPumping(kPollMs);
     }
 }
 
@@ -55,17 +50,16 @@ Hwnd LauncherPanel::WaitForForeground() {
         const Hwnd w = p.win.foreground();
         if (w && p.win.processId(w) != own) return w;
         if (p.sys.tickCount() - start >= kWindowLimitMs) return 0;
-        m.frame.WaitPumping(kPollMs);
+        pump.WaitPumping(kPollMs);
     }
 }
 
 void LauncherPanel::ListAfterLaunch(Hwnd window, bool pauseForTitle) {
     if (window) {
-        m.table.CurrentWindow = window;
-        if (pauseForTitle && launcher::ListsAfterAPause(p.win.className(window))) m.frame.WaitPumping(kTitlePauseMs);
+        table.CurrentWindow = window;
+        if (pauseForTitle && launcher::ListsAfterAPause(p.win.className(window))) pump.WaitPumping(kTitlePauseMs);
     }
-    m.taskBar.EnumerateWindows();
-    m.taskBar.FillWindowList();
+    ops.Relist();
 }
 
 void LauncherPanel::LabelOnDblClick(int n) {
@@ -101,12 +95,12 @@ void LauncherPanel::LabelOnDblClick(int n) {
     }
 
     // Through the shell, which takes no placement.
-    const int result = p.shell.shellExecuteResult(m.form.handle, "open", path, option, dir, LaunchShowCommand);
+    const int result = p.shell.shellExecuteResult(form.handle, "open", path, option, dir, LaunchShowCommand);
     if (result <= 32) {
         host.message(launcher::StartErrorText(p.proc, launcher::SystemCodeOfShellResult(result)));
         return;
     }
-    m.frame.WaitPumping(kTitlePauseMs);
+    pump.WaitPumping(kTitlePauseMs);
     ListAfterLaunch(WaitForForeground(), false);
 }
 

@@ -8,7 +8,7 @@
 #include <iterator>
 #include <utility>
 
-#include "app/TaskMain.h"
+#include <string>
 #include "settings/IniFile.h"
 #include "ui/Build.h"
 
@@ -95,8 +95,10 @@ Color selected(const ui::ItemChoice& box) {
 
 }  // namespace
 
+Appearance::Appearance(Platform& platform, ui::Form& f, const WindowTable& t, Frame& strip, MainOperations& operations)
+    : p(platform), form(f), table(t), frame(strip), ops(operations) {}
+
 void Appearance::build(ui::Control& tab) {
-    ui::Form& form = m.form;
     auto group = [&](const char* name, Rect r, const char* caption, const char* hint) {
         ui::Control& g = ui::place(form, name, &tab, r, caption, ui::Kind::GroupBox);
         g.hint = hint;
@@ -158,7 +160,7 @@ void Appearance::build(ui::Control& tab) {
 template <class F>
 void Appearance::write(F&& change) {
     try {
-        settings::IniFile ini(m.p.files);
+        settings::IniFile ini(p.files);
         change(ini);
         ini.save();
     } catch (const std::exception& e) {
@@ -180,8 +182,8 @@ Color Appearance::pairFont(int item) const {
 }
 
 void Appearance::showOnStrip(Color back, Color font) {
-    m.frame.labelTitle->color = back;
-    m.frame.labelTitle->fontColor = font;
+    frame.labelTitle->color = back;
+    frame.labelTitle->fontColor = font;
 }
 
 // Step 7: the title colour lists drop wider than their boxes.
@@ -198,8 +200,8 @@ void Appearance::ApplyTitleColours() {
         RadioGroupColorTargetClick();
         ColorBoxBackChange();
     }
-    m.frame.panel1->color = pairBack(0);
-    m.form.color = pairBack(0);
+    frame.panel1->color = pairBack(0);
+    form.color = pairBack(0);
 }
 
 // Step 13: stored and shown as a change is, without the fold and unfold
@@ -209,7 +211,7 @@ void Appearance::ApplyFormColour() { formColour(false); }
 
 void Appearance::RadioGroupColorTargetClick() {
     const bool active = radioGroupColorTarget->itemIndex == 1;
-    const settings::IniFile ini(m.p.files);
+    const settings::IniFile ini(p.files);
     colorBoxBack->itemIndex = listPlace(ini.readInt(kTitleColor, active ? "ABack" : "Back", active ? 21 : 36), *colorBoxBack);
     colorBoxFont->itemIndex = listPlace(ini.readInt(kTitleColor, active ? "AFont" : "Font", active ? 28 : 37), *colorBoxFont);
 }
@@ -236,29 +238,29 @@ void Appearance::ColorBoxFormChange() { formColour(true); }
 
 void Appearance::formColour(bool refold) {
     const Color back = selected(*colorBoxForm);
-    m.form.color = back;
-    m.frame.panel1->color = back;
+    form.color = back;
+    frame.panel1->color = back;
     const int at = colorBoxForm->itemIndex;
     write([&](settings::IniFile& ini) { ini.writeInt("Setting", "FormColor", at); });
     // Folding and unfolding redraws the whole form (and lists the windows anew).
     if (!refold) return;
-    m.strip.LabelTitleDblClick();
-    m.strip.LabelTitleDblClick();
+    ops.ToggleFold();
+    ops.ToggleFold();
 }
 
 void Appearance::TrackBar1Change() {
     const int alpha = trackBar1->position;
-    if (m.frame.transparencyAvailable) m.form.alpha = alpha;
+    if (frame.transparencyAvailable) form.alpha = alpha;
     labelClear->caption = appearance::OpacityText(alpha);
 }
 
 void Appearance::CMMouseEnter() {
-    if (m.frame.transparencyAvailable) m.form.alpha = 255;
+    if (frame.transparencyAvailable) form.alpha = 255;
 }
 
 void Appearance::RestoreOpacity(Point pointer) {
-    if (!m.frame.transparencyAvailable) return;
-    const ui::Form& f = m.form;
+    if (!frame.transparencyAvailable) return;
+    const ui::Form& f = form;
     const Rect onScreen = rectXYWH(f.bounds.left, f.bounds.top, ui::Scaled(f.bounds.width(), f.dpi),
                                    ui::Scaled(f.bounds.height(), f.dpi));
     if (!appearance::PointerOnForm(onScreen, pointer)) TrackBar1Change();
@@ -270,14 +272,14 @@ void Appearance::ApplicationEvents1Activate() {
 }
 
 void Appearance::ApplicationEvents1Deactivate() {
-    ++m.form.topmostStated;
+    ++form.topmostStated;
     AppActive = false;
 }
 
 void Appearance::FlashTitle() {
     if (!AppActive) return;
     FlashCount = FlashCount - 1;
-    switch (appearance::FlashLook(FlashCount, m.table.RowCount() > 0)) {
+    switch (appearance::FlashLook(FlashCount, table.RowCount() > 0)) {
     case appearance::TitleLook::Unchanged:
         break;
     case appearance::TitleLook::Blank:
@@ -290,6 +292,37 @@ void Appearance::FlashTitle() {
         showOnStrip(pairBack(0), pairFont(0));
         break;
     }
+}
+
+void Appearance::Apply(const GeneralSettings& s) {
+    checkBoxTime->checked = s.clock;
+    const bool listed = s.formColour >= 0 && s.formColour < static_cast<int>(colorBoxForm->items.size());
+    colorBoxForm->itemIndex = listed ? s.formColour : -1;
+}
+
+void Appearance::Collect(GeneralSettings& s) const { s.clock = checkBoxTime->checked; }
+
+void Appearance::Apply(const OpacitySettings& s) {
+    trackBar1->setPosition(s.position);
+    labelClear->caption = s.caption;
+}
+
+OpacitySettings Appearance::CollectOpacity() const { return OpacitySettings{trackBar1->position, labelClear->caption}; }
+
+void Appearance::DisableOpacity() {
+    trackBar1->enabled = false;
+    labelClear->enabled = false;
+}
+
+void Appearance::ShowClock() {
+    if (!checkBoxTime->checked) {
+        frame.labelTitle->caption = "DAXO WinDeck";
+        return;
+    }
+    std::string text(" ");
+    text += p.sys.longTimeText();
+    text += " Time ";
+    frame.labelTitle->caption = std::move(text);
 }
 
 void Appearance::CheckBoxTimeClick() {

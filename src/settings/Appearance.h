@@ -6,9 +6,14 @@
 #include <optional>
 #include <string>
 
+#include "platform/Platform.h"
+#include "settings/GeneralSettings.h"
 #include "ui/Model.h"
+#include "winlist/WindowTable.h"
 
 #include "app/Area.h"
+#include "app/Frame.h"
+#include "app/MainOperations.h"
 
 namespace wd {
 
@@ -42,7 +47,7 @@ bool PointerOnForm(const Rect& form, Point p);
 
 class Appearance : public Area {
 public:
-    using Area::Area;
+    Appearance(Platform& platform, ui::Form& form, const WindowTable& table, Frame& frame, MainOperations& ops);
 
     ui::Control* groupBoxColorSet = nullptr;
     ui::ItemChoice* colorBoxBack = nullptr;
@@ -61,6 +66,17 @@ public:
 
     void build(ui::Control& sheet);
 
+    // The clock's switch and the form's colour (a colour outside the
+    // list selects none; the colour box then says which colour applies).
+    void Apply(const GeneralSettings& s);
+    void Collect(GeneralSettings& s) const;
+    // The opacity, where the system can show it: the track bar keeps it
+    // within its range and applies it when it moved.
+    void Apply(const OpacitySettings& s);
+    OpacitySettings CollectOpacity() const;
+    // Without the system's support the opacity cannot be chosen.
+    void DisableOpacity();
+
     // Start-up steps.
     void WidenColourLists();
     void ApplyTitleColours();
@@ -77,6 +93,8 @@ public:
     void ApplicationEvents1Deactivate();
     void FlashTitle();
     void CheckBoxTimeClick();
+    // The tick's clock on the title, when chosen.
+    void ShowClock();
 
     // While start-up runs, a write of the file that fails is kept, not
     // thrown, so that the remaining steps still run; the first failure is
@@ -85,6 +103,11 @@ public:
     std::optional<std::string> TakeWriteFailure();
 
 private:
+    Platform& p;
+    ui::Form& form;
+    const WindowTable& table;
+    Frame& frame;
+    MainOperations& ops;
     bool holdFailures_ = false;
     std::optional<std::string> heldFailure_;
     template <class F>

@@ -1,44 +1,38 @@
 #pragma once
-// The general settings: loaded into their controls at start-up, saved from
-// them at every close request (and whenever the cascade direction or the
-// current favourite changes). Each operation opens the file, does its own
-// keys in the file's order and lets it go; keys of every other operation
-// are left as they are.
+// The settings file's general keys and the opacity. Each operation opens
+// the file, does its own keys in the file's order and lets it go; keys of
+// every other operation are left as they are. What the keys mean to the
+// form is each area's own business.
 #include <optional>
 #include <string>
 
 #include "platform/Platform.h"
-
-#include "app/Area.h"
-#include "settings/IniFile.h"
+#include "settings/GeneralSettings.h"
 
 namespace wd {
 
 namespace settings {
-
-// Where the stored Left and Top put the main form: kept on the screen's
-// left and top, and within the coordinates of any screen.
-Point StoredFormPosition(const IniFile& ini);
-
 // What the user is told once when the file is too large to be read.
 std::string TooLargeText(const std::string& path);
-
 }  // namespace settings
 
-class SettingsFile : public Area {
+class SettingsFile {
 public:
-    using Area::Area;
+    explicit SettingsFile(Files& files) : files_(files) {}
+    SettingsFile(const SettingsFile&) = delete;
+    SettingsFile& operator=(const SettingsFile&) = delete;
 
-    void LoadSettings();
-    void SaveSettings();
-    void LoadTransparency();
-    void SaveTransparency();
+    GeneralSettings Load();
+    void Save(const GeneralSettings& s);
+    OpacitySettings LoadOpacity();
+    void SaveOpacity(const OpacitySettings& s);
 
-    // The text of TooLargeText when LoadSettings found the file too large;
-    // the start shows it once, when it is over.
+    // The text of TooLargeText when Load found the file too large; the
+    // start shows it once, when it is over.
     std::optional<std::string> TakeRefusal();
 
 private:
+    Files& files_;
     std::optional<std::string> refusal_;
 };
 

@@ -1,13 +1,28 @@
 #include "shell/ShellCommands.h"
 
-#include "app/TaskMain.h"
+#include "app/Frame.h"
+#include "app/Tray.h"
+#include "arrange/Arrangement.h"
 #include "launcher/CommandLine.h"
 #include "launcher/LaunchRules.h"
+#include "launcher/LauncherPanel.h"
 #include "shell/ShellRules.h"
 #include "text/Cp932.h"
 #include "ui/Build.h"
+#include "winlist/WindowTable.h"
 
 namespace wd {
+
+ShellCommands::ShellCommands(Platform& p_, ui::Host& host_, ui::Form& form_, WindowTable& table_, Tray& tray_,
+                             Frame& frame_, Arrangement& arrangement_, LauncherPanel& launcher_)
+    : p(p_),
+      host(host_),
+      form(form_),
+      table(table_),
+      tray(tray_),
+      frame(frame_),
+      arrangement(arrangement_),
+      launcher(launcher_) {}
 
 namespace {
 
@@ -20,7 +35,6 @@ const char* const kShellCommands[] = {
 }  // namespace
 
 void ShellCommands::build(ui::Control& tab) {
-    ui::Form& form = m.form;
     comboBox1 = &ui::place<ui::ItemChoice>(form, "ComboBox1", &tab, rectXYWH(0, 0, 110, 21), {}, ui::Kind::ComboBox);
     comboBox1->hint = "選択して下さい";
     comboBox1->items.assign(std::begin(kShellCommands), std::end(kShellCommands));
@@ -39,16 +53,17 @@ void ShellCommands::build(ui::Control& tab) {
     btnSelectShell->onClick = [this] { BtnSelectShellClick(); };
     btnSelectOpen->onClick = [this] { BtnSelectOpenClick(); };
 
-    ui::Control& open = *m.frame.buttonOpen;
+    ui::Control& open = *frame.buttonOpen;
     open.popupMenu = popupMenuBtn;
     open.hint = "選択されたﾗﾝﾁﾎﾞﾀﾝを起動します";
     open.bold = true;
     open.onClick = [this] { ButtonOpenClick(); };
+}
 
-    TitleMenu& menu = m.titleMenu;
-    menu.popupMenuTimeDate->onClick = [this] { PopupMenuTimeDateClick(); };
-    menu.popupTaskmgr->onClick = [this] { PopupTaskmgrClick(); };
-    menu.popupProperty->onClick = [this] { PopupPropertyClick(); };
+void ShellCommands::BindTitleMenu(ui::MenuItem& timeDate, ui::MenuItem& taskManager, ui::MenuItem& properties) {
+    timeDate.onClick = [this] { PopupMenuTimeDateClick(); };
+    taskManager.onClick = [this] { PopupTaskmgrClick(); };
+    properties.onClick = [this] { PopupPropertyClick(); };
 }
 
 void ShellCommands::WidenDropDown() { comboBox1->droppedWidth = comboBox1->bounds.width() * 3 / 2; }
@@ -58,46 +73,56 @@ void ShellCommands::ListCommandsInHint() {
     for (const std::string& item : comboBox1->items) comboBox1->hint += (comboBox1->hint.empty() ? "" : "\r\n") + item;
 }
 
+void ShellCommands::Apply(const GeneralSettings& s) {
+    const bool listed = s.activeCombo >= 0 && s.activeCombo < static_cast<int>(comboBox1->items.size());
+    comboBox1->itemIndex = listed ? s.activeCombo : 0;
+    btnSelectShell->setChecked(s.shellMode);
+    btnSelectOpen->setChecked(s.openMode);
+}
+
+void ShellCommands::Collect(GeneralSettings& s) const {
+    s.activeCombo = comboBox1->itemIndex;
+    s.shellMode = btnSelectShell->checked;
+    s.openMode = btnSelectOpen->checked;
+}
+
 void ShellCommands::ComboBox1Select() {
     const int index = comboBox1->itemIndex;
     const bool chosen = index >= 0 && index < static_cast<int>(comboBox1->items.size());
-    ui::Control& open = *m.frame.buttonOpen;
+    ui::Control& open = *frame.buttonOpen;
     open.hint = shell::OpenButtonHint(btnSelectShell->checked, chosen ? comboBox1->items[index] : std::string());
-    TrayIcon& tray = m.frame.trayIcon;
-    tray.tip = text::cutToBytes(open.hint + "\r\n DAXO WinDeck", 63);
     // Before the start-up adds the icon there is none to change.
-    if (m.strip.trayIconShow->checked && tray.window) m.p.shell.notifyIcon(TrayOp::Modify, tray);
+    tray.SetTip(open.hint);
 }
 
 void ShellCommands::ButtonShellClick() {
-    Platform& p = m.p;
     const shell::ShellCommand command = shell::ShellCommandFor(comboBox1->itemIndex);
     switch (command.action) {
     case shell::ShellAction::None:
         break;
     case shell::ShellAction::ScreenSaver:
         // Any window of ours asks the system for the screen saver.
-        p.win.sysCommand(m.form.handle, sc::ScreenSave, kWindowWaitMs);
+        p.win.sysCommand(form.handle, sc::ScreenSave, kWindowWaitMs);
         break;
     case shell::ShellAction::ClearRecent:
         p.shell.clearRecentDocs();
-        m.host.message("削除完了しました。");
+        host.message("削除完了しました。");
         break;
     case shell::ShellAction::Automation:
-        m.arrangement.RunShellAutomation(command.method);
+        arrangement.RunShellAutomation(command.method);
         break;
     case shell::ShellAction::ShutDownDialog:
         // Posted: the taskbar may take its time, or be busy, and we do not
         // wait on its answer. Without a taskbar there is no dialog to ask.
-        m.table.CurrentWindow = p.win.findWindow("Shell_TrayWnd", "");
-        if (m.table.CurrentWindow) p.win.postClose(m.table.CurrentWindow);
+        table.CurrentWindow = p.win.findWindow("Shell_TrayWnd", "");
+        if (table.CurrentWindow) p.win.postClose(table.CurrentWindow);
         break;
     }
 }
 
 void ShellCommands::ButtonOpenClick() {
     if (btnSelectShell->checked) ButtonShellClick();
-    else m.launcher.ButtonStartClick();
+    else launcher.ButtonStartClick();
 }
 
 void ShellCommands::BtnSelectShellClick() {
@@ -111,26 +136,26 @@ void ShellCommands::BtnSelectOpenClick() {
 }
 
 void ShellCommands::PopupMenuTimeDateClick() {
-    const SystemFolders folders = m.p.sys.systemFolders();
+    const SystemFolders folders = p.sys.systemFolders();
     const std::string rundll = shell::SystemProgramPath(folders, shell::ProgramHome::System, "rundll32.exe");
-    m.p.proc.winExec(launcher::QuotedArgument(rundll) + " shell32.dll,Control_RunDLL timedate.cpl");
+    p.proc.winExec(launcher::QuotedArgument(rundll) + " shell32.dll,Control_RunDLL timedate.cpl");
 }
 
 void ShellCommands::PopupTaskmgrClick() {
-    const SystemFolders folders = m.p.sys.systemFolders();
+    const SystemFolders folders = p.sys.systemFolders();
     StartInfo info;
     // The task manager of the system's own bitness: a 32-bit one cannot
     // show the 64-bit programs, and newer systems have none.
     info.application = shell::SystemProgramPath(folders, shell::ProgramHome::Native, "taskmgr.exe");
     info.commandLine = launcher::QuotedArgument(info.application);
-    const StartResult r = m.p.proc.createProcess(info);
+    const StartResult r = p.proc.createProcess(info);
     if (!r.started) ShowStartError(r.errorCode);
 }
 
-void ShellCommands::PopupPropertyClick() { m.arrangement.RunShellAutomation("TrayProperties"); }
+void ShellCommands::PopupPropertyClick() { arrangement.RunShellAutomation("TrayProperties"); }
 
 void ShellCommands::ShowStartError(std::uint32_t code) {
-    m.host.message(launcher::StartErrorText(m.p.proc, code));
+    host.message(launcher::StartErrorText(p.proc, code));
 }
 
 }  // namespace wd

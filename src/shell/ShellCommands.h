@@ -5,15 +5,23 @@
 #include <cstdint>
 #include <string>
 
+#include "settings/GeneralSettings.h"
 #include "ui/Model.h"
 
 #include "app/Area.h"
 
 namespace wd {
 
+class Frame;
+class Tray;
+class Arrangement;
+class LauncherPanel;
+class WindowTable;
+
 class ShellCommands : public Area {
 public:
-    using Area::Area;
+    ShellCommands(Platform& p, ui::Host& host, ui::Form& form, WindowTable& table, Tray& tray, Frame& frame,
+                  Arrangement& arrangement, LauncherPanel& launcher);
 
     ui::ItemChoice* comboBox1 = nullptr;  // the shell command "△" runs
     ui::Control* buttonShell = nullptr;
@@ -22,6 +30,13 @@ public:
     ui::MenuItem* btnSelectOpen = nullptr;
 
     void build(ui::Control& sheet);
+    // The title menu's date and time, task manager and properties items.
+    void BindTitleMenu(ui::MenuItem& timeDate, ui::MenuItem& taskManager, ui::MenuItem& properties);
+
+    // The chosen command (one the list lacks falls back to the first) and
+    // "△"'s mode, radio items: a later true one clears an earlier one.
+    void Apply(const GeneralSettings& s);
+    void Collect(GeneralSettings& s) const;
 
     // Start-up steps: the command list drops down wider than its box, and
     // its hint names every command, one a line.
@@ -42,6 +57,16 @@ public:
 
     // The message box of a failed start: "Error 2 : " and the system's text.
     void ShowStartError(std::uint32_t code);
+
+private:
+    Platform& p;
+    ui::Host& host;
+    ui::Form& form;
+    WindowTable& table;
+    Tray& tray;
+    Frame& frame;
+    Arrangement& arrangement;
+    LauncherPanel& launcher;
 };
 
 }  // namespace wd

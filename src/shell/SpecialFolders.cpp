@@ -3,15 +3,23 @@
 #include <algorithm>
 #include <set>
 
+#include "app/MainOperations.h"
+#include "app/MessagePump.h"
 #include "app/StartTrace.h"
-#include "app/TaskMain.h"
 #include "groups/FavouriteSlots.h"
+#include "groups/PerWindowMenu.h"
 #include "launcher/CommandLine.h"
+#include "launcher/LaunchRules.h"
 #include "settings/IniFile.h"
 #include "shell/ShellRules.h"
 #include "ui/Build.h"
+#include "winlist/WindowTable.h"
 
 namespace wd {
+
+SpecialFolders::SpecialFolders(Platform& p_, ui::Host& host_, ui::Form& form_, WindowTable& table_, MessagePump& pump_,
+                               MainOperations& ops_, const PerWindowMenu& perWindowMenu_)
+    : p(p_), host(host_), form(form_), table(table_), pump(pump_), ops(ops_), perWindowMenu(perWindowMenu_) {}
 
 namespace {
 
@@ -26,7 +34,6 @@ const char* const kSetting = "Setting";
 }  // namespace
 
 void SpecialFolders::build(ui::Control& tab) {
-    ui::Form& form = m.form;
     groupBoxFolder = &ui::place(form, "GroupBoxFolder", &tab, rectXYWH(0, 182, 177, 60), "特殊ﾌｫﾙﾀﾞｰの設定",
                                 ui::Kind::GroupBox);
     groupBoxFolder->hint = "特殊ﾌｫﾙﾀﾞｰの表示を設定します";
@@ -41,7 +48,6 @@ void SpecialFolders::build(ui::Control& tab) {
 }
 
 void SpecialFolders::buildFolderList(ui::Control& tab) {
-    ui::Form& form = m.form;
     listView2 = &ui::place<ui::ListView>(form, "ListView2", &tab, rectXYWH(0, 22, 177, 121));
     listView2->hint = "各ﾌｫﾙﾀﾞをﾀﾞﾌﾞﾙｸﾘｯｸで開きます";
     listView2->onDblClick = [this] { ListView2DblClick(); };
@@ -86,7 +92,7 @@ void SpecialFolders::ListWhenNeeded() {
     ListFoldersOnOffer();
     for (std::size_t i = 0; i < kCount; ++i) listView3->items[i].checked = checks[i];
     ListView3Click();
-    m.filters.ShowFolderPicture();
+    if (onListed) onListed();
     markStart("folders listed");
 }
 
@@ -99,14 +105,14 @@ void SpecialFolders::ListFoldersOnOffer() {
     for (const std::string& path : SpecialFolderPaths) AddFolderRow(path, shell::LastPathComponent(path), *listView3);
 }
 
-std::string SpecialFolders::GetSpecialFolderPath(int csidl) { return m.p.shell.specialFolderPath(csidl); }
+std::string SpecialFolders::GetSpecialFolderPath(int csidl) { return p.shell.specialFolderPath(csidl); }
 
 void SpecialFolders::AddFolderRow(const std::string& path, const std::string& caption, ui::ListView& view) {
     view.systemSmallImages = true;
     ui::ListItem row;
     row.text = row.label = caption;
     // The generic folder's icon, not the folder's own special one.
-    row.imageIndex = m.p.shell.systemIconIndex(path, IconKind::Folder);
+    row.imageIndex = p.shell.systemIconIndex(path, IconKind::Folder);
     view.items.push_back(row);
 }
 
@@ -133,7 +139,7 @@ void SpecialFolders::ListView2KeyDown(unsigned key) {
 }
 
 void SpecialFolders::PopupMenuListView2Popup() {
-    const settings::IniFile ini(m.p.files);
+    const settings::IniFile ini(p.files);
     // Radio items in menu order: a later true one clears an earlier one.
     popupListView2Normal->setChecked(ini.readBool(kSetting, "ListView2Normal", true));
     popupListView2Maximize->setChecked(ini.readBool(kSetting, "ListView2Maximize", false));
@@ -143,7 +149,7 @@ void SpecialFolders::PopupMenuListView2Popup() {
 }
 
 void SpecialFolders::PopupListView2NormalClick() {
-    settings::IniFile ini(m.p.files);
+    settings::IniFile ini(p.files);
     ini.writeBool(kSetting, "ListView2Normal", popupListView2Normal->checked);
     ini.writeBool(kSetting, "ListView2Maximize", popupListView2Maximize->checked);
     ini.writeBool(kSetting, "ListView2Minimize", popupListView2Minimize->checked);
@@ -152,22 +158,29 @@ void SpecialFolders::PopupListView2NormalClick() {
     ini.save();
 }
 
+int SpecialFolders::FirstFolderImage() const {
+    return listView3->items.empty() ? -1 : listView3->items.front().imageIndex;
+}
+
+void SpecialFolders::Apply(const GeneralSettings& s) {
+    for (std::size_t i = 0; i < kCount && i < s.folders.size() && i < listView3->items.size(); ++i)
+        listView3->items[i].checked = s.folders[i];
+}
+
+void SpecialFolders::Collect(GeneralSettings& s) const {
+    for (std::size_t i = 0; i < s.folders.size() && i < listView3->items.size(); ++i)
+        s.folders[i] = listView3->items[i].checked;
+}
+
 Rect SpecialFolders::FavouritePlacement() {
-    const settings::IniFile ini(m.p.files);
-    const Rect area = m.arrangement.PlacementArea();
-    for (std::size_t n = 0; n < groups::kFavouriteSlots; ++n) {
-        const ui::MenuItem* choice = m.perWindowMenu.FavouriteChoice(n);
-        if (!choice || !choice->checked) continue;
-        const groups::FavouritePlace f = groups::ReadFavourite(ini, n, area);
-        return rectXYWH(f.left, f.top, f.width, f.height);
-    }
+    const PerWindowMenu::CurrentFavourite current = perWindowMenu.CurrentFavouritePlace();
+    if (const auto& f = current.place) return rectXYWH(f->left, f->top, f->width, f->height);
     // No favourite chosen: where the label launch puts a program then.
-    return rectXYWH(area.left, area.top, 640, 480);
+    return rectXYWH(current.area.left, current.area.top, 640, 480);
 }
 
 void SpecialFolders::OpenFolder(std::size_t row) {
-    Platform& p = m.p;
-    WindowTable& t = m.table;
+    WindowTable& t = table;
     if (row >= ShownFolderPaths.size() || row >= listView2->items.size()) return;
     // Copied: the lists may be rebuilt while we wait.
     const std::string path = ShownFolderPaths[row];
@@ -191,7 +204,7 @@ void SpecialFolders::OpenFolder(std::size_t row) {
     p.win.enumWindows([&](Hwnd w) { before.insert(w); });
     const StartResult started = p.proc.createProcess(info);
     if (!started.started) {
-        m.shell.ShowStartError(started.errorCode);
+        host.message(launcher::StartErrorText(p.proc, started.errorCode));
         return;
     }
     started.process->waitForInputIdle(kIdleWaitMs);
@@ -206,15 +219,14 @@ void SpecialFolders::OpenFolder(std::size_t row) {
         });
         found = shell::PickFolderWindow(appeared, name, path, fullPathTitle, p.win.foreground());
         if (found || p.sys.tickCount() - start >= kWindowWaitMs) break;
-        m.frame.WaitPumping(100);
+        pump.WaitPumping(100);
     }
     t.CurrentWindow = found;
     if (found && favourite) {
         const Rect& r = info.placement;
         p.win.moveWindow(found, r.left, r.top, r.width(), r.height());
     }
-    m.taskBar.EnumerateWindows();
-    m.taskBar.FillWindowList();
+    ops.Relist();
 }
 
 }  // namespace wd

@@ -5,18 +5,26 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "settings/GeneralSettings.h"
 #include "ui/Model.h"
 
 #include "app/Area.h"
 
 namespace wd {
 
+class PerWindowMenu;
+class MessagePump;
+class MainOperations;
+class WindowTable;
+
 class SpecialFolders : public Area {
 public:
-    using Area::Area;
+    SpecialFolders(Platform& p, ui::Host& host, ui::Form& form, WindowTable& table, MessagePump& pump,
+                   MainOperations& ops, const PerWindowMenu& perWindowMenu);
 
     static constexpr std::size_t kCount = 16;
     // How long a start may take before its window is given up: the file
@@ -38,6 +46,15 @@ public:
 
     std::array<std::string, kCount> SpecialFolderPaths;
     std::vector<std::string> ShownFolderPaths;  // one per row of ListView2
+
+    // The folders were listed: their icons are known.
+    std::function<void()> onListed;
+    // The first folder's icon in the program's image list, or -1.
+    int FirstFolderImage() const;
+
+    // The check marks of the "Setting" tab's rows.
+    void Apply(const GeneralSettings& s);
+    void Collect(GeneralSettings& s) const;
 
     // The choice, on the "Setting" tab.
     void build(ui::Control& sheet);
@@ -64,6 +81,13 @@ public:
     void PopupListView2NormalClick();
 
 private:
+    Platform& p;
+    ui::Host& host;
+    ui::Form& form;
+    WindowTable& table;
+    MessagePump& pump;
+    MainOperations& ops;
+    const PerWindowMenu& perWindowMenu;
     bool listed_ = false;
     void OpenFolder(std::size_t row);
     // The start information's rectangle: the current favourite placement.

@@ -7,10 +7,14 @@
 #include <utility>
 #include <unordered_map>
 
-#include "app/TaskMain.h"
+#include "app/Frame.h"
+#include "app/MainOperations.h"
+#include "groups/PerWindowMenu.h"
 #include "platform/ClassName.h"
 #include "text/Cp932.h"
 #include "winlist/Listing.h"
+#include "winlist/TaskBarTab.h"
+#include "winlist/WindowTable.h"
 
 namespace wd {
 
@@ -80,7 +84,7 @@ private:
 };
 
 void TaskBarTab::EnumerateWindows() {
-    WindowTable& t = m.table;
+    WindowTable& t = table;
     if (t.WindowHandles && t.WindowClasses) {
         t.WindowHandles->clear();
         t.WindowClasses->clear();
@@ -117,7 +121,7 @@ void TaskBarTab::EnumerateWindows() {
         listedFacts_.push_back({facts.pid, std::move(facts.title), facts.className});
     });
     listedFresh_ = true;
-    ui::ProgressBar& bar = *m.frame.progressBar1;
+    ui::ProgressBar& bar = *frame.progressBar1;
     bar.visible = true;
     bar.max = EnumerationCount;
     bar.position = 0;
@@ -126,9 +130,9 @@ void TaskBarTab::EnumerateWindows() {
 }
 
 void TaskBarTab::FillWindowList() {
-    WindowTable& t = m.table;
+    WindowTable& t = table;
     t.NextRow = 0;
-    m.perWindowMenu.FavouriteArmed = false;
+    perWindowMenu.FavouriteArmed = false;
     listView1->items.clear();
     // Right after the enumeration (nothing runs between the two) the rows'
     // process, title and class are what it has just read.
@@ -153,7 +157,7 @@ void TaskBarTab::FillWindowList() {
             }
         } catch (const std::bad_alloc&) {
             host.message("メモリ不足です。終了します。");
-            m.RequestClose();
+            ops.RequestClose();
             return;
         }
     }
@@ -220,7 +224,7 @@ void TaskBarTab::addRow(int imageIndex, const std::string& title) {
     item.text = title;  // read by screen readers
     item.label = title;
     listView1->items.push_back(item);
-    ++m.table.NextRow;
+    ++table.NextRow;
 }
 
 }  // namespace wd

@@ -2,27 +2,31 @@
 // checked ones, the mouse and keys on a row, and the selection buttons.
 #include <algorithm>
 
-#include "app/TaskMain.h"
+#include "app/Frame.h"
+#include "app/MainOperations.h"
+#include "groups/PerWindowMenu.h"
 #include "winlist/CheckedRows.h"
 #include "winlist/CommandSurfaces.h"
 #include "winlist/Modes.h"
+#include "winlist/TaskBarTab.h"
+#include "winlist/WindowTable.h"
 
 namespace wd {
 
-void TaskBarTab::SetListMenuAutoPopup(bool on) { m.perWindowMenu.popupMenuListView->autoPopup = on; }
+void TaskBarTab::SetListMenuAutoPopup(bool on) { perWindowMenu.popupMenuListView->autoPopup = on; }
 
 void TaskBarTab::ShowCommandStates(winlist::CommandOccasion occasion) {
-    const winlist::CommandFacts facts = winlist::TableFacts(m.table);
+    const winlist::CommandFacts facts = winlist::TableFacts(table);
     for (winlist::CommandSurface surface :
          {winlist::CommandSurface::TaskBarButtons, winlist::CommandSurface::TitleMenu,
           winlist::CommandSurface::SmallButton})
-        winlist::ShowCommandStates(m.form, surface, occasion, facts);
+        winlist::ShowCommandStates(form, surface, occasion, facts);
 }
 
 void TaskBarTab::ShowMinimizeAllTexts() { ShowCommandStates(winlist::CommandOccasion::MinimizeAllToggled); }
 
 void TaskBarTab::ListView1Click() {
-    WindowTable& t = m.table;
+    WindowTable& t = table;
     t.Recount();
     ShowCommandStates(winlist::CommandOccasion::ModeChange);
 
@@ -37,7 +41,7 @@ void TaskBarTab::ListView1Click() {
 }
 
 void TaskBarTab::ListView1MouseDown(const ui::MouseEvent& e) {
-    WindowTable& t = m.table;
+    WindowTable& t = table;
     if (std::optional<int> row = t.RowAtPoint(e.x, e.y); row && t.WindowHandles) {
         const int r = *row;
         for (auto& item : listView1->items) item.selected = item.focused = false;
@@ -70,11 +74,11 @@ void TaskBarTab::ListView1MouseDown(const ui::MouseEvent& e) {
         }
     }
     if (e.button == ui::MouseButton::Middle && e.doubleClick) ButtonCloseClick();
-    if (e.middleHeld) m.perWindowMenu.FavouriteMiddleClick();
+    if (e.middleHeld) perWindowMenu.FavouriteMiddleClick();
 }
 
 void TaskBarTab::ListView1MouseMove(int x, int y) {
-    const WindowTable& t = m.table;
+    const WindowTable& t = table;
     if (std::optional<int> row = t.RowAtPoint(x, y)) {
         listView1->hint = t.RowLabel(*row);
         SetListMenuAutoPopup(true);
@@ -84,12 +88,12 @@ void TaskBarTab::ListView1MouseMove(int x, int y) {
 
 std::string TaskBarTab::ListView1InfoTip() {
     const Point at = host.screenToClient(*listView1, p.win.cursorPos());
-    if (std::optional<int> row = m.table.RowAtPoint(at.x, at.y)) return m.table.RowLabel(*row);
+    if (std::optional<int> row = table.RowAtPoint(at.x, at.y)) return table.RowLabel(*row);
     return {};
 }
 
 void TaskBarTab::ListView1KeyDown(unsigned key) {
-    WindowTable& t = m.table;
+    WindowTable& t = table;
     // The keyboard's own menu request (the menu key, Shift+F10) opens the
     // menu the same way, beside the selected row, not at the pointer.
     if (key != ui::key::F9 && key != ui::key::F12 && key != ui::key::Menu) return;
@@ -103,20 +107,20 @@ void TaskBarTab::ListView1KeyDown(unsigned key) {
         const int r = static_cast<int>(selected - items.begin());
         if (t.WindowHandles && static_cast<std::size_t>(r) < t.WindowHandles->size()) {
             t.SelectRowWindow(r);
-            m.perWindowMenu.SetWindowItemStates(t.CurrentWindow);
+            perWindowMenu.SetWindowItemStates(t.CurrentWindow);
         }
         // Beside the row's label: list point (20, 17 * r), plus 16 right
         // and 8 down, at 96 DPI.
         const int dpi = ui::DpiOf(*listView1);
         const Point at = host.clientToScreen(*listView1, Point{listView1->labelLeft(), listView1->rowHeight() * r});
-        host.popup(*m.perWindowMenu.popupMenuListView, Point{at.x + ui::Scaled(16, dpi), at.y + ui::Scaled(8, dpi)});
+        host.popup(*perWindowMenu.popupMenuListView, Point{at.x + ui::Scaled(16, dpi), at.y + ui::Scaled(8, dpi)});
     }
 }
 
-void TaskBarTab::ListView1KeyUp(unsigned) { m.table.MenuForSelectedRow = false; }
+void TaskBarTab::ListView1KeyUp(unsigned) { table.MenuForSelectedRow = false; }
 
 void TaskBarTab::ButtonSelectAllClick() {
-    const bool check = !m.table.AllSelected;
+    const bool check = !table.AllSelected;
     for (auto& item : listView1->items) item.checked = check;
     ListView1Click();
 }
@@ -127,7 +131,7 @@ void TaskBarTab::BitBtnReverseClick() {
 }
 
 void TaskBarTab::ButtonCloseClick() {
-    WindowTable& t = m.table;
+    WindowTable& t = table;
     if (t.SelectionActive) {
         if (t.WindowHandles) {
             std::vector<bool> marked(t.WindowHandles->size(), false);

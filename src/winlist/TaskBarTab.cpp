@@ -2,15 +2,19 @@
 // selection buttons under it.
 #include "winlist/TaskBarTab.h"
 
-#include "app/TaskMain.h"
+#include "app/Frame.h"
+#include "app/MainOperations.h"
+#include "groups/PerWindowMenu.h"
 #include "ui/Build.h"
+#include "winlist/WindowTable.h"
 
 namespace wd {
 
-TaskBarTab::TaskBarTab(TaskMain& main) : Area(main), p(main.p), host(main.host) {}
+TaskBarTab::TaskBarTab(Platform& p_, ui::Host& host_, ui::Form& form_, WindowTable& table_, MainOperations& ops_,
+                       Frame& frame_, PerWindowMenu& perWindowMenu_)
+    : p(p_), host(host_), form(form_), table(table_), ops(ops_), frame(frame_), perWindowMenu(perWindowMenu_) {}
 
 void TaskBarTab::build(ui::Control& tab) {
-    ui::Form& form = m.form;
     tab.hint = "ﾀｽｸﾊﾞｰの操作をします";
     auto button = [&](const char* name, int x, int y, const char* caption, int w = 88, int h = 20) {
         return &ui::place(form, name, &tab, rectXYWH(x, y, w, h), caption);
@@ -29,7 +33,7 @@ void TaskBarTab::build(ui::Control& tab) {
     listView1 = &ui::place<ui::ListView>(form, "ListView1", &tab, rectXYWH(0, 84, 178, 173));
     listView1->checkBoxes = true;
     listView1->color = cl::White;
-    m.table.attach(*listView1);
+    table.attach(*listView1);
 
     buttonSelectAll = button("ButtonSelectAll", 0, 259, "全て選択", 57);
     bitBtnReverse = &ui::place(form, "BitBtnReverse", &tab, rectXYWH(58, 259, 35, 20), "反転", ui::Kind::BitBtn);
@@ -46,7 +50,7 @@ void TaskBarTab::build(ui::Control& tab) {
     // the other surfaces of those commands.
     buttonSelectAll->onClick = [this] { ButtonSelectAllClick(); };
     bitBtnReverse->onClick = [this] { BitBtnReverseClick(); };
-    m.frame.buttonListup->onClick = [this] { ButtonListupClick(); };
+    frame.buttonListup->onClick = [this] { ButtonListupClick(); };
     listView1->onClick = [this] { ListView1Click(); };
     listView1->onMouseDown = [this](const ui::MouseEvent& e) { ListView1MouseDown(e); };
     listView1->onMouseMove = [this](int x, int y) { ListView1MouseMove(x, y); };

@@ -17,9 +17,15 @@
 
 namespace wd {
 
+class Frame;
+class PerWindowMenu;
+class MainOperations;
+class WindowTable;
+
 class TaskBarTab : public Area {
 public:
-    explicit TaskBarTab(TaskMain& main);
+    TaskBarTab(Platform& p, ui::Host& host, ui::Form& form, WindowTable& table, MainOperations& ops, Frame& frame,
+               PerWindowMenu& perWindowMenu);
 
     ui::Control* buttonMinimize = nullptr;
     ui::Control* buttonMaximize = nullptr;
@@ -76,10 +82,31 @@ public:
     void ShowCommandStates(winlist::CommandOccasion occasion);
     // Switches the automatic opening of the per-window menu.
     void SetListMenuAutoPopup(bool on);
+    // The unfold lists anew with no row selected.
+    void UnselectFirstRow();
+
+    // --- The list's part of the one-second tick ---
+    struct View {
+        int first = 0, end = 0;  // the rows in view: [first, end)
+    };
+    View RowsInView() const;
+    void ShowUndo(bool available);
+    // The hint for the pointer of the tick.
+    void SetListHint(Point pointer);
+    // The rows of resolved windows (0 leaves a row as it is) take their
+    // colours by their windows' state.
+    void ColourRows(const std::vector<Hwnd>& windows, Hwnd foreground);
+    // The list comes to rest on whole rows.
+    void SnapScroll();
 
 private:
     Platform& p;
     ui::Host& host;
+    ui::Form& form;
+    WindowTable& table;
+    MainOperations& ops;
+    Frame& frame;
+    PerWindowMenu& perWindowMenu;
     class ProcessLookup;
     // What the enumeration read of each listed window, for the fill that
     // follows it.

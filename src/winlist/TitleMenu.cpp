@@ -1,15 +1,18 @@
 #include "winlist/TitleMenu.h"
 
-#include "app/TaskMain.h"
+#include "app/Frame.h"
 #include "ui/Build.h"
 #include "winlist/CheckedRows.h"
 #include "winlist/CommandSurfaces.h"
 #include "winlist/SelectionRules.h"
+#include "winlist/WindowTable.h"
 
 namespace wd {
 
+TitleMenu::TitleMenu(Platform& p_, ui::Form& form_, WindowTable& table_, Frame& frame_)
+    : p(p_), form(form_), table(table_), frame(frame_) {}
+
 void TitleMenu::build() {
-    ui::Form& form = m.form;
     popupMenuBtnSmall = &form.add<ui::PopupMenu>("PopupMenuBtnSmall", &form);
     auto item = [&](const char* name, const char* caption) {
         return &ui::addMenuItem(form, *popupMenuBtnSmall, name, caption);
@@ -33,14 +36,14 @@ void TitleMenu::build() {
     popupTaskmgr->enabled = false;
     item("N3", "-");
     popupProperty = item("PopupProperty", "プロパティ(&R)");
-    m.frame.labelTitle->hint = "ﾀﾞﾌﾞﾙｸﾘｯｸでﾒｲﾝﾊﾟﾈﾙ表示、右ｸﾘｯｸでﾒﾆｭｰ表示";
-    m.frame.labelTitle->popupMenu = popupMenuBtnSmall;
+    frame.labelTitle->hint = "ﾀﾞﾌﾞﾙｸﾘｯｸでﾒｲﾝﾊﾟﾈﾙ表示、右ｸﾘｯｸでﾒﾆｭｰ表示";
+    frame.labelTitle->popupMenu = popupMenuBtnSmall;
     popupMenuBtnSmall->onPopup = [this] { PopupMenuBtnSmallPopup(); };
 }
 
 void TitleMenu::PopupMenuBtnSmallPopup() {
-    WindowTable& t = m.table;
-    WindowSystem& win = m.p.win;
+    WindowTable& t = table;
+    WindowSystem& win = p.win;
     std::vector<bool> minimized;  // up to the first shown window
     if (t.WindowHandles)
         for (Hwnd w : *t.WindowHandles) {
@@ -54,11 +57,11 @@ void TitleMenu::PopupMenuBtnSmallPopup() {
     facts.anyWindowShown = AnyWindowShown;
     if (AnyWindowShown || t.SelectionActive) facts.minimizeRows = winlist::CheckedMinimizeRows(t, win);
     if (t.SelectionActive) facts.selectionRows = winlist::CheckedSelectionRows(t, win);
-    winlist::ShowCommandStates(m.form, winlist::CommandSurface::TitleMenu, winlist::CommandOccasion::Opening, facts);
+    winlist::ShowCommandStates(form, winlist::CommandSurface::TitleMenu, winlist::CommandOccasion::Opening, facts);
 }
 
 void TitleMenu::EnableTaskManagerOnNt() {
-    if (m.p.sys.isNtPlatform()) popupTaskmgr->enabled = true;
+    if (p.sys.isNtPlatform()) popupTaskmgr->enabled = true;
 }
 
 }  // namespace wd

@@ -1,15 +1,19 @@
 #pragma once
 // The title menu: the arrangement commands of the "Task Bar" tab on the
 // title strip's right button (and the tray icon's), without unfolding.
+#include "platform/Platform.h"
 #include "ui/Model.h"
 
 #include "app/Area.h"
 
 namespace wd {
 
+class Frame;
+class WindowTable;
+
 class TitleMenu : public Area {
 public:
-    using Area::Area;
+    TitleMenu(Platform& p, ui::Form& form, WindowTable& table, Frame& frame);
 
     ui::PopupMenu* popupMenuBtnSmall = nullptr;
     ui::MenuItem* popupMenuTimeDate = nullptr;
@@ -33,6 +37,12 @@ public:
     // Each opening: which items are enabled and shown, from the table.
     void PopupMenuBtnSmallPopup();
 
+
+private:
+    Platform& p;
+    ui::Form& form;
+    WindowTable& table;
+    Frame& frame;
 };
 
 }  // namespace wd
