@@ -36,7 +36,7 @@ TaskMain::TaskMain(Platform& platform, ui::Host& h)
       strip(platform, h, form, frame, tray, *this),
       taskBar(platform, h, form, table, *this, frame, perWindowMenu),
       titleMenu(platform, form, table, frame),
-      arrangement(platform, h, form, table, pump, *this, frame, taskBar, strip),
+      arrangement(platform, h, form, table, pump, *this, frame, taskBar),
       perWindowMenu(platform, h, form, table, *this, taskBar, arrangement),
       windowGroups(platform, form, table, *this, taskBar, perWindowMenu),
       filters(platform, form, table, *this, taskBar),
@@ -72,6 +72,7 @@ TaskMain::TaskMain(Platform& platform, ui::Host& h)
     frame.timer1->onTimer = [this] { Tick(); };
     taskBar.listView1->onScroll = [this] { ColourRowsInView(); };
     strip.onMiddlePress = [this] { perWindowMenu.FavouriteMiddleClick(); };
+    strip.onOwnMonitorChosen = [this](bool on) { arrangement.OwnMonitor = on; };
     tray.onLeftClick = [this] { strip.MainFormShowClick(); };
     tray.onMiddleClick = [this] { shell.ButtonOpenClick(); };
     tray.menu = titleMenu.popupMenuBtnSmall;

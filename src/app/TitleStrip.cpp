@@ -42,7 +42,6 @@ void TitleStrip::Apply(const GeneralSettings& s) {
 
 void TitleStrip::Collect(GeneralSettings& s) const {
     s.trayIconShown = tray.Shown();
-    s.arrangeOnOwnMonitor = arrangeOnOwnMonitor->checked;
 }
 
 void TitleStrip::Panel1MouseDown(const ui::MouseEvent& e) {
@@ -70,6 +69,7 @@ void TitleStrip::TrayIconShowClick() {
 
 void TitleStrip::ArrangeOnOwnMonitorClick() {
     arrangeOnOwnMonitor->checked = !arrangeOnOwnMonitor->checked;
+    if (onOwnMonitorChosen) onOwnMonitorChosen(arrangeOnOwnMonitor->checked);
     ops.SaveSettings();
 }
 

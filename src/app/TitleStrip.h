@@ -33,27 +33,27 @@ public:
     ui::PopupMenu* popupMenuForm = nullptr;
     ui::MenuItem* version = nullptr;
     ui::MenuItem* trayIconShow = nullptr;  // shows the tray's own state
-    ui::MenuItem* arrangeOnOwnMonitor = nullptr;
+    ui::MenuItem* arrangeOnOwnMonitor = nullptr;  // shows the arrangement's choice
     ui::MenuItem* help1 = nullptr;  // opens the help file
     ui::MenuItem* exitItem = nullptr;
 
     // Builds the "x" button's menu and wires the strip.
     void build();
 
-    // The tray icon's choice, the own-monitor choice and the hotkey's text.
+    // The tray icon's choice, the own-monitor item and the hotkey's text.
     void Apply(const GeneralSettings& s);
     void Collect(GeneralSettings& s) const;
 
     // A middle press on the strip: the current favourite once more.
     std::function<void()> onMiddlePress;
+    // The own-monitor item was switched to this.
+    std::function<void(bool)> onOwnMonitorChosen;
 
     void Panel1MouseDown(const ui::MouseEvent& e);
     void LabelTitleDblClick();
     void MainFormShowClick();
     void TrayIconShowClick();
     void ArrangeOnOwnMonitorClick();
-    // Tiling, cascade and the placements take WinDeck's own monitor.
-    bool OwnMonitorChosen() const { return arrangeOnOwnMonitor && arrangeOnOwnMonitor->checked; }
     // Start-up: takes the hotkey, or says once why it cannot.
     void RegisterHotKey();
     // What a press of the hotkey does now.

@@ -2,7 +2,6 @@
 #include "app/Frame.h"
 #include "app/MainOperations.h"
 #include "app/MessagePump.h"
-#include "app/TitleStrip.h"
 #include "arrange/Arrangement.h"
 #include "arrange/OwnMonitor.h"
 #include "winlist/TaskBarTab.h"
@@ -11,9 +10,9 @@
 namespace wd {
 
 arrange::ArrangeScreen Arrangement::ArrangeScreen() {
-    return arrange::ChooseScreen(p.win, strip.OwnMonitorChosen(), form.handle);
+    return arrange::ChooseScreen(p.win, OwnMonitor, form.handle);
 }
 
-Rect Arrangement::PlacementArea() { return arrange::PlacementArea(p.win, strip.OwnMonitorChosen(), form.handle); }
+Rect Arrangement::PlacementArea() { return arrange::PlacementArea(p.win, OwnMonitor, form.handle); }
 
 }  // namespace wd

@@ -19,7 +19,6 @@ namespace wd {
 
 class Frame;
 class TaskBarTab;
-class TitleStrip;
 class MessagePump;
 class MainOperations;
 class WindowTable;
@@ -29,7 +28,7 @@ class RowResolver;
 class Arrangement : public Area {
 public:
     Arrangement(Platform& p, ui::Host& host, ui::Form& form, WindowTable& table, MessagePump& pump, MainOperations& ops,
-                Frame& frame, TaskBarTab& taskBar, const TitleStrip& strip);
+                Frame& frame, TaskBarTab& taskBar);
 
     // The cascade's direction, on the cascade button's right button.
     ui::PopupMenu* popupMenuCascade = nullptr;
@@ -37,12 +36,14 @@ public:
     ui::MenuItem* popupMenuRightCascade = nullptr;
 
     bool TileVertical = false;
+    // Tiling, cascade and the placements take WinDeck's own monitor.
+    bool OwnMonitor = false;
 
     // Builds the cascade menu and binds the tab's buttons and the title
     // menu's items to their commands.
     void build();
 
-    // The cascade's direction, as two independent marks.
+    // The cascade's direction, as two independent marks, and the monitor.
     void Apply(const GeneralSettings& s);
     void Collect(GeneralSettings& s) const;
 
@@ -95,7 +96,6 @@ private:
     MainOperations& ops;
     Frame& frame;
     TaskBarTab& taskBar;
-    const TitleStrip& strip;
     // The waits of a command made of others (the small button's switch),
     // which its parts share; set while it runs.
     WindowWaits* sharedWaits_ = nullptr;

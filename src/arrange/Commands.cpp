@@ -3,7 +3,6 @@
 #include "app/Frame.h"
 #include "app/MainOperations.h"
 #include "app/MessagePump.h"
-#include "app/TitleStrip.h"
 #include "arrange/Arrangement.h"
 #include "arrange/Cascade.h"
 #include "arrange/Placement.h"
@@ -18,16 +17,8 @@
 namespace wd {
 
 Arrangement::Arrangement(Platform& p_, ui::Host& host_, ui::Form& form_, WindowTable& table_, MessagePump& pump_,
-                         MainOperations& ops_, Frame& frame_, TaskBarTab& taskBar_, const TitleStrip& strip_)
-    : p(p_),
-      host(host_),
-      form(form_),
-      table(table_),
-      pump(pump_),
-      ops(ops_),
-      frame(frame_),
-      taskBar(taskBar_),
-      strip(strip_) {}
+                         MainOperations& ops_, Frame& frame_, TaskBarTab& taskBar_)
+    : p(p_), host(host_), form(form_), table(table_), pump(pump_), ops(ops_), frame(frame_), taskBar(taskBar_) {}
 
 void Arrangement::build() {
     TaskBarTab& tab = taskBar;
@@ -52,11 +43,13 @@ void Arrangement::build() {
 void Arrangement::Apply(const GeneralSettings& s) {
     popupMenuLeftCascade->checked = s.leftCascade;
     popupMenuRightCascade->checked = s.rightCascade;
+    OwnMonitor = s.arrangeOnOwnMonitor;
 }
 
 void Arrangement::Collect(GeneralSettings& s) const {
     s.leftCascade = popupMenuLeftCascade->checked;
     s.rightCascade = popupMenuRightCascade->checked;
+    s.arrangeOnOwnMonitor = OwnMonitor;
 }
 
 void Arrangement::Run(winlist::WindowCommand command) {
