@@ -1,6 +1,9 @@
-// Where the form's keys go (ui::RouteKey), which the real host applies
-// before the system's dialog keys and the sim host applies to pressKey.
+// The form model: where the form's keys go (ui::RouteKey), which the real
+// host applies before the system's dialog keys and the sim host applies to
+// pressKey; and design pixels scaled to the monitor's DPI and back.
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "ui/Build.h"
 #include "ui/Model.h"
@@ -85,6 +88,20 @@ TEST(FormKeys, EachKeyGoesWhereTheFormsRulesSend) {
         EXPECT_EQ(route.to, c.to) << c.why;
         EXPECT_EQ(route.target, c.target ? f.*c.target : nullptr) << c.why;
     }
+}
+
+TEST(DisplayScaling, DesignPixelsScaleAsMulDivRounds) {
+    struct Case {
+        int design, dpi, pixels;
+    };
+    for (const Case& c : std::vector<Case>{{17, 96, 17}, {17, 120, 21}, {17, 144, 26}, {15, 144, 23}, {20, 144, 30},
+                                           {18, 144, 27}, {325, 144, 488}, {185, 144, 278}, {185, 120, 231},
+                                           {11, 144, 17}, {-17, 144, -26}, {0, 144, 0}})
+        EXPECT_EQ(ui::Scaled(c.design, c.dpi), c.pixels) << c.design << " at " << c.dpi;
+    // Back again without drift, so that reading a window's size back gives
+    // the design size it was made from.
+    for (int dpi = 96; dpi <= 288; dpi += 24)
+        for (int v = -400; v <= 400; ++v) ASSERT_EQ(ui::Unscaled(ui::Scaled(v, dpi), dpi), v) << v << " at " << dpi;
 }
 
 }  // namespace wd::test

@@ -1,9 +1,12 @@
-// One walk of the windows for all the rows of an operation gives what one
-// walk per row gives: owner resolution, the commands that act row after row
-// while they change the desktop, and the icons of a fill.
+// The window table: owner resolution, the snapshot for undo, the row at a
+// point, the recount and the checks across a relisting; and its row lookup,
+// where one walk of the windows for all the rows of an operation gives what
+// one walk per row gives (owner resolution, the commands that act row after
+// row while they change the desktop, the icons of a fill).
 #include <random>
 
 #include "Fixture.h"
+#include "winlist/Listed.h"
 #include "winlist/CheckedRows.h"
 #include "winlist/WindowWalk.h"
 
@@ -293,6 +296,181 @@ TEST(RowLookup, AKeptWalkServesChainedResolutionsAndTheTick) {
         const auto oneWalk = facts(RowLookup::OneWalk);
         EXPECT_EQ(oneWalk, facts(RowLookup::PerRow)) << "seed " << seed;
     }
+}
+
+TEST(WindowTable, ResolveOwnedWindowFollowsSameTitleChains) {
+    Listed s;
+    Hwnd app = s.addWindow("Tool");
+    sim::SimWindow child;
+    child.title = "Tool";
+    child.className = "TForm";
+    child.owner = app;
+    child.pid = 3000;
+    Hwnd first = s.desk.addWindow(child);
+    child.owner = first;
+    Hwnd second = s.desk.addWindow(child);
+    child.owner = second;
+    child.className = "TApplication";  // never taken
+    s.desk.addWindow(child);
+    child.owner = app;
+    child.className = "TForm";
+    child.title = "Other";  // another title
+    s.desk.addWindow(child);
+
+    s.m.table.CurrentWindow = app;
+    s.m.table.CurrentTitle = "Tool";
+    s.m.table.ResolveOwnedWindow();
+    // Owned windows lie above their owners, so `second` is enumerated before
+    // `first`: one pass takes one step of the chain.
+    EXPECT_EQ(s.m.table.CurrentWindow, first);
+    s.m.table.ResolveOwnedWindow();
+    EXPECT_EQ(s.m.table.CurrentWindow, second);
+}
+
+TEST(WindowTable, LongTitleLabelDoesNotFindItsOwnedWindow) {
+    Listed s;
+    const std::string title(100, 'T');
+    Hwnd owner = s.addWindow(title);
+    sim::SimWindow owned;
+    owned.title = title;
+    owned.owner = owner;
+    owned.className = "TForm";
+    owned.pid = 3000;
+    s.desk.addWindow(owned);
+    s.unfold();
+    ASSERT_EQ(s.m.taskBar.listView1->items.back().label.size(), 70u);
+    s.m.table.SelectRowWindow(s.m.table.RowCount() - 1);
+    EXPECT_EQ(s.m.table.CurrentWindow, owner);
+}
+
+TEST(WindowTable, SnapshotRecordsMinimizedWindowsAs160By24) {
+    Listed s;
+    s.addWindow("normal", rectXYWH(10, 20, 300, 200));
+    Hwnd min = s.addWindow("min", rectXYWH(40, 50, 300, 200));
+    s.desk.sysCommand(min, sc::Minimize);
+    s.unfold();
+    ASSERT_EQ(s.m.table.SavedLeft->size(), 2u);
+    EXPECT_EQ((std::vector<int>{(*s.m.table.SavedLeft)[0], (*s.m.table.SavedTop)[0], (*s.m.table.SavedWidth)[0], (*s.m.table.SavedHeight)[0]}),
+              (std::vector<int>{-32000, -32000, 160, 24}));
+    EXPECT_EQ((std::vector<int>{(*s.m.table.SavedLeft)[1], (*s.m.table.SavedTop)[1], (*s.m.table.SavedWidth)[1], (*s.m.table.SavedHeight)[1]}),
+              (std::vector<int>{10, 20, 300, 200}));
+}
+
+// The snapshot is of the window that commands act on: a visible owned
+// window with the listed window's title, else the listed window itself.
+TEST(WindowTable, SnapshotRecordsTheVisibleOwnedWindowOfTheSameTitle) {
+    struct Case {
+        const char* why;
+        std::string ownedTitle;
+        bool ownedVisible;
+        bool recordsOwned;
+    };
+    const Rect ownerRect = rectXYWH(10, 20, 300, 200);
+    const Rect ownedRect = rectXYWH(400, 300, 250, 150);
+    for (const Case& c : std::vector<Case>{
+             {"visible, same title", "Tool", true, true},
+             {"hidden, same title", "Tool", false, false},
+             {"visible, other title", "Other", true, false},
+         }) {
+        Listed s;
+        Hwnd owner = s.addWindow("Tool", ownerRect);
+        sim::SimWindow owned;
+        owned.title = c.ownedTitle;
+        owned.className = "TForm";
+        owned.owner = owner;
+        owned.pid = 3000;
+        owned.rect = ownedRect;
+        owned.visible = c.ownedVisible;
+        s.desk.addWindow(owned);
+        s.unfold();
+        const auto& hs = *s.m.table.WindowHandles;
+        const auto row = static_cast<std::size_t>(std::find(hs.begin(), hs.end(), owner) - hs.begin());
+        ASSERT_LT(row, s.m.table.SavedLeft->size()) << c.why;
+        const Rect& want = c.recordsOwned ? ownedRect : ownerRect;
+        EXPECT_EQ((std::vector<int>{(*s.m.table.SavedLeft)[row], (*s.m.table.SavedTop)[row], (*s.m.table.SavedWidth)[row],
+                                    (*s.m.table.SavedHeight)[row]}),
+                  (std::vector<int>{want.left, want.top, want.width(), want.height()}))
+            << c.why;
+    }
+}
+
+TEST(WindowTable, RowAtPoint) {
+    Listed s;
+    for (int i = 0; i < 20; ++i) s.addWindow("w" + std::to_string(i));
+    s.unfold();
+    ASSERT_EQ(s.m.table.RowCount(), 20);
+    struct Case {
+        int x, y, scroll;
+        std::optional<int> row;
+    };
+    for (const Case& c : std::vector<Case>{
+             {30, 1, 0, 0}, {30, 16, 0, 0}, {30, 17, 0, std::nullopt}, {30, 18, 0, 1},
+             {15, 5, 0, std::nullopt}, {16, 5, 0, 0}, {30, 0, 0, std::nullopt},
+             {30, 17 * 20 + 5, 0, std::nullopt},
+             {30, 5, 17, 1}, {30, 5, 20, 2}, {30, 5, 16, 0}, {30, 17 * 19 + 5, 17, 19},
+         }) {
+        s.m.taskBar.listView1->scrollY = c.scroll;
+        EXPECT_EQ(s.m.table.RowAtPoint(c.x, c.y), c.row) << c.x << "," << c.y << " scroll " << c.scroll;
+    }
+}
+
+TEST(WindowTable, RecountOnEmptyAndFullLists) {
+    Listed s;
+    s.unfold();
+    EXPECT_EQ(s.m.table.CheckedCount, 0);
+    EXPECT_FALSE(s.m.table.AllSelected);
+    EXPECT_FALSE(s.m.table.SelectionActive);
+    EXPECT_TRUE(s.m.table.SavedLeft->empty());
+
+    Listed t;
+    t.addWindow("a");
+    Hwnd b = t.addWindow("b");
+    t.desk.sysCommand(b, sc::Minimize);
+    t.unfold();
+    t.check(0);
+    t.check(1);
+    EXPECT_TRUE(t.m.table.AllSelected);
+    EXPECT_TRUE(t.m.table.CheckedMinimized);
+    t.check(0, false);
+    EXPECT_FALSE(t.m.table.AllSelected);
+    EXPECT_EQ(t.m.table.CheckedCount, 1);
+}
+
+TEST(WindowTable, ChecksSurviveARelistingInWhichRowsMoved) {
+    Listed s;
+    Hwnd a = s.addWindow("a");
+    s.addWindow("b");
+    Hwnd c = s.addWindow("c");
+    s.unfold();  // rows: c, b, a
+    s.check(0);
+    s.check(2);
+    s.desk.setForeground(a, kWindowWaitMs);  // a goes to the top
+    s.addWindow("new");
+    s.m.taskBar.ButtonListupClick();
+    ASSERT_EQ(s.labels(), (std::vector<std::string>{"new", "a", "c", "b"}));
+    std::vector<bool> checks;
+    for (const auto& item : s.m.taskBar.listView1->items) checks.push_back(item.checked);
+    EXPECT_EQ(checks, (std::vector<bool>{false, true, true, false}));
+    EXPECT_EQ((*s.m.table.WindowHandles)[1], a);
+    EXPECT_EQ((*s.m.table.WindowHandles)[2], c);
+}
+
+// Once every row is unchecked, the saved checks are stale: a re-listing
+// must not bring them back.
+TEST(WindowTable, RelistingAfterUncheckingEveryRowLeavesAllUnchecked) {
+    Listed s;
+    s.addWindow("a");
+    s.addWindow("b");
+    s.unfold();
+    s.check(0);
+    s.check(1);
+    s.check(0, false);
+    s.check(1, false);
+    s.m.taskBar.ButtonListupClick();
+    ASSERT_EQ(s.m.table.RowCount(), 2);
+    EXPECT_FALSE(s.m.taskBar.listView1->items[0].checked);
+    EXPECT_FALSE(s.m.taskBar.listView1->items[1].checked);
+    EXPECT_FALSE(s.m.table.SelectionActive);
 }
 
 }  // namespace wd::test
