@@ -6,7 +6,7 @@ namespace wd::test {
 
 TEST(Tiling, ThreeTopToBottomFillTheAreaAboveTheTaskbar) {
     Arranged s(3);
-    s.checkAll();
+    s.user.checkAll();
     s.m.taskBar.buttonHorizontal->onClick();
     EXPECT_EQ(s.rectOf(0), rectXYWH(0, 0, 1024, 246));
     EXPECT_EQ(s.rectOf(1), rectXYWH(0, 246, 1024, 246));
@@ -16,7 +16,7 @@ TEST(Tiling, ThreeTopToBottomFillTheAreaAboveTheTaskbar) {
 
 TEST(Tiling, SeventeenShareTheGridAndShowTheNoticeForASecond) {
     Arranged s(17);
-    s.checkAll();
+    s.user.checkAll();
     bool shownDuringWait = false;
     s.m.frame.timer1->onTimer = [&] { shownDuringWait = s.m.taskBar.bitBtnMessage->visible; };
     s.desk.advance(500);  // the next tick falls inside the wait
@@ -35,7 +35,7 @@ TEST(Tiling, MinimizedAndFixedSizeWindows) {
     Arranged s(2);
     s.desk.sysCommand(s.rows[0], sc::Minimize);
     s.desk.window(s.rows[1])->style = ws::MinimizeBox;  // cannot be resized
-    s.checkAll();
+    s.user.checkAll();
     s.m.taskBar.buttonHorizontal->onClick();
     EXPECT_FALSE(s.desk.window(s.rows[0])->minimized);
     EXPECT_EQ(s.rectOf(0), rectXYWH(0, 0, 1024, 370));
@@ -44,7 +44,7 @@ TEST(Tiling, MinimizedAndFixedSizeWindows) {
 
 TEST(Tiling, VanishedWindowLeavesItsCellEmpty) {
     Arranged s(3);
-    s.checkAll();
+    s.user.checkAll();
     s.desk.sysCommand(s.rows[1], sc::Close);
     s.m.taskBar.buttonHorizontal->onClick();
     EXPECT_EQ(s.rectOf(2), rectXYWH(0, 492, 1024, 246));
@@ -59,14 +59,14 @@ TEST(Tiling, OneWindowIsMaximizedOrCascaded) {
 
     Arranged f(1);
     f.desk.window(f.rows[0])->style = ws::MinimizeBox;
-    f.checkAll();
+    f.user.checkAll();
     f.m.taskBar.buttonVertical->onClick();
     EXPECT_EQ(f.rectOf(0), rectXYWH(0, 0, 500, 400));  // the start corner, own size
 }
 
 TEST(Cascade, FromTheLeftElevenFitThenTheNotice) {
     Arranged s(13);
-    s.checkAll();
+    s.user.checkAll();
     const Rect untouched = s.rectOf(11);
     s.m.taskBar.buttonCascade->onClick();
     for (int i = 0; i < 11; ++i) EXPECT_EQ(s.rectOf(i), rectXYWH(22 * i, 22 * i, 757, 499)) << i;
@@ -81,7 +81,7 @@ TEST(Cascade, FromTheRightAndTheDirectionSwitch) {
     EXPECT_TRUE(s.m.arrangement.popupMenuRightCascade->checked);
     const std::string ini = s.desk.files["C:\\WinDeck\\windeck.ini"];
     EXPECT_NE(ini.find("LeftCascade=0\r\nRightCascade=1\r\n"), std::string::npos);  // saved at once
-    s.checkAll();
+    s.user.checkAll();
     s.m.taskBar.buttonCascade->onClick();
     EXPECT_EQ(s.rectOf(0).left, 267);
     EXPECT_EQ(s.rectOf(1).left, 245);
@@ -93,7 +93,7 @@ TEST(Cascade, FromTheRightAndTheDirectionSwitch) {
 TEST(Cascade, MenuOpensOnTheButtonOnlyWithASelection) {
     Arranged s(1);
     EXPECT_FALSE(s.m.arrangement.popupMenuCascade->autoPopup);
-    s.checkAll();
+    s.user.checkAll();
     EXPECT_TRUE(s.m.arrangement.popupMenuCascade->autoPopup);
     EXPECT_EQ(s.m.taskBar.buttonCascade->popupMenu, s.m.arrangement.popupMenuCascade);
 }
@@ -102,7 +102,7 @@ TEST(Undo, ReturnsTiledWindowsAndMinimizesAgain) {
     Arranged s(3);
     s.desk.sysCommand(s.rows[2], sc::Minimize);
     const Rect r0 = s.rectOf(0), r1 = s.rectOf(1);
-    s.checkAll();  // the snapshot
+    s.user.checkAll();  // the snapshot
     s.m.taskBar.buttonHorizontal->onClick();
     EXPECT_FALSE(s.desk.window(s.rows[2])->minimized);
     s.m.taskBar.buttonUndo->onClick();
@@ -138,7 +138,7 @@ TEST(Undo, WindowSavedAsMinimizedIsMinimizedAfterItsOwner) {
         if (c.minimizedWhenChecked) s.desk.sysCommand(main, sc::Minimize);
         s.m.taskBar.ButtonListupClick();
         ASSERT_EQ(*s.m.table.WindowHandles, std::vector<Hwnd>{main}) << c.why;
-        s.checkAll();
+        s.user.checkAll();
         if (c.minimizedWhenChecked) s.desk.sysCommand(main, sc::Restore);  // as an arrangement would
         s.desk.sysCommands.clear();
         s.m.taskBar.buttonUndo->onClick();
@@ -170,7 +170,7 @@ TEST(VisibleFrames, FillTheCellsAndUndoReturnsTheRectangles) {
     s.desk.window(s.rows[1])->invisibleBorders = borders;
     s.desk.sysCommand(s.rows[1], sc::Minimize);  // its frame is read once it is restored
     const Rect home0 = s.rectOf(0), home2 = s.rectOf(2);
-    s.checkAll();
+    s.user.checkAll();
     auto frameOf = [&](int row) { return *s.desk.visibleFrame(s.rows[static_cast<std::size_t>(row)]); };
 
     s.m.taskBar.buttonHorizontal->onClick();
@@ -199,7 +199,7 @@ TEST(HungWindow, ArrangementsLeaveItAloneAndTheOthersGoOn) {
     hung.hung = true;
     hung.style = ws::ThickFrame;  // no minimize or maximize box: no refusal shown either
     const Rect home0 = s.rectOf(0), stays = s.rectOf(1), home2 = s.rectOf(2);
-    s.checkAll();
+    s.user.checkAll();
 
     s.m.taskBar.buttonMinimize->onClick();
     EXPECT_TRUE(s.desk.window(s.rows[0])->minimized);
@@ -282,7 +282,7 @@ TEST(ShellPath, AFailedSideBySideLeavesTheNextTilingTopToBottom) {
     s.host.fire([&] { s.m.taskBar.buttonVertical->onClick(); });
     ASSERT_EQ(s.host.messages.size(), 1u);
     EXPECT_FALSE(s.m.arrangement.TileVertical);
-    s.checkAll();
+    s.user.checkAll();
     s.m.taskBar.buttonHorizontal->onClick();
     EXPECT_EQ(s.rectOf(0), rectXYWH(0, 0, 1024, 370));
     EXPECT_EQ(s.rectOf(1), rectXYWH(0, 370, 1024, 370));

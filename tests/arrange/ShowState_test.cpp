@@ -83,7 +83,7 @@ TEST(ShowState, RefusedWindowsAreNamedInRowOrderAndSkipped) {
     s.list();
     s.desk.window(fixed)->style = ws::ThickFrame;  // lost both boxes
     s.desk.window(fixed2)->style = ws::ThickFrame;
-    s.checkAll();
+    s.user.checkAll();
     s.m.taskBar.buttonMinimize->onClick();
     EXPECT_EQ(s.host.messages, (std::vector<std::string>{"fixed2 は最小化出来ません", "fixed は最小化出来ません"}));
     EXPECT_TRUE(s.desk.window(normal)->minimized);
@@ -100,7 +100,7 @@ TEST(ShowState, UnownedApplicationWindowIsRestoredThenItsFormMaximized) {
     s.desk.sysCommand(app, sc::Minimize);  // hides its form
     s.list();
     ASSERT_EQ(*s.m.table.WindowHandles, std::vector<Hwnd>{app});
-    s.checkAll();
+    s.user.checkAll();
     s.m.taskBar.buttonMaximize->onClick();
     EXPECT_TRUE(s.host.messages.empty());
     using C = std::pair<Hwnd, std::uint32_t>;
@@ -178,7 +178,7 @@ TEST(ShowState, CommandsDisarmTheWindowMenu) {
         Desk s;
         s.addWindow("a");
         s.list();
-        if (c.selection) s.checkAll();
+        if (c.selection) s.user.checkAll();
         s.m.taskBar.listView1->onMouseMove(40, 5);
         ASSERT_TRUE(s.m.perWindowMenu.popupMenuListView->autoPopup) << c.why;
         (s.m.arrangement.*c.command)();

@@ -63,7 +63,7 @@ TEST(LateWindow, EveryCommandLeavesItAndGoesOnWithTheOthers) {
     };
     for (const Case& c : cases) {
         Late s(3);
-        s.checkAll();
+        s.user.checkAll();
         if (c.prepare) c.prepare(s);
         const sim::SimWindow before = *s.row(0);
         s.desk.limitedCalls.clear();
@@ -93,7 +93,7 @@ TEST(LateWindow, EveryCommandLeavesItAndGoesOnWithTheOthers) {
 // but posted, and they are carried out once their threads take them.
 TEST(LateWindow, ACommandWaitsASecondInAllThenPostsTheRest) {
     Late s(7, 6);
-    s.checkAll();
+    s.user.checkAll();
     s.m.taskBar.buttonMinimize->onClick();
     EXPECT_EQ(s.limits(), (std::vector<std::uint32_t>{200, 200, 200, 200, 200, 0, 0}));
     for (int r = 0; r < 7; ++r) EXPECT_FALSE(s.row(r)->minimized) << r;
