@@ -10,11 +10,11 @@ TEST(Filters, TheFolderButtonFlipsFolderWindowsOfBothClasses) {
     const Hwnd cabinet = s.add("Documents", "CabinetWClass");
     const Hwnd explore = s.add("Pictures", "ExploreWClass");
     const Hwnd wine = s.add("Music", "ExplorerWClass");
-    s.list();
-    s.check(cabinet);
-    s.press(s.m.taskBar.bitBtnFolder);
+    s.user.unfold();
+    s.user.toggle(cabinet);
+    s.user.press(*s.m.taskBar.bitBtnFolder);
     EXPECT_EQ(s.checks({note, cabinet, explore, wine}), "0010");
-    s.choose(s.f.popupMenuFolder);
+    s.user.choose(s.f.popupMenuFolder);
     EXPECT_EQ(s.checks({note, cabinet, explore, wine}), "0100");
     EXPECT_EQ(s.m.taskBar.bitBtnFolder->hint, "ﾌｫﾙﾀﾞの選択解除");
 }
@@ -44,7 +44,7 @@ TEST(Filters, TheBrowserButtonFlipsTheChosenBrowsersWindows) {
         std::vector<Hwnd> w;
         for (const char* cls : {"IEFrame", "MozillaWindowClass", "OpWindow", "ieframe", "Notepad"})
             w.push_back(s.add(cls, cls));
-        s.list();
+        s.user.unfold();
         auto flips = [&] {
             std::string got;
             for (Hwnd h : w) got += s.checked(h) ? '1' : '0';
@@ -52,22 +52,22 @@ TEST(Filters, TheBrowserButtonFlipsTheChosenBrowsersWindows) {
         };
         if (c.item) {
             s.host.fire([&] { s.host.popup(*s.f.popupMenuBitBtnBrowser, Point{}); });
-            s.choose(s.item(c.item));
+            s.user.choose(s.item(c.item));
             EXPECT_EQ(flips(), "00000") << why << ": choosing flips nothing";
             EXPECT_EQ(s.f.popupMenuBrowser->bitmapResource, c.picture) << why;
         }
         EXPECT_EQ(s.m.taskBar.bitBtnBrowser->hint, c.hint) << why;
         EXPECT_EQ(s.m.taskBar.bitBtnBrowser->image, c.picture) << why;
-        s.press(s.m.taskBar.bitBtnBrowser);
+        s.user.press(*s.m.taskBar.bitBtnBrowser);
         EXPECT_EQ(flips(), c.flipped) << why;
-        s.choose(s.f.popupMenuBrowser);
+        s.user.choose(s.f.popupMenuBrowser);
         EXPECT_EQ(flips(), "00000") << why << ": a second press flips back";
     }
 }
 
 TEST(Filters, TheBrowserChoiceIsStoredAndShownAtTheNextStart) {
     Groups first;
-    first.choose(first.item("Browser2"));
+    first.user.choose(first.item("Browser2"));
     first.host.answers = {true};
     first.host.fire([&] { first.m.frame.buttonExit->onClick(); });
 

@@ -22,20 +22,20 @@ TEST(Favourites, RegisteringWritesAtOnceAndTheNextOpeningShowsIt) {
     min.title = "minimized";
     min.minimized = true;
     const Hwnd minimized = s.add(min);
-    s.list();
-    s.openOn(w);
-    s.choose(s.g.FavouriteRegistration(1));
+    s.user.unfold();
+    s.user.openOn(w);
+    s.user.choose(s.g.FavouriteRegistration(1));
     EXPECT_EQ(s.ini().readInt("ListViewE1", "Left", 0), 50);
     EXPECT_EQ(s.ini().readInt("ListViewE1", "Top", 0), 60);
     EXPECT_EQ(s.ini().readInt("ListViewE1", "Width", 0), 400);
     EXPECT_EQ(s.ini().readInt("ListViewE1", "Height", 0), 300);
     EXPECT_TRUE(s.g.FavouriteRegistration(1)->checked) << "the mark flips at each click";
-    s.openOn(w);
+    s.user.openOn(w);
     EXPECT_EQ(s.g.FavouriteRegistration(1)->caption, "位置：50×60　大きさ：400×300(&W)");
     EXPECT_EQ(s.g.FavouriteChoice(1)->caption, "位置：50×60　大きさ：400×300(&W)");
 
-    s.openOn(minimized);
-    s.choose(s.g.FavouriteRegistration(1));
+    s.user.openOn(minimized);
+    s.user.choose(s.g.FavouriteRegistration(1));
     EXPECT_EQ(s.ini().readInt("ListViewE1", "Left", 0), 50) << "a minimized window registers nothing";
     EXPECT_FALSE(s.g.FavouriteRegistration(1)->checked);
 }
@@ -52,9 +52,9 @@ TEST(Favourites, ChoosingASlotPutsTheWindowThereInTheNormalState) {
         win.maximized = maximized;  // minimized from the maximized state
         const Hwnd w = s.add(win);
         const Hwnd other = s.add("other");
-        s.list();
-        s.openOn(w);
-        s.choose(s.g.FavouriteChoice(1));
+        s.user.unfold();
+        s.user.openOn(w);
+        s.user.choose(s.g.FavouriteChoice(1));
         const char* why = maximized ? "maximized before" : "normal before";
         EXPECT_FALSE(s.desk.isIconic(w)) << why;
         EXPECT_FALSE(s.desk.isZoomed(w)) << why;
@@ -79,40 +79,40 @@ TEST(Favourites, TheMiddleClickAppliesTheCurrentFavouriteAgain) {
     fixed.style = ws::MinimizeBox | ws::MaximizeBox;
     fixed.rect = rectXYWH(0, 0, 120, 80);
     const Hwnd f = s.add(fixed);
-    s.list();
+    s.user.unfold();
     ui::Control& strip = *s.m.frame.labelTitle;
-    ui::ListView& listView = *s.m.taskBar.listView1;
+    ui::ListView& listView = s.user.list();
     const Rect slot4 = rectXYWH(10, 10, 768, 537);
 
-    s.openOn(f);
-    s.middlePress(strip);
+    s.user.openOn(f);
+    s.user.mouseDown(strip, ui::MouseButton::Middle, 40, 8);
     EXPECT_EQ(s.desk.windowRect(f), rectXYWH(0, 0, 120, 80)) << "nothing chosen since the start";
-    s.choose(s.g.FavouriteChoice(4));
+    s.user.choose(s.g.FavouriteChoice(4));
     EXPECT_EQ(s.desk.windowRect(f), rectXYWH(10, 10, 120, 80)) << "a fixed-size window is only moved";
 
     s.desk.moveWindow(f, 500, 500, 120, 80);
-    s.middlePress(strip);
+    s.user.mouseDown(strip, ui::MouseButton::Middle, 40, 8);
     EXPECT_EQ(s.desk.windowRect(f), rectXYWH(10, 10, 120, 80));
     // In the list: the window under the menu's last opening, not the row clicked.
     s.desk.moveWindow(f, 500, 500, 120, 80);
-    s.middlePress(listView, 40, 17 * s.rowOf(a) + 8);
+    s.user.pressRow(s.user.rowOf(a), ui::MouseButton::Middle);
     EXPECT_EQ(s.desk.windowRect(f), rectXYWH(10, 10, 120, 80));
     EXPECT_EQ(s.desk.windowRect(a), rectXYWH(300, 300, 200, 100));
 
     // Scrolled, the menu's point lies on another window's row: nothing moves.
     s.desk.moveWindow(f, 500, 500, 120, 80);
     listView.scrollY = 17;
-    s.middlePress(strip);
+    s.user.mouseDown(strip, ui::MouseButton::Middle, 40, 8);
     EXPECT_EQ(s.desk.windowRect(f), rectXYWH(500, 500, 120, 80));
     EXPECT_EQ(s.desk.windowRect(a), rectXYWH(300, 300, 200, 100));
     listView.scrollY = 0;
 
     // Listing the windows anew disarms it.
     s.m.taskBar.ButtonListupClick();
-    s.middlePress(strip);
+    s.user.mouseDown(strip, ui::MouseButton::Middle, 40, 8);
     EXPECT_EQ(s.desk.windowRect(f), rectXYWH(500, 500, 120, 80));
-    s.openOn(a);
-    s.choose(s.g.FavouriteChoice(4));
+    s.user.openOn(a);
+    s.user.choose(s.g.FavouriteChoice(4));
     EXPECT_EQ(s.desk.windowRect(a), slot4);
 }
 
@@ -127,10 +127,10 @@ TEST(Favourites, RegisteringReadsTheListedWindowNotTheOwnedOneItResolvesTo) {
     dialog.style = ws::ThickFrame;
     dialog.rect = rectXYWH(300, 320, 200, 100);
     s.add(dialog);
-    s.list();
+    s.user.unfold();
     ASSERT_EQ(s.m.table.RowCount(), 1);
-    s.openOn(listed);
-    s.choose(s.g.FavouriteRegistration(2));
+    s.user.openOn(listed);
+    s.user.choose(s.g.FavouriteRegistration(2));
     EXPECT_EQ(s.ini().readInt("ListViewE2", "Left", 0), 50);
     EXPECT_EQ(s.ini().readInt("ListViewE2", "Top", 0), 60);
     EXPECT_EQ(s.ini().readInt("ListViewE2", "Width", 0), 400);

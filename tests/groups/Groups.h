@@ -2,7 +2,6 @@
 // A started WinDeck for the class groups, the personal group, "▼"'s menu and
 // the folder and browser filters, with an editor program whose windows
 // carry an icon.
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -32,43 +31,20 @@ struct Groups : SimApp {
     Hwnd add(const std::string& title, const std::string& cls = "Notepad") {
         return addWindow(title, rectXYWH(100, 100, 300, 200), cls, cls == "Notepad" ? editor : 3000);
     }
-    void list() { m.strip.LabelTitleDblClick(); }
-    ui::ListView& rows() const { return *m.taskBar.listView1; }
-    int rowOf(Hwnd h) const {
-        const auto& handles = *m.table.WindowHandles;
-        return static_cast<int>(std::find(handles.begin(), handles.end(), h) - handles.begin());
-    }
-    bool checked(Hwnd h) const { return rows().items[static_cast<std::size_t>(rowOf(h))].checked; }
+    bool checked(Hwnd h) const { return user.list().items[static_cast<std::size_t>(user.rowOf(h))].checked; }
     // The checks of these windows, as '1' and '0'.
     std::string checks(std::initializer_list<Hwnd> windows) const {
         std::string s;
         for (Hwnd h : windows) s += checked(h) ? '1' : '0';
         return s;
     }
-    void check(Hwnd h) {
-        rows().items[static_cast<std::size_t>(rowOf(h))].checked = !checked(h);
-        host.fire([&] { rows().onClick(); });
-    }
-    // The per-window menu opened by mouse on a window's row.
-    void openOn(Hwnd h) {
-        desk.cursor = host.clientToScreen(rows(), Point{40, 17 * rowOf(h) + 8});
-        host.fire([&] { host.popup(*m.perWindowMenu.popupMenuListView, desk.cursor); });
-    }
     void openSelect() {
         host.fire([&] { host.popup(*g.popupMenuSelect, Point{150, 10}); });
     }
-    // As the user chooses it from its open menu.
-    void choose(ui::MenuItem* item) {
-        ASSERT_NE(item, nullptr);
-        host.choose(*item);
-    }
-    void press(ui::Control* button) {
-        host.fire([button] { button->onClick(); });
-    }
     ui::MenuItem* item(const std::string& name) const { return m.form.findAs<ui::MenuItem>(name); }
     void registerGroup(Hwnd on, std::size_t k) {
-        openOn(on);
-        choose(item(ui::Numbered("ListViewG", k)));
+        user.openOn(on);
+        user.choose(item(ui::Numbered("ListViewG", k)));
     }
     std::string visibleSelectItems() const {
         std::string s;

@@ -9,11 +9,11 @@ TEST(PersonalGroup, RegisteredFromTheCheckedRowsWithTheirTitlesAndIcons) {
     const Hwnd r2 = s.add("third", "Other");
     const Hwnd r1 = s.add("second.txt");
     const Hwnd r0 = s.add("first.txt");
-    s.list();
-    s.check(r0);
-    s.check(r2);
-    s.openOn(r1);
-    s.choose(s.m.perWindowMenu.listViewMyGroup);
+    s.user.unfold();
+    s.user.toggle(r0);
+    s.user.toggle(r2);
+    s.user.openOn(r1);
+    s.user.choose(s.m.perWindowMenu.listViewMyGroup);
     ASSERT_TRUE(s.g.MyGroupHandles);
     EXPECT_EQ(*s.g.MyGroupHandles, (std::vector<Hwnd>{r0, r2}));
     const std::vector<std::string> members{"first.txt +", "third +"};
@@ -27,28 +27,28 @@ TEST(PersonalGroup, RegisteredFromTheCheckedRowsWithTheirTitlesAndIcons) {
               std::string("ﾏｲｸﾞﾙｰﾌﾟ, ﾏｲｸﾞﾙｰﾌﾟ選択解除(&W), ﾏｲｸﾞﾙｰﾌﾟ全選択(&E), ﾏｲｸﾞﾙｰﾌﾟ全解除(&C), ") + kFilters);
 
     // A member unchecked in one submenu: its row and its twin follow.
-    s.choose(s.item("PuMnMG1"));
+    s.user.choose(s.item("PuMnMG1"));
     EXPECT_EQ(s.checks({r0, r1, r2}), "100");
     EXPECT_FALSE(s.item("MnItemMG1")->checked);
     // "MG" flips the rows of the checked members only.
-    s.press(s.m.taskBar.bitBtnMyGroup1);
+    s.user.press(*s.m.taskBar.bitBtnMyGroup1);
     EXPECT_EQ(s.checks({r0, r1, r2}), "000");
-    s.choose(s.g.w1);
+    s.user.choose(s.g.w1);
     EXPECT_EQ(s.checks({r0, r1, r2}), "100");
     EXPECT_FALSE(s.item("MnItemMG1")->checked);
 
     // All and none set every member and its rows.
-    s.press(s.m.taskBar.buttonSelectAll);  // 全て選択
-    s.press(s.m.taskBar.buttonSelectAll);  // 全て解除
+    s.user.press(*s.m.taskBar.buttonSelectAll);  // 全て選択
+    s.user.press(*s.m.taskBar.buttonSelectAll);  // 全て解除
     EXPECT_EQ(s.checks({r0, r1, r2}), "000");
-    s.choose(s.g.menuItemMyGroup1);
+    s.user.choose(s.g.menuItemMyGroup1);
     EXPECT_EQ(s.checks({r0, r1, r2}), "101");
     EXPECT_EQ(s.captions(s.g.menuItemMyGroup0), members);
     EXPECT_EQ(s.captions(s.g.popupMenuMyGroup0), members);
-    s.choose(s.g.c1);
+    s.user.choose(s.g.c1);
     EXPECT_EQ(s.checks({r0, r1, r2}), "000");
     EXPECT_EQ(s.captions(s.g.popupMenuMyGroup0), (std::vector<std::string>{"first.txt -", "third -"}));
-    s.choose(s.g.e1);
+    s.user.choose(s.g.e1);
     EXPECT_EQ(s.checks({r0, r1, r2}), "101");
 }
 
@@ -56,14 +56,14 @@ TEST(PersonalGroup, ANewRegistrationReplacesItAndOldItemsActOnNothing) {
     Groups s;
     const Hwnd r1 = s.add("second.txt");
     const Hwnd r0 = s.add("first.txt");
-    s.list();
-    s.check(r0);
-    s.check(r1);
-    s.openOn(r0);
-    s.choose(s.m.perWindowMenu.listViewMyGroup);
-    s.check(r0);  // only the second row stays checked
-    s.openOn(r0);
-    s.choose(s.m.perWindowMenu.listViewMyGroup);
+    s.user.unfold();
+    s.user.toggle(r0);
+    s.user.toggle(r1);
+    s.user.openOn(r0);
+    s.user.choose(s.m.perWindowMenu.listViewMyGroup);
+    s.user.toggle(r0);  // only the second row stays checked
+    s.user.openOn(r0);
+    s.user.choose(s.m.perWindowMenu.listViewMyGroup);
     EXPECT_EQ(*s.g.MyGroupHandles, std::vector<Hwnd>{r1});
     EXPECT_EQ(s.captions(s.g.menuItemMyGroup0), std::vector<std::string>{"second.txt +"});
     EXPECT_EQ(s.item("MnItemMG1"), nullptr);
@@ -85,10 +85,10 @@ TEST(PersonalGroup, WithoutCheckedRowsOrListedWindowsItIsEmpty) {
     // Before any listing there is no table: nothing is registered.
     s.host.fire([&] { s.g.ListViewMyGroupClick(); });
     EXPECT_FALSE(s.g.MyGroupHandles);
-    s.list();
-    s.check(a);
-    s.openOn(a);
-    s.choose(s.m.perWindowMenu.listViewMyGroup);
+    s.user.unfold();
+    s.user.toggle(a);
+    s.user.openOn(a);
+    s.user.choose(s.m.perWindowMenu.listViewMyGroup);
     ASSERT_TRUE(s.g.HasMembers());
 
     // The list found empty: both submenus and the handles go.
@@ -101,14 +101,14 @@ TEST(PersonalGroup, WithoutCheckedRowsOrListedWindowsItIsEmpty) {
     EXPECT_FALSE(s.g.menuItemMyGroup0->enabled || s.g.menuItemMyGroup1->enabled || s.g.menuItemMyGroup2->enabled);
 
     // Registered with no row checked: empty too, and "▼" hides its items.
-    s.check(a);
-    s.openOn(a);
-    s.choose(s.m.perWindowMenu.listViewMyGroup);
+    s.user.toggle(a);
+    s.user.openOn(a);
+    s.user.choose(s.m.perWindowMenu.listViewMyGroup);
     EXPECT_FALSE(s.g.HasMembers());
     EXPECT_FALSE(s.g.menuItemMyGroup0->enabled);
     s.openSelect();
     EXPECT_EQ(s.visibleSelectItems(), kFilters);
-    s.press(s.m.taskBar.bitBtnMyGroup1);  // flips nothing
+    s.user.press(*s.m.taskBar.bitBtnMyGroup1);  // flips nothing
     EXPECT_EQ(s.checks({a}), "0");
 }
 

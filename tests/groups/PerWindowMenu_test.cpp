@@ -27,9 +27,9 @@ TEST(PerWindowMenu, ItemsFollowTheRowsWindow) {
                                            {"no maximize box", noMaximize, "011101"}}) {
         MenuFixture s;
         const Hwnd w = s.add(c.w);
-        s.list();
+        s.user.unfold();
         s.g.popupMenuListView->autoPopup = true;
-        s.openOn(w);
+        s.user.openOn(w);
         EXPECT_EQ(s.itemStates(), c.items) << c.why;
         EXPECT_EQ(s.g.MenuRow, 0) << c.why;
         EXPECT_FALSE(s.g.popupMenuListView->autoPopup) << c.why;
@@ -62,15 +62,15 @@ TEST(PerWindowMenu, OwnedAndApplicationWindows) {
     main.visible = false;
     main.hiddenWithOwner = true;
     const Hwnd mainForm = s.desk.addWindow(main);
-    s.list();
+    s.user.unfold();
     s.desk.sysCommand(o, sc::Minimize);
 
-    s.openOn(t);
+    s.user.openOn(t);
     EXPECT_EQ(s.itemStates(), "100001") << "owned by a minimized owner without maximize box";
-    s.openOn(a);
+    s.user.openOn(a);
     EXPECT_EQ(s.itemStates(), "100011") << "minimized application";
     s.desk.sysCommands.clear();
-    s.choose(s.g.listViewMaximize);
+    s.user.choose(s.g.listViewMaximize);
     const std::vector<std::pair<Hwnd, std::uint32_t>> restoredThenMaximized{{a, sc::Restore}, {mainForm, sc::Maximize}};
     EXPECT_EQ(s.desk.sysCommands, restoredThenMaximized);
     EXPECT_TRUE(s.desk.isZoomed(mainForm));
@@ -97,10 +97,10 @@ TEST(PerWindowMenu, CommandsFollowTheOwnerRules) {
         owned.owner = o;
         owned.maximized = c.maximized;
         const Hwnd w = s.add(owned);
-        s.list();
-        s.openOn(w);
+        s.user.unfold();
+        s.user.openOn(w);
         s.desk.sysCommands.clear();
-        s.choose(s.g.*c.item);
+        s.user.choose(s.g.*c.item);
         std::vector<std::pair<Hwnd, std::uint32_t>> wanted;
         for (const auto& [toOwner, command] : c.sent) wanted.emplace_back(toOwner ? o : w, command);
         EXPECT_EQ(s.desk.sysCommands, wanted) << c.why;
@@ -114,12 +114,12 @@ TEST(PerWindowMenu, MoveAndSizeArePostedToAShownWindow) {
     min.title = "minimized";
     min.minimized = true;
     const Hwnd minimized = s.add(min);
-    s.list();
+    s.user.unfold();
     for (auto [item, command] : {std::pair{s.g.listViewGoTo, sc::Move}, std::pair{s.g.listViewSize, sc::Size}}) {
         s.desk.postedSysCommands.clear();
         s.desk.foregroundWindow = 0;
-        s.openOn(shown);
-        s.choose(item);
+        s.user.openOn(shown);
+        s.user.choose(item);
         // It returns before the move loop runs; nothing was sent.
         const std::vector<std::pair<Hwnd, std::uint32_t>> posted{{shown, command}};
         EXPECT_EQ(s.desk.postedSysCommands, posted);
@@ -128,8 +128,8 @@ TEST(PerWindowMenu, MoveAndSizeArePostedToAShownWindow) {
         s.desk.processPendingMessages();
         s.desk.sysCommands.clear();
 
-        s.openOn(minimized);
-        s.choose(item);
+        s.user.openOn(minimized);
+        s.user.choose(item);
         EXPECT_EQ(s.desk.postedSysCommands, posted) << "a minimized window is not moved or sized";
     }
 }
@@ -137,15 +137,15 @@ TEST(PerWindowMenu, MoveAndSizeArePostedToAShownWindow) {
 TEST(PerWindowMenu, WithoutARowUnderThePointerNothingHappens) {
     MenuFixture s;
     const Hwnd only = s.add("only");
-    s.list();
-    const Point origin = s.rowPoint(0);
+    s.user.unfold();
+    const Point origin = s.user.rowPoint(0);
     for (Point at : {Point{origin.x, origin.y + 9},       // on the boundary below the row
                      Point{origin.x - 30, origin.y},       // the check-box column
                      Point{origin.x, origin.y + 17 * 3}}) {  // below the last row
         for (ui::MenuItem* item : {s.g.listViewRestore, s.g.listViewGoTo, s.g.listViewSize, s.g.listViewMinimize,
                                    s.g.listViewMaximize, s.g.listViewClose, s.g.FavouriteRegistration(0)}) {
-            s.openAt(at);
-            s.choose(item);
+            s.user.openAt(at);
+            s.user.choose(item);
         }
     }
     EXPECT_TRUE(s.desk.sysCommands.empty());
@@ -163,22 +163,22 @@ TEST(PerWindowMenu, CloseDropsTheRowItOpenedOn) {
     asks.title = "asks to save";
     asks.ignoresClose = true;
     const Hwnd c = s.add(asks);
-    s.list();
-    s.check(a);
-    s.openOn(b);
-    s.choose(s.g.listViewClose);
+    s.user.unfold();
+    s.user.check(a);
+    s.user.openOn(b);
+    s.user.choose(s.g.listViewClose);
     EXPECT_EQ(s.desk.window(b), nullptr);
     EXPECT_EQ(*s.m.table.WindowHandles, (std::vector<Hwnd>{c, a}));
     EXPECT_EQ(s.m.table.SavedLeft->size(), 2u);
-    EXPECT_TRUE(s.m.taskBar.listView1->items[static_cast<std::size_t>(s.rowOf(a))].checked) << "checks stay";
+    EXPECT_TRUE(s.m.taskBar.listView1->items[static_cast<std::size_t>(s.user.rowOf(a))].checked) << "checks stay";
 
     // A window that refuses goes from the list until the next listing.
-    s.openOn(c);
-    s.choose(s.g.listViewClose);
+    s.user.openOn(c);
+    s.user.choose(s.g.listViewClose);
     EXPECT_NE(s.desk.window(c), nullptr);
     EXPECT_EQ(*s.m.table.WindowHandles, std::vector<Hwnd>{a});
-    s.openOn(a);
-    s.choose(s.g.listViewClose);
+    s.user.openOn(a);
+    s.user.choose(s.g.listViewClose);
     EXPECT_TRUE(s.m.table.WindowHandles->empty());
     EXPECT_TRUE(s.m.taskBar.listView1->items.empty());
     s.m.taskBar.ButtonListupClick();
@@ -189,16 +189,16 @@ TEST(PerWindowMenu, FromTheKeyboardTheSelectedRowWhateverIsUnderThePointer) {
     MenuFixture s;
     const Hwnd a = s.add("a");
     const Hwnd b = s.add("b", rectXYWH(0, 0, 200, 100));
-    s.list();
-    s.openOn(a);  // the last mouse opening: row of a
-    s.desk.cursor = s.rowPoint(s.rowOf(a));
+    s.user.unfold();
+    s.user.openOn(a);  // the last mouse opening: row of a
+    s.desk.cursor = s.user.rowPoint(s.user.rowOf(a));
     auto& items = s.m.taskBar.listView1->items;
-    items[static_cast<std::size_t>(s.rowOf(b))].selected = items[static_cast<std::size_t>(s.rowOf(b))].focused = true;
+    items[static_cast<std::size_t>(s.user.rowOf(b))].selected = items[static_cast<std::size_t>(s.user.rowOf(b))].focused = true;
     s.host.fire([&] { s.m.taskBar.listView1->onKeyDown(120); });
-    s.choose(s.g.listViewMaximize);
+    s.user.choose(s.g.listViewMaximize);
     EXPECT_TRUE(s.desk.isZoomed(b));
     EXPECT_FALSE(s.desk.isZoomed(a));
-    EXPECT_EQ(s.g.MenuRow, s.rowOf(a)) << "a keyboard opening leaves the mouse's row";
+    EXPECT_EQ(s.g.MenuRow, s.user.rowOf(a)) << "a keyboard opening leaves the mouse's row";
     // The items were set for the selected row's window before it opened.
     s.host.fire([&] { s.m.taskBar.listView1->onKeyDown(123); });
     EXPECT_EQ(s.itemStates(), "100101");
@@ -208,17 +208,17 @@ TEST(PerWindowMenu, AStaleRowDoesNothing) {
     MenuFixture s;
     const Hwnd a = s.add("a");
     const Hwnd b = s.add("b");
-    s.list();
+    s.user.unfold();
     auto& items = s.m.taskBar.listView1->items;
     items.back().selected = items.back().focused = true;
     s.host.fire([&] { s.m.taskBar.listView1->onKeyDown(120); });
     s.m.table.WindowHandles->pop_back();  // the table lost the row meanwhile
     for (ui::MenuItem* item : {s.g.listViewMaximize, s.g.listViewClose, s.g.FavouriteRegistration(0)}) {
         s.m.table.MenuForSelectedRow = true;
-        s.choose(item);
+        s.user.choose(item);
     }
-    s.openAt(s.rowPoint(1));  // by mouse on that row
-    s.choose(s.g.listViewMinimize);
+    s.user.openAt(s.user.rowPoint(1));  // by mouse on that row
+    s.user.choose(s.g.listViewMinimize);
     EXPECT_TRUE(s.desk.sysCommands.empty());
     EXPECT_EQ(s.ini().readInt("ListViewE0", "Left", -1), -1);
     EXPECT_NE(s.desk.window(a), nullptr);
@@ -236,28 +236,28 @@ TEST(PerWindowMenu, SelectionSubmenuCountsTheCheckedRows) {
     max.title = "maximized";
     max.maximized = true;
     const Hwnd maximized = s.add(max);
-    s.list();
-    s.openOn(shown);
+    s.user.unfold();
+    s.user.openOn(shown);
     EXPECT_FALSE(s.g.listViewSelect->visible);
 
-    s.check(minimized);
-    s.openOn(shown);
+    s.user.check(minimized);
+    s.user.openOn(shown);
     EXPECT_TRUE(s.g.listViewSelect->visible);
     EXPECT_FALSE(s.g.menuItemMinimize->enabled) << "every checked window is minimized";
     EXPECT_TRUE(s.g.menuItemRestore->visible);
     EXPECT_TRUE(s.g.menuItemMaximize->visible);
     EXPECT_FALSE(s.g.menuItemUndo->enabled);
 
-    s.check(shown);
-    s.check(maximized);
+    s.user.check(shown);
+    s.user.check(maximized);
     s.desk.moveWindow(shown, 0, 0, 100, 100);
-    s.openOn(shown);
+    s.user.openOn(shown);
     EXPECT_TRUE(s.g.menuItemMinimize->enabled);
     EXPECT_TRUE(s.g.menuItemRestore->visible);
     EXPECT_TRUE(s.g.menuItemMaximize->visible) << "not every checked window is maximized";
     EXPECT_TRUE(s.g.menuItemUndo->enabled) << "a checked window left its snapshot";
 
-    s.choose(s.g.menuItemMinimize);
+    s.user.choose(s.g.menuItemMinimize);
     EXPECT_TRUE(s.desk.isIconic(shown) && s.desk.isIconic(maximized));
 }
 

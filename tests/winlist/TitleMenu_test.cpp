@@ -97,16 +97,16 @@ TEST(TitleMenu, ItemsFollowTheSelectionRowByRow) {
     max.maximized = true;
     const Hwnd maximized = s.add(max);
     const Hwnd shown = s.add("shown");
-    s.list();
+    s.user.unfold();
     ui::PopupMenu& menu = *s.m.titleMenu.popupMenuBtnSmall;
     auto open = [&] { s.host.fire([&] { s.host.popup(menu, Point{150, 9}); }); };
     open();
     EXPECT_EQ(titleMenuStates(s.m), "11110 000 元に戻す(&U)");
 
-    s.check(shown);
+    s.user.check(shown);
     open();
     EXPECT_EQ(titleMenuStates(s.m), "11110 011 Undo(&U)");
-    s.check(maximized);  // the last checked row is maximized, the first shown
+    s.user.check(maximized);  // the last checked row is maximized, the first shown
     open();
     EXPECT_EQ(titleMenuStates(s.m), "11110 111 Undo(&U)");
     s.desk.moveWindow(shown, 0, 0, 50, 50);
@@ -125,7 +125,7 @@ TEST(TitleMenu, EveryWindowMinimizedLeavesOnlyTheUndoOfMinimizeAll) {
     min.title = "minimized";
     min.minimized = true;
     s.add(min);
-    s.list();
+    s.user.unfold();
     ui::PopupMenu& menu = *s.m.titleMenu.popupMenuBtnSmall;
     auto open = [&] { s.host.fire([&] { s.host.popup(menu, Point{150, 9}); }); };
     open();
@@ -161,8 +161,8 @@ TEST(TitleMenu, BothMenusLookAtTheOwnerOfACheckedOwnedWindow) {
         owned.owner = o;
         owned.rect = rectXYWH(100, 100, 200, 150);
         const Hwnd w = s.add(owned);
-        s.list();
-        s.check(w);
+        s.user.unfold();
+        s.user.check(w);
         c.then(s.desk, o);
         auto states = [](const ui::MenuItem* undo, const ui::MenuItem* restore, const ui::MenuItem* minimize) {
             return std::string{undo->enabled ? '1' : '0', restore->visible ? '1' : '0', minimize->enabled ? '1' : '0'};
@@ -170,7 +170,7 @@ TEST(TitleMenu, BothMenusLookAtTheOwnerOfACheckedOwnedWindow) {
         s.host.fire([&] { s.host.popup(*s.m.titleMenu.popupMenuBtnSmall, Point{150, 9}); });
         const TitleMenu& t = s.m.titleMenu;
         EXPECT_EQ(states(t.popupUndo, t.popupRestore, t.popupMinimize), c.items) << c.why;
-        s.openOn(w);
+        s.user.openOn(w);
         EXPECT_EQ(states(s.g.menuItemUndo, s.g.menuItemRestore, s.g.menuItemMinimize), c.items) << c.why;
     }
 }
