@@ -51,6 +51,12 @@ struct SimApp {
     Hwnd add(const Window& w) { return desk.addWindow(w); }
 };
 
+// Started on the desktop as it stands, folded at the title strip.
+struct Started : SimApp {
+    TaskMain& m;
+    Started() : m(start()) {}
+};
+
 // Started on 1024 × 768 with a 30-pixel taskbar along the bottom, unfolded
 // over `windows` windows of another program.
 struct Arranged : SimApp {

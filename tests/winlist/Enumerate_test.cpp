@@ -1,6 +1,6 @@
 // The walk of the desktop's windows that fills the list: the rules that
 // decide which windows are listed, the rows' order, titles and icons.
-#include "winlist/Listed.h"
+#include "Fixture.h"
 
 namespace wd::test {
 
@@ -12,38 +12,33 @@ TEST(Enumeration, EachFilterRule) {
     };
     auto win = [](std::string cls, std::string title, std::uint32_t style = ws::MinimizeBox | ws::MaximizeBox,
                   ProcessId pid = 3000) {
-        sim::SimWindow w;
-        w.className = std::move(cls);
-        w.title = std::move(title);
-        w.style = style;
-        w.pid = pid;
-        w.rect = rectXYWH(10, 10, 300, 200);
-        return w;
+        return Window(std::move(title)).ofClass(std::move(cls)).styled(style).ofProcess(pid).at(
+            rectXYWH(10, 10, 300, 200));
     };
     std::vector<Case> cases = {
         {"ordinary", win("Notepad", "a.txt"), true},
-        {"invisible", [&] { auto w = win("Notepad", "hidden"); w.visible = false; return w; }(), false},
-        {"cloaked", [&] { auto w = win("ApplicationFrameWindow", "Store"); w.cloaked = true; return w; }(), false},
+        {"invisible", win("Notepad", "hidden").hidden(), false},
+        {"cloaked", win("ApplicationFrameWindow", "Store").cloaked(), false},
         {"no minimize box", win("#32770", "dialog", ws::MaximizeBox), false},
         {"desktop", win("Progman", "Program Manager"), false},
         {"empty title", win("Notepad", ""), false},
         {"own process", win("TOther", "mine", ws::MinimizeBox, 1000), false},
         {"application window shown", win("TApplication", "app"), false},
         {"application window minimized without maximize box",
-         [&] { auto w = win("TApplication", "app2", ws::MinimizeBox); w.minimized = true; return w; }(), true},
+         win("TApplication", "app2", ws::MinimizeBox).minimized(), true},
         {"application window minimized without either box",
-         [&] { auto w = win("TApplication", "app3", 0); w.minimized = true; return w; }(), true},
+         win("TApplication", "app3", 0).minimized(), true},
         {"own application window minimized",
-         [&] { auto w = win("TApplication", "own app", ws::MinimizeBox, 1000); w.minimized = true; return w; }(), true},
+         win("TApplication", "own app", ws::MinimizeBox, 1000).minimized(), true},
         {"input bar 1", win("CiceroUIWndFrame", "ime"), false},
         {"input bar 2", win("msime98toolbar", "ime"), false},
         {"input bar 3", win("msime97mode", "ime"), false},
-        {"minimized ordinary", [&] { auto w = win("Notepad", "min.txt"); w.minimized = true; return w; }(), true},
+        {"minimized ordinary", win("Notepad", "min.txt").minimized(), true},
     };
     for (const Case& c : cases) {
-        Listed s;
+        Started s;
         Hwnd h = s.desk.addWindow(c.w);
-        s.unfold();
+        s.user.unfold();
         const auto& handles = *s.m.table.WindowHandles;
         const auto n = std::count(handles.begin(), handles.end(), h);
         EXPECT_EQ(n, c.listed ? 1 : 0) << c.why;  // never twice
@@ -53,18 +48,18 @@ TEST(Enumeration, EachFilterRule) {
 }
 
 TEST(Enumeration, RowsInOrderWithCutTitlesAndIcons) {
-    Listed s;
+    Started s;
     std::string longTitle;
     for (int i = 0; i < 40; ++i) longTitle += "表";  // 80 bytes
     s.addWindow("bottom.txt");
     s.addWindow(longTitle + "x");
     s.addWindow("folder", rectXYWH(0, 0, 300, 300), "CabinetWClass");
-    s.unfold();
+    s.user.unfold();
     ASSERT_EQ(s.m.table.RowCount(), 3);
-    EXPECT_EQ(s.labels()[0], "folder");
-    EXPECT_EQ(s.labels()[1], longTitle.substr(0, 35 * 3));  // 70 bytes, whole characters
-    EXPECT_EQ(s.m.taskBar.listView1->items[1].text, s.labels()[1]);
-    EXPECT_EQ(s.labels()[2], "bottom.txt");
+    EXPECT_EQ(s.user.labels()[0], "folder");
+    EXPECT_EQ(s.user.labels()[1], longTitle.substr(0, 35 * 3));  // 70 bytes, whole characters
+    EXPECT_EQ(s.m.taskBar.listView1->items[1].text, s.user.labels()[1]);
+    EXPECT_EQ(s.user.labels()[2], "bottom.txt");
     EXPECT_EQ(s.m.taskBar.listView1->items[0].imageIndex, 4);  // the open folder
     EXPECT_FALSE(s.m.frame.progressBar1->visible);
     EXPECT_EQ(s.m.frame.progressBar1->max, s.m.taskBar.EnumerationCount);
@@ -76,9 +71,9 @@ TEST(Enumeration, FolderWindowsOfBothFileManagerClassesShowTheOpenFolder) {
         int imageIndex;
     };
     for (const Case& c : std::vector<Case>{{"CabinetWClass", 4}, {"ExploreWClass", 4}, {"Notepad", 1}}) {
-        Listed s;
+        Started s;
         s.addWindow("window", rectXYWH(0, 0, 300, 300), c.cls);
-        s.unfold();
+        s.user.unfold();
         ASSERT_EQ(s.m.table.RowCount(), 1) << c.cls;
         EXPECT_EQ(s.m.taskBar.listView1->items[0].imageIndex, c.imageIndex) << c.cls;
     }
@@ -106,21 +101,21 @@ TEST(Enumeration, IconPathAttemptsInOrder) {
         {"no image: the first path that holds the name", {0, "edit.exe", full}, true, false, other, true},
     };
     for (const Case& c : cases) {
-        Listed s;
+        Started s;
         s.desk.psapi = c.psapi;
         s.desk.fullImageNames = c.fullImage;
         if (c.otherFirst) s.desk.addProcess({0, "myedit.exe", other});
         ProcessId pid = s.desk.addProcess(c.proc);
         s.desk.iconIndices[c.expectedPath] = 42;
         s.addWindow("w", rectXYWH(0, 0, 100, 100), "Edit", pid);
-        s.unfold();
+        s.user.unfold();
         ASSERT_EQ(s.m.table.RowCount(), 1) << c.why;  // listed whatever the path
         EXPECT_EQ(s.m.taskBar.listView1->items[0].imageIndex, 42) << c.why;
     }
 }
 
 TEST(Enumeration, ProcessIdBufferGrowsUntilComplete) {
-    Listed s;
+    Started s;
     for (int i = 0; i < 600; ++i) s.desk.addProcess({0, "p" + std::to_string(i) + ".exe", "C:\\p" + std::to_string(i) + ".exe"});
     TaskBarTab::ProcessPaths list;
     ASSERT_TRUE(s.m.taskBar.ListProcessPaths(list));

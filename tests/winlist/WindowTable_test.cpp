@@ -6,7 +6,6 @@
 #include <random>
 
 #include "Fixture.h"
-#include "winlist/Listed.h"
 #include "winlist/CheckedRows.h"
 #include "winlist/WindowWalk.h"
 
@@ -299,7 +298,7 @@ TEST(RowLookup, AKeptWalkServesChainedResolutionsAndTheTick) {
 }
 
 TEST(WindowTable, ResolveOwnedWindowFollowsSameTitleChains) {
-    Listed s;
+    Started s;
     Hwnd app = s.addWindow("Tool");
     sim::SimWindow child;
     child.title = "Tool";
@@ -328,7 +327,7 @@ TEST(WindowTable, ResolveOwnedWindowFollowsSameTitleChains) {
 }
 
 TEST(WindowTable, LongTitleLabelDoesNotFindItsOwnedWindow) {
-    Listed s;
+    Started s;
     const std::string title(100, 'T');
     Hwnd owner = s.addWindow(title);
     sim::SimWindow owned;
@@ -337,18 +336,18 @@ TEST(WindowTable, LongTitleLabelDoesNotFindItsOwnedWindow) {
     owned.className = "TForm";
     owned.pid = 3000;
     s.desk.addWindow(owned);
-    s.unfold();
+    s.user.unfold();
     ASSERT_EQ(s.m.taskBar.listView1->items.back().label.size(), 70u);
     s.m.table.SelectRowWindow(s.m.table.RowCount() - 1);
     EXPECT_EQ(s.m.table.CurrentWindow, owner);
 }
 
 TEST(WindowTable, SnapshotRecordsMinimizedWindowsAs160By24) {
-    Listed s;
+    Started s;
     s.addWindow("normal", rectXYWH(10, 20, 300, 200));
     Hwnd min = s.addWindow("min", rectXYWH(40, 50, 300, 200));
     s.desk.sysCommand(min, sc::Minimize);
-    s.unfold();
+    s.user.unfold();
     ASSERT_EQ(s.m.table.SavedLeft->size(), 2u);
     EXPECT_EQ((std::vector<int>{(*s.m.table.SavedLeft)[0], (*s.m.table.SavedTop)[0], (*s.m.table.SavedWidth)[0], (*s.m.table.SavedHeight)[0]}),
               (std::vector<int>{-32000, -32000, 160, 24}));
@@ -372,7 +371,7 @@ TEST(WindowTable, SnapshotRecordsTheVisibleOwnedWindowOfTheSameTitle) {
              {"hidden, same title", "Tool", false, false},
              {"visible, other title", "Other", true, false},
          }) {
-        Listed s;
+        Started s;
         Hwnd owner = s.addWindow("Tool", ownerRect);
         sim::SimWindow owned;
         owned.title = c.ownedTitle;
@@ -382,7 +381,7 @@ TEST(WindowTable, SnapshotRecordsTheVisibleOwnedWindowOfTheSameTitle) {
         owned.rect = ownedRect;
         owned.visible = c.ownedVisible;
         s.desk.addWindow(owned);
-        s.unfold();
+        s.user.unfold();
         const auto& hs = *s.m.table.WindowHandles;
         const auto row = static_cast<std::size_t>(std::find(hs.begin(), hs.end(), owner) - hs.begin());
         ASSERT_LT(row, s.m.table.SavedLeft->size()) << c.why;
@@ -395,9 +394,9 @@ TEST(WindowTable, SnapshotRecordsTheVisibleOwnedWindowOfTheSameTitle) {
 }
 
 TEST(WindowTable, RowAtPoint) {
-    Listed s;
+    Started s;
     for (int i = 0; i < 20; ++i) s.addWindow("w" + std::to_string(i));
-    s.unfold();
+    s.user.unfold();
     ASSERT_EQ(s.m.table.RowCount(), 20);
     struct Case {
         int x, y, scroll;
@@ -415,39 +414,39 @@ TEST(WindowTable, RowAtPoint) {
 }
 
 TEST(WindowTable, RecountOnEmptyAndFullLists) {
-    Listed s;
-    s.unfold();
+    Started s;
+    s.user.unfold();
     EXPECT_EQ(s.m.table.CheckedCount, 0);
     EXPECT_FALSE(s.m.table.AllSelected);
     EXPECT_FALSE(s.m.table.SelectionActive);
     EXPECT_TRUE(s.m.table.SavedLeft->empty());
 
-    Listed t;
+    Started t;
     t.addWindow("a");
     Hwnd b = t.addWindow("b");
     t.desk.sysCommand(b, sc::Minimize);
-    t.unfold();
-    t.check(0);
-    t.check(1);
+    t.user.unfold();
+    t.user.check(0);
+    t.user.check(1);
     EXPECT_TRUE(t.m.table.AllSelected);
     EXPECT_TRUE(t.m.table.CheckedMinimized);
-    t.check(0, false);
+    t.user.check(0, false);
     EXPECT_FALSE(t.m.table.AllSelected);
     EXPECT_EQ(t.m.table.CheckedCount, 1);
 }
 
 TEST(WindowTable, ChecksSurviveARelistingInWhichRowsMoved) {
-    Listed s;
+    Started s;
     Hwnd a = s.addWindow("a");
     s.addWindow("b");
     Hwnd c = s.addWindow("c");
-    s.unfold();  // rows: c, b, a
-    s.check(0);
-    s.check(2);
+    s.user.unfold();  // rows: c, b, a
+    s.user.check(0);
+    s.user.check(2);
     s.desk.setForeground(a, kWindowWaitMs);  // a goes to the top
     s.addWindow("new");
     s.m.taskBar.ButtonListupClick();
-    ASSERT_EQ(s.labels(), (std::vector<std::string>{"new", "a", "c", "b"}));
+    ASSERT_EQ(s.user.labels(), (std::vector<std::string>{"new", "a", "c", "b"}));
     std::vector<bool> checks;
     for (const auto& item : s.m.taskBar.listView1->items) checks.push_back(item.checked);
     EXPECT_EQ(checks, (std::vector<bool>{false, true, true, false}));
@@ -458,14 +457,14 @@ TEST(WindowTable, ChecksSurviveARelistingInWhichRowsMoved) {
 // Once every row is unchecked, the saved checks are stale: a re-listing
 // must not bring them back.
 TEST(WindowTable, RelistingAfterUncheckingEveryRowLeavesAllUnchecked) {
-    Listed s;
+    Started s;
     s.addWindow("a");
     s.addWindow("b");
-    s.unfold();
-    s.check(0);
-    s.check(1);
-    s.check(0, false);
-    s.check(1, false);
+    s.user.unfold();
+    s.user.check(0);
+    s.user.check(1);
+    s.user.check(0, false);
+    s.user.check(1, false);
     s.m.taskBar.ButtonListupClick();
     ASSERT_EQ(s.m.table.RowCount(), 2);
     EXPECT_FALSE(s.m.taskBar.listView1->items[0].checked);
