@@ -10,26 +10,13 @@ struct ListFixture : SimApp {
     TaskMain& m;
     ListFixture(int windows = 3) : m(start()) {
         for (int i = windows - 1; i >= 0; --i) handles.insert(handles.begin(), addWindow("w" + std::to_string(i)));
-        m.strip.LabelTitleDblClick();
+        user.unfold();
     }
     std::vector<Hwnd> handles;  // in row order
-    void check(int row, bool on = true) {
-        m.taskBar.listView1->items[static_cast<std::size_t>(row)].checked = on;
-        m.taskBar.listView1->onClick();
-    }
     std::vector<bool> checks() const {
         std::vector<bool> out;
         for (const auto& i : m.taskBar.listView1->items) out.push_back(i.checked);
         return out;
-    }
-    ui::MouseEvent leftDouble(int row) const {
-        ui::MouseEvent e;
-        e.button = ui::MouseButton::Left;
-        e.doubleClick = true;
-        e.leftHeld = true;
-        e.x = 40;
-        e.y = 17 * row + 8;
-        return e;
     }
 };
 
@@ -58,18 +45,18 @@ TEST(ListView, CheckingSwitchesToSelectionModeAndBack) {
     const Expect selected{"選択して閉じる", "選択して最小化", "選択したｳｨﾝﾄﾞｳを上下に並べて表示します",
                           "選択して重ねて表示(&S)", "選択したｳｨﾝﾄﾞｳをｱﾝﾄﾞｩします", true};
     verify(all);
-    s.check(0);
+    s.user.check(0);
     verify(selected);
     EXPECT_EQ(m.titleMenu.popupMinimize->caption, "選択して最小化(&M)");
-    s.check(0, false);
+    s.user.check(0, false);
     verify(all);
 }
 
 TEST(ListView, MinimizeAllUndoneCaptionKeepsThePopupCaption) {
     ListFixture s;
-    s.check(0);
+    s.user.check(0);
     s.m.table.MinimizeAllToggle = false;
-    s.check(0, false);
+    s.user.check(0, false);
     EXPECT_EQ(s.m.taskBar.buttonMinimize->caption, "元のｻｲｽﾞに戻す");
     EXPECT_EQ(s.m.taskBar.buttonMinimize->hint, "最小化したｳｨﾝﾄﾞｳを元のｻｲｽﾞに戻します");
     EXPECT_EQ(s.m.titleMenu.popupMinimize->caption, "選択して最小化(&M)");
@@ -77,33 +64,33 @@ TEST(ListView, MinimizeAllUndoneCaptionKeepsThePopupCaption) {
 
 TEST(ListView, SelectAllAndReverse) {
     ListFixture s;
-    s.check(0);
-    s.check(1);
+    s.user.check(0);
+    s.user.check(1);
     EXPECT_EQ(s.m.taskBar.buttonSelectAll->caption, "全て選択");
-    s.check(2);
+    s.user.check(2);
     EXPECT_EQ(s.m.taskBar.buttonSelectAll->caption, "全て解除");
     EXPECT_EQ(s.m.taskBar.buttonSelectAll->hint, "全てのｳｲﾝﾄﾞｳを解除します");
     EXPECT_EQ(s.m.taskBar.popupMenuSelectAll->caption, "全て解除(&A)");
-    s.m.taskBar.buttonSelectAll->onClick();
+    s.user.press(*s.m.taskBar.buttonSelectAll);
     EXPECT_EQ(s.checks(), (std::vector<bool>{false, false, false}));
     EXPECT_FALSE(s.m.table.SelectionActive);
-    s.m.taskBar.buttonSelectAll->onClick();
+    s.user.press(*s.m.taskBar.buttonSelectAll);
     EXPECT_TRUE(s.m.table.AllSelected);
-    s.check(1, false);
-    s.m.taskBar.bitBtnReverse->onClick();
+    s.user.check(1, false);
+    s.user.press(*s.m.taskBar.bitBtnReverse);
     EXPECT_EQ(s.checks(), (std::vector<bool>{false, true, false}));
     EXPECT_EQ(s.m.table.CheckedCount, 1);
 }
 
 TEST(ListView, ClosingCheckedWindowsDropsExactlyTheirRows) {
     ListFixture s(6);
-    s.check(0);
-    s.check(2);
-    s.check(3);
-    s.check(5, false);
+    s.user.check(0);
+    s.user.check(2);
+    s.user.check(3);
+    s.user.check(5, false);
     // A window that refuses to close still leaves the list.
     s.desk.window(s.handles[3])->ignoresClose = true;
-    s.m.taskBar.buttonClose->onClick();
+    s.user.press(*s.m.taskBar.buttonClose);
     EXPECT_EQ(s.desk.window(s.handles[0]), nullptr);
     EXPECT_EQ(s.desk.window(s.handles[2]), nullptr);
     ASSERT_EQ(s.m.table.RowCount(), 3);
@@ -117,17 +104,17 @@ TEST(ListView, ClosingCheckedWindowsDropsExactlyTheirRows) {
 TEST(ListView, ListUpInAllWindowsMode) {
     ListFixture s(2);
     s.addWindow("late");
-    s.m.taskBar.buttonClose->onClick();
+    s.user.press(*s.m.taskBar.buttonClose);
     EXPECT_EQ(s.m.table.RowCount(), 3);
     EXPECT_EQ(s.m.taskBar.buttonClose->caption, "リストアップ");
 }
 
 TEST(ListView, DoubleClickMinimizesOrRestores) {
     ListFixture s(2);
-    s.m.taskBar.listView1->onMouseDown(s.leftDouble(0));
+    s.user.pressRow(0, ui::MouseButton::Left, true);
     EXPECT_TRUE(s.desk.window(s.handles[0])->minimized);
     EXPECT_TRUE(s.m.taskBar.listView1->items[0].selected && s.m.taskBar.listView1->items[0].focused);
-    s.m.taskBar.listView1->onMouseDown(s.leftDouble(0));
+    s.user.pressRow(0, ui::MouseButton::Left, true);
     EXPECT_FALSE(s.desk.window(s.handles[0])->minimized);
     EXPECT_EQ(s.desk.foregroundWindow, s.handles[0]);
 }
@@ -145,9 +132,9 @@ TEST(ListView, DoubleClickRestoresTheMinimizedOwner) {
     Hwnd main = s.desk.addWindow(form);
     s.m.taskBar.ButtonListupClick();
     ASSERT_EQ(*s.m.table.WindowHandles, (std::vector<Hwnd>{main, owner}));
-    s.m.taskBar.listView1->onMouseDown(s.leftDouble(0));
+    s.user.pressRow(0, ui::MouseButton::Left, true);
     EXPECT_FALSE(s.desk.window(owner)->minimized);
-    s.m.taskBar.listView1->onMouseDown(s.leftDouble(0));
+    s.user.pressRow(0, ui::MouseButton::Left, true);
     EXPECT_TRUE(s.desk.window(owner)->minimized);
     EXPECT_TRUE(s.desk.window(main)->minimized);
 }
@@ -155,7 +142,7 @@ TEST(ListView, DoubleClickRestoresTheMinimizedOwner) {
 TEST(ListView, DoubleClickOnAWindowWithoutMinimizeBoxExplains) {
     ListFixture s(1);
     s.desk.window(s.handles[0])->style = ws::ThickFrame;  // lost its box after listing
-    s.m.taskBar.listView1->onMouseDown(s.leftDouble(0));
+    s.user.pressRow(0, ui::MouseButton::Left, true);
     ASSERT_EQ(s.host.messages.size(), 1u);
     EXPECT_EQ(s.host.messages[0], "w0 は最小化出来ません");
     EXPECT_FALSE(s.desk.window(s.handles[0])->minimized);
@@ -163,14 +150,11 @@ TEST(ListView, DoubleClickOnAWindowWithoutMinimizeBoxExplains) {
 
 TEST(ListView, LeftPressBringsTheWindowForwardAndCheckColumnHitsNothing) {
     ListFixture s(2);
-    ui::MouseEvent e = s.leftDouble(1);
-    e.doubleClick = false;
-    s.m.taskBar.listView1->onMouseDown(e);
+    s.user.pressRow(1);
     EXPECT_EQ(s.desk.foregroundWindow, s.handles[1]);
     EXPECT_EQ(s.m.taskBar.listView1->hint, "w1");
-    e.x = 10;  // the check-box column
     s.desk.foregroundWindow = 0;
-    s.m.taskBar.listView1->onMouseDown(e);
+    s.user.pressRow(1, ui::MouseButton::Left, false, 10);  // the check-box column
     EXPECT_EQ(s.desk.foregroundWindow, 0u);
 }
 
@@ -178,9 +162,7 @@ TEST(ListView, LeftPressOnAMinimizedRowLeavesItMinimizedAndBehind) {
     ListFixture s(2);
     s.desk.sysCommand(s.handles[1], sc::Minimize);
     s.desk.foregroundWindow = s.handles[0];
-    ui::MouseEvent e = s.leftDouble(1);
-    e.doubleClick = false;
-    s.m.taskBar.listView1->onMouseDown(e);
+    s.user.pressRow(1);
     EXPECT_TRUE(s.m.taskBar.listView1->items[1].selected);
     EXPECT_EQ(s.desk.foregroundWindow, s.handles[0]);
     EXPECT_TRUE(s.desk.window(s.handles[1])->minimized);
@@ -193,12 +175,10 @@ TEST(ListView, PressesOnAHungWindowsRowLeaveTheWindowAlone) {
     ListFixture s(2);
     s.desk.window(s.handles[1])->hung = true;
     s.desk.foregroundWindow = s.handles[0];
-    ui::MouseEvent press = s.leftDouble(1);
-    press.doubleClick = false;
-    s.m.taskBar.listView1->onMouseDown(press);                // would bring it forward
-    s.m.taskBar.listView1->onMouseDown(s.leftDouble(1));      // would minimize it
+    s.user.pressRow(1);                                // would bring it forward
+    s.user.pressRow(1, ui::MouseButton::Left, true);  // would minimize it
     s.desk.window(s.handles[1])->minimized = true;
-    s.m.taskBar.listView1->onMouseDown(s.leftDouble(1));      // would restore it
+    s.user.pressRow(1, ui::MouseButton::Left, true);  // would restore it
     EXPECT_TRUE(s.m.taskBar.listView1->items[1].selected);
     EXPECT_EQ(s.m.taskBar.listView1->hint, "w1");
     EXPECT_EQ(s.desk.foregroundWindow, s.handles[0]);
@@ -208,13 +188,13 @@ TEST(ListView, PressesOnAHungWindowsRowLeaveTheWindowAlone) {
 
 TEST(ListView, MiddleDoubleClickAnywhereRunsClose) {
     ListFixture s(2);
-    s.check(1);
+    s.user.check(1);
     ui::MouseEvent e;
     e.button = ui::MouseButton::Middle;
     e.doubleClick = true;
     e.x = 100;
     e.y = 150;  // below the rows
-    s.m.taskBar.listView1->onMouseDown(e);
+    ui::MouseDown(s.user.list(), e, s.user.run());
     EXPECT_EQ(s.m.table.RowCount(), 1);
     EXPECT_EQ(s.desk.window(s.handles[1]), nullptr);
 }
@@ -292,10 +272,10 @@ TEST(ListView, MouseMoveNamesTheRowAndArmsTheWindowMenu) {
 TEST(ListView, CloseButtonDisarmsTheWindowMenuInBothModes) {
     for (bool selection : {false, true}) {
         ListFixture s(2);
-        if (selection) s.check(0);
+        if (selection) s.user.check(0);
         s.m.taskBar.listView1->onMouseMove(40, 17 + 5);
         ASSERT_TRUE(s.m.perWindowMenu.popupMenuListView->autoPopup);
-        s.m.taskBar.buttonClose->onClick();
+        s.user.press(*s.m.taskBar.buttonClose);
         EXPECT_FALSE(s.m.perWindowMenu.popupMenuListView->autoPopup) << (selection ? "closing" : "listing up");
         EXPECT_EQ(s.m.table.RowCount(), selection ? 1 : 2);
     }
