@@ -200,7 +200,7 @@ TEST(Refresh, UndoAfterACheckedWindowMoved) {
     s.desk.moveWindow(s.rows[1], 10, 10, 400, 300);  // nothing checked: never
     s.tick();
     EXPECT_FALSE(s.m.taskBar.buttonUndo->enabled);
-    s.check(0);
+    s.user.check(0);
     s.tick();
     EXPECT_FALSE(s.m.taskBar.buttonUndo->enabled);
     s.desk.moveWindow(s.rows[0], 70, 80, 400, 300);
@@ -238,7 +238,7 @@ TEST(Refresh, UndoAfterAHeightChangeOrAMoveFromTheCheckedRowsOwner) {
         const Hwnd w = s.desk.addWindow(owned);
         s.m.strip.LabelTitleDblClick();
         ASSERT_EQ(s.m.table.WindowHandles->front(), w);
-        s.check(0);
+        s.user.check(0);
         s.tick();
         ASSERT_FALSE(s.m.taskBar.buttonUndo->enabled) << c.why;
         c.change(s.desk, o, w);
@@ -252,7 +252,7 @@ TEST(Refresh, ATickWalksTheWindowsOnce) {
     for (auto [checked, unfolded, walks] : {std::tuple{true, true, 1}, {true, false, 1}, {false, true, 1},
                                             {false, false, 0}}) {
         Ticking s(4);
-        if (checked) s.check(0), s.check(2);
+        if (checked) s.user.check(0), s.user.check(2);
         if (!unfolded) s.m.strip.LabelTitleDblClick();
         s.tick();
         const long before = s.desk.ops["enumWindows"];
@@ -340,8 +340,8 @@ TEST(Refresh, HintsAndTheEmptyListForgetsThePersonalGroup) {
     s.desk.cursor = {origin.x + 30, origin.y + 2 * list.rowHeight() + 5};
     s.tick();
     EXPECT_EQ(list.hint, "選択(ﾁｪｯｸ)して下さい");
-    s.check(0);
-    s.check(1);
+    s.user.check(0);
+    s.user.check(1);
     s.tick();
     EXPECT_EQ(list.hint, "ｳｨﾝﾄﾞｳは全て選択(ﾁｪｯｸ)されています");
 

@@ -16,7 +16,7 @@ struct Ticking : SimApp {
     int ticks = 0;
     explicit Ticking(int windows = 3) : m(start()) {
         for (int i = windows - 1; i >= 0; --i) rows.insert(rows.begin(), addWindow("w" + std::to_string(i)));
-        if (windows > 0) m.strip.LabelTitleDblClick();
+        if (windows > 0) user.unfold();
         auto refresh = m.frame.timer1->onTimer;
         m.frame.timer1->onTimer = [this, refresh] {
             ++ticks;
@@ -28,10 +28,6 @@ struct Ticking : SimApp {
         const int until = ticks + n;
         for (int ms = 0; ticks < until && ms < 1001 * n; ++ms) desk.advance(1);
         ASSERT_EQ(ticks, until);
-    }
-    void check(int row) {
-        m.taskBar.listView1->items[static_cast<std::size_t>(row)].checked = true;
-        m.taskBar.listView1->onClick();
     }
     Color rowColour(int row) const { return m.taskBar.listView1->items[static_cast<std::size_t>(row)].labelColor; }
     std::pair<Color, Color> strip() const { return {m.frame.labelTitle->color, m.frame.labelTitle->fontColor}; }

@@ -5,41 +5,18 @@ namespace wd::test {
 
 namespace {
 
-struct Desk : SimApp {
-    TaskMain& m;
-    Desk() : m(start()) {}
+struct Desk : Started {
     void list() {
-        m.strip.LabelTitleDblClick();
+        user.unfold();
         desk.sysCommands.clear();
-    }
-    void checkAll() {
-        for (auto& item : m.taskBar.listView1->items) item.checked = true;
-        m.taskBar.ListView1Click();
-    }
-    int rowOf(Hwnd h) const {
-        const auto& hs = *m.table.WindowHandles;
-        return static_cast<int>(std::find(hs.begin(), hs.end(), h) - hs.begin());
-    }
-    void checkOnly(Hwnd h) {
-        for (auto& item : m.taskBar.listView1->items) item.checked = false;
-        m.taskBar.listView1->items[static_cast<std::size_t>(rowOf(h))].checked = true;
-        m.taskBar.ListView1Click();
     }
     // An application window that owns a main form with the same title.
     std::pair<Hwnd, Hwnd> application(const std::string& title) {
-        sim::SimWindow app;
-        app.className = "TApplication";
-        app.title = title;
-        app.style = ws::MinimizeBox;
-        app.pid = 3100;
-        Hwnd a = desk.addWindow(app);
-        sim::SimWindow main;
-        main.className = "TMainForm";
-        main.title = title;
-        main.owner = a;
-        main.pid = 3100;
-        main.rect = rectXYWH(100, 100, 300, 200);
-        return {a, desk.addWindow(main)};
+        // The application window has no size of its own.
+        const Hwnd a = add(Window(title).ofClass("TApplication").styled(ws::MinimizeBox).ofProcess(3100).at(Rect{}));
+        const Hwnd main =
+            add(Window(title).ofClass("TMainForm").ownedBy(a).ofProcess(3100).at(rectXYWH(100, 100, 300, 200)));
+        return {a, main};
     }
 };
 
@@ -48,7 +25,7 @@ struct Desk : SimApp {
 TEST(ShowState, MinimizeAllToggleSendsTheShellChords) {
     Desk s;
     s.list();
-    s.m.taskBar.buttonMinimize->onClick();
+    s.user.press(*s.m.taskBar.buttonMinimize);
     using K = std::pair<std::uint8_t, bool>;
     EXPECT_EQ(s.desk.keys, (std::vector<K>{{0x5B, false}, {0x4D, false}, {0x4D, true}, {0x5B, true}}));
     EXPECT_EQ(s.m.taskBar.buttonMinimize->caption, "元のｻｲｽﾞに戻す");
@@ -56,7 +33,7 @@ TEST(ShowState, MinimizeAllToggleSendsTheShellChords) {
     EXPECT_EQ(s.m.titleMenu.popupMinimize->caption, "元に戻す-すべて最小化(&U)");
     EXPECT_TRUE(s.m.table.AllMinimized);
     s.desk.keys.clear();
-    s.m.taskBar.buttonMinimize->onClick();
+    s.user.press(*s.m.taskBar.buttonMinimize);
     EXPECT_EQ(s.desk.keys, (std::vector<K>{{0x5B, false}, {0x10, false}, {0x4D, false}, {0x4D, true}, {0x10, true},
                                            {0x5B, true}}));
     EXPECT_EQ(s.m.taskBar.buttonMinimize->caption, "全て最小化");
@@ -84,12 +61,12 @@ TEST(ShowState, RefusedWindowsAreNamedInRowOrderAndSkipped) {
     s.desk.window(fixed)->style = ws::ThickFrame;  // lost both boxes
     s.desk.window(fixed2)->style = ws::ThickFrame;
     s.user.checkAll();
-    s.m.taskBar.buttonMinimize->onClick();
+    s.user.press(*s.m.taskBar.buttonMinimize);
     EXPECT_EQ(s.host.messages, (std::vector<std::string>{"fixed2 は最小化出来ません", "fixed は最小化出来ません"}));
     EXPECT_TRUE(s.desk.window(normal)->minimized);
     EXPECT_FALSE(s.desk.window(fixed)->minimized);
     s.host.messages.clear();
-    s.m.taskBar.buttonMaximize->onClick();
+    s.user.press(*s.m.taskBar.buttonMaximize);
     EXPECT_EQ(s.host.messages, (std::vector<std::string>{"fixed2 は最大化出来ません", "fixed は最大化出来ません"}));
     EXPECT_TRUE(s.desk.window(normal)->maximized);
 }
@@ -101,7 +78,7 @@ TEST(ShowState, UnownedApplicationWindowIsRestoredThenItsFormMaximized) {
     s.list();
     ASSERT_EQ(*s.m.table.WindowHandles, std::vector<Hwnd>{app});
     s.user.checkAll();
-    s.m.taskBar.buttonMaximize->onClick();
+    s.user.press(*s.m.taskBar.buttonMaximize);
     EXPECT_TRUE(s.host.messages.empty());
     using C = std::pair<Hwnd, std::uint32_t>;
     EXPECT_EQ(s.desk.sysCommands, (std::vector<C>{{app, sc::Restore}, {main, sc::Maximize}}));
@@ -126,7 +103,7 @@ TEST(ShowState, OwnedWindowCommandsReachTheOwnerToo) {
         auto [app, main] = s.application("Editor");
         if (c.maximizedFirst) s.desk.sysCommand(main, sc::Maximize);
         s.list();
-        s.checkOnly(main);
+        s.user.checkOnly(main);
         s.m.table.PendingSysCommand = c.command;
         s.m.arrangement.ApplyShowCommand();
         std::vector<C> expected;
@@ -140,7 +117,7 @@ TEST(ShowState, MiddlePressOnTheSmallButtonSwapsCheckedAndUnchecked) {
     Hwnd a = s.addWindow("a");
     Hwnd b = s.addWindow("b");
     s.list();
-    s.checkOnly(a);
+    s.user.checkOnly(a);
     ui::MouseEvent middle;
     middle.button = ui::MouseButton::Middle;
     middle.middleHeld = true;
@@ -149,7 +126,7 @@ TEST(ShowState, MiddlePressOnTheSmallButtonSwapsCheckedAndUnchecked) {
     // windows shown, so both presses minimize.
     EXPECT_TRUE(s.desk.window(a)->minimized);
     EXPECT_TRUE(s.desk.window(b)->minimized);
-    EXPECT_TRUE(s.m.taskBar.listView1->items[static_cast<std::size_t>(s.rowOf(a))].checked);
+    EXPECT_TRUE(s.m.taskBar.listView1->items[static_cast<std::size_t>(s.user.rowOf(a))].checked);
     // Checked minimized, the other shown: one press swaps them.
     s.desk.sysCommand(b, sc::Restore);
     s.m.frame.buttonSmall->onMouseDown(middle);
