@@ -23,10 +23,15 @@ std::vector<std::string> Driver::labels() const {
     return out;
 }
 
-// The middle of a row's height, whatever the monitor's DPI.
-Point Driver::rowPoint(int row, int x) const {
-    return s_.host.clientToScreen(list(), Point{x, list().rowHeight() * row + 8});
-}
+namespace {
+
+// The middle of a row's height (at the real row height, whatever the
+// monitor's DPI), in list coordinates.
+int RowMiddle(const ui::ListView& list, int row) { return list.rowHeight() * row + list.rowHeight() / 2; }
+
+}  // namespace
+
+Point Driver::rowPoint(int row, int x) const { return s_.host.clientToScreen(list(), Point{x, RowMiddle(list(), row)}); }
 
 void Driver::unfold() { s_.host.fire(m().frame.labelTitle->onDblClick); }
 
@@ -76,7 +81,7 @@ void Driver::mouseDown(ui::Control& on, ui::MouseButton button, int x, int y, bo
 }
 
 void Driver::pressRow(int row, ui::MouseButton button, bool twice, int x) {
-    mouseDown(list(), button, x, list().rowHeight() * row + 8, twice);
+    mouseDown(list(), button, x, RowMiddle(list(), row), twice);
 }
 
 ui::Run Driver::run() const {

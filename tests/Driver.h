@@ -60,7 +60,8 @@ public:
     int rowOf(Hwnd h) const;
     // The row labels, top first.
     std::vector<std::string> labels() const;
-    // A screen point on a row's label, x pixels from the list's left edge.
+    // A screen point on the middle of a row's label, x pixels from the
+    // list's left edge.
     Point rowPoint(int row, int x = 40) const;
 
     // A double click on the title strip: unfolds (or folds) the form.
@@ -86,7 +87,8 @@ public:
 
     // A press of a mouse button on a control, at client coordinates.
     void mouseDown(ui::Control& on, ui::MouseButton button, int x, int y, bool twice = false);
-    // A press on a row's label, x pixels from the list's left edge.
+    // A press on the middle of a row's label, x pixels from the list's
+    // left edge.
     void pressRow(int row, ui::MouseButton button = ui::MouseButton::Left, bool twice = false, int x = 40);
 
     ui::Run run() const;

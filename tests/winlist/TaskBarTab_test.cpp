@@ -17,7 +17,7 @@ struct ScaledApp : SimApp {
     ui::ListView& list;
     ScaledApp(int dpi, int windows) : m(startAt(dpi)), list(*m.taskBar.listView1) {
         for (int i = windows - 1; i >= 0; --i) handles.insert(handles.begin(), addWindow("w" + std::to_string(i)));
-        m.strip.LabelTitleDblClick();
+        user.unfold();
     }
     TaskMain& startAt(int dpi) {
         host.dpi = dpi;
@@ -25,13 +25,7 @@ struct ScaledApp : SimApp {
     }
     int row() const { return list.rowHeight(); }
     // A left press on the middle of a row's label.
-    ui::MouseEvent pressOnRow(int r) const {
-        ui::MouseEvent e;
-        e.leftHeld = true;
-        e.x = list.labelLeft() + 10;
-        e.y = row() * r + row() / 2;
-        return e;
-    }
+    void pressOnRow(int r) { user.pressRow(r, ui::MouseButton::Left, false, list.labelLeft() + 10); }
 };
 
 }  // namespace
@@ -88,7 +82,7 @@ TEST(DisplayScaling, RowAtPointNeverLeavesTheList) {
 TEST(DisplayScaling, APressActsOnTheWindowOfTheRowUnderIt) {
     for (int dpi : kDpis) {
         ScaledApp s(dpi, 8);
-        s.list.onMouseDown(s.pressOnRow(4));
+        s.pressOnRow(4);
         EXPECT_EQ(s.desk.foregroundWindow, s.handles[4]) << dpi;
         EXPECT_TRUE(s.list.items[4].selected) << dpi;
         EXPECT_EQ(s.list.hint, "w4") << dpi;
@@ -109,7 +103,7 @@ TEST(DisplayScaling, MouseMoveBoundaryAndKeyMenuPointUseTheRealRows) {
 
         // F9 on the focused third row: the point beside its label, (20, 17 * 2)
         // plus 16 right and 8 down in design pixels.
-        s.list.onMouseDown(s.pressOnRow(2));
+        s.pressOnRow(2);
         s.list.onKeyDown(120);
         const Point origin = s.host.clientToScreen(s.list, Point{0, 0});
         ASSERT_FALSE(s.host.popups.empty()) << dpi;
@@ -133,7 +127,7 @@ TEST(DisplayScaling, MovingToAnotherDpiKeepsTheRowsRight) {
         EXPECT_EQ(s.row(), ui::Scaled(17, mv.to));
         EXPECT_EQ(s.list.scrollY, 2 * s.row());
         EXPECT_EQ(s.desk.window(s.m.form.handle)->rect.width(), ui::Scaled(185, mv.to));
-        s.list.onMouseDown(s.pressOnRow(1));  // the second visible row
+        s.pressOnRow(1);  // the second visible row
         EXPECT_EQ(s.desk.foregroundWindow, s.handles[3]) << mv.from << " to " << mv.to;
     }
 }

@@ -14,18 +14,16 @@ namespace {
 // closes, the second is renamed, the third hangs, the fourth gets an owner
 // that appeared after the listing; a bystander appears that no command may
 // touch.
-struct Changed : SimApp {
-    TaskMain& m;
+struct Changed : Started {
     Hwnd vanished = 0, renamed = 0, hung = 0, reowned = 0, steady = 0, newOwner = 0, bystander = 0;
-    Changed() : m(start()) {
+    Changed() {
         steady = addWindow("steady", rectXYWH(300, 300, 400, 300));
         reowned = addWindow("reowned", rectXYWH(250, 250, 400, 300));
         hung = addWindow("hung", rectXYWH(200, 200, 400, 300));
         renamed = addWindow("renamed", rectXYWH(150, 150, 400, 300));
         vanished = addWindow("vanished", rectXYWH(100, 100, 400, 300));
-        m.strip.LabelTitleDblClick();
-        for (auto& item : m.taskBar.listView1->items) item.checked = true;
-        m.taskBar.ListView1Click();
+        user.unfold();
+        user.checkAll();
 
         desk.sysCommand(vanished, sc::Close);
         desk.window(renamed)->title = "renamed, now something else";
@@ -36,27 +34,13 @@ struct Changed : SimApp {
         desk.sysCommands.clear();
         desk.hungWaits.clear();
     }
-    int row(Hwnd h) const {
-        const auto& handles = *m.table.WindowHandles;
-        return static_cast<int>(std::find(handles.begin(), handles.end(), h) - handles.begin());
-    }
     // The per-window menu opened on a row's label, then one of its items.
     void menuOn(Hwnd h, ui::MenuItem* PerWindowMenu::*item) {
-        const Point at = host.clientToScreen(*m.taskBar.listView1, Point{40, m.taskBar.listView1->rowHeight() * row(h) + 8});
-        desk.cursor = at;
-        host.popup(*m.perWindowMenu.popupMenuListView, at);
-        ui::MenuItem* chosen = m.perWindowMenu.*item;
-        if (chosen->onClick) chosen->onClick();
+        user.openOn(h);
+        user.choose(m.perWindowMenu.*item);
     }
-    // A press (or double click) on a row's label, in list coordinates.
-    void press(Hwnd h, bool twice) {
-        ui::MouseEvent e;
-        e.leftHeld = true;
-        e.doubleClick = twice;
-        e.x = 40;
-        e.y = m.taskBar.listView1->rowHeight() * row(h) + 5;
-        m.taskBar.listView1->onMouseDown(e);
-    }
+    // A press (or double click) on a row's label.
+    void press(Hwnd h, bool twice) { user.pressRow(user.rowOf(h), ui::MouseButton::Left, twice); }
 };
 
 }  // namespace
@@ -120,10 +104,9 @@ TEST(LargeDesktop, AThousandWindowsAreListedTiledCascadedAndUndone) {
         s.addWindow("window " + std::to_string(i), rectXYWH(i % 500, i % 300, 400, 300), "Notepad",
                     2000 + static_cast<ProcessId>(i % 600));
     TaskMain& m = s.start();
-    m.strip.LabelTitleDblClick();
+    s.user.unfold();
     ASSERT_EQ(m.table.RowCount(), 1000);
-    for (auto& item : m.taskBar.listView1->items) item.checked = true;
-    m.taskBar.ListView1Click();
+    s.user.checkAll();
     EXPECT_TRUE(m.table.AllSelected);
 
     const Hwnd first = (*m.table.WindowHandles)[0];
