@@ -130,15 +130,13 @@ TEST(Refresh, ClockFollowsTheCheckBox) {
     Ticking s(0);
     ui::CheckBox& time = *s.m.appearance.checkBoxTime;
     EXPECT_EQ(time.hint, "ﾁｪｯｸすると時計表示");
-    time.checked = true;
-    s.host.click(time);
+    s.host.toggle(time);  // on
     EXPECT_EQ(time.hint, "ﾁｪｯｸを外すと時計表示解除");
     s.tick();
     EXPECT_EQ(s.m.frame.labelTitle->caption, " 12:34:57 Time ");
     s.tick(2);
     EXPECT_EQ(s.m.frame.labelTitle->caption, " 12:34:59 Time ");
-    time.checked = false;
-    s.host.click(time);
+    s.host.toggle(time);  // off
     s.tick();
     EXPECT_EQ(s.m.frame.labelTitle->caption, "DAXO WinDeck");
 }
@@ -236,7 +234,7 @@ TEST(Refresh, UndoAfterAHeightChangeOrAMoveFromTheCheckedRowsOwner) {
         owned.owner = o;
         owned.rect = rectXYWH(100, 100, 200, 150);
         const Hwnd w = s.desk.addWindow(owned);
-        s.m.strip.LabelTitleDblClick();
+        s.user.unfold();
         ASSERT_EQ(s.m.table.WindowHandles->front(), w);
         s.user.check(0);
         s.tick();
@@ -253,7 +251,7 @@ TEST(Refresh, ATickWalksTheWindowsOnce) {
                                             {false, false, 0}}) {
         Ticking s(4);
         if (checked) s.user.check(0), s.user.check(2);
-        if (!unfolded) s.m.strip.LabelTitleDblClick();
+        if (!unfolded) s.user.unfold();
         s.tick();
         const long before = s.desk.ops["enumWindows"];
         s.tick();
@@ -274,7 +272,7 @@ TEST(Refresh, RowColoursByState) {
     EXPECT_EQ(s.rowColour(3), cl::Fuchsia);
     // Folded: the colours stay as they were.
     s.desk.sysCommand(s.rows[1], sc::Restore);
-    s.m.strip.LabelTitleDblClick();
+    s.user.unfold();
     s.tick();
     EXPECT_EQ(s.rowColour(1), cl::GrayText);
 }

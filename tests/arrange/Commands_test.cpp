@@ -52,8 +52,7 @@ TEST(Tiling, VanishedWindowLeavesItsCellEmpty) {
 
 TEST(Tiling, OneWindowIsMaximizedOrCascaded) {
     Arranged s(2);
-    s.m.taskBar.listView1->items[0].checked = true;
-    s.m.taskBar.ListView1Click();
+    s.user.check(0);
     s.m.taskBar.buttonHorizontal->onClick();
     EXPECT_TRUE(s.desk.window(s.rows[0])->maximized);
 
@@ -150,12 +149,11 @@ TEST(Undo, WindowSavedAsMinimizedIsMinimizedAfterItsOwner) {
 
 TEST(Undo, CheckingOneMoreRowRetakesTheSnapshot) {
     Arranged s(3);
-    s.m.taskBar.listView1->items[0].checked = s.m.taskBar.listView1->items[1].checked = true;
-    s.m.taskBar.ListView1Click();
+    s.user.check(0);
+    s.user.check(1);
     s.m.taskBar.buttonHorizontal->onClick();
     const Rect tiled = s.rectOf(0);
-    s.m.taskBar.listView1->items[2].checked = true;
-    s.m.taskBar.ListView1Click();
+    s.user.check(2);
     s.m.taskBar.buttonUndo->onClick();
     EXPECT_EQ(s.rectOf(0), tiled);
 }

@@ -34,10 +34,9 @@ struct Monitors : SimApp {
         if (!settings.empty()) desk.files[settings::IniPathFor(desk.exe)] = text::toCp932(settings);
         for (int i = 0; i < windows; ++i) addWindow("w" + std::to_string(i), rectXYWH(30 + i, 40 + i, 500, 400));
         m = &start();
-        m->strip.LabelTitleDblClick();
+        user.unfold();
         rows = *m->table.WindowHandles;
-        for (auto& item : m->taskBar.listView1->items) item.checked = true;
-        m->taskBar.ListView1Click();
+        user.checkAll();
         return *m;
     }
     // WinDeck dragged there.
@@ -87,9 +86,8 @@ TEST(OwnMonitor, OnOneMonitorItArrangesAsWithout) {
         if (on) s.desk.files[settings::IniPathFor(s.desk.exe)] = kOn;
         TaskMain& m = s.start();
         EXPECT_EQ(m.strip.arrangeOnOwnMonitor->checked, on);
-        m.strip.LabelTitleDblClick();
-        for (auto& item : m.taskBar.listView1->items) item.checked = true;
-        m.taskBar.ListView1Click();
+        s.user.unfold();
+        s.user.checkAll();
         m.taskBar.buttonHorizontal->onClick();
         EXPECT_EQ(s.desk.windowRect((*m.table.WindowHandles)[2]), rectXYWH(0, 492, 1024, 246)) << on;
         m.taskBar.buttonCascade->onClick();

@@ -107,8 +107,7 @@ TEST(LateWindow, ACommandWaitsASecondInAllThenPostsTheRest) {
 // first use up the second, the checked one it hides next is posted.
 TEST(LateWindow, TheSwitchBetweenCheckedAndUncheckedWindowsIsOneCommand) {
     Late s(6, 5);
-    s.m.taskBar.listView1->items[5].checked = true;
-    s.m.taskBar.ListView1Click();
+    s.user.check(5);
     ui::MouseEvent middle;
     middle.middleHeld = true;
     s.m.frame.buttonSmall->onMouseDown(middle);
@@ -139,10 +138,9 @@ TEST(LateWindow, TheCallsForOneWindowShareItsLimit) {
         form.rect = rectXYWH(100, 100, 400, 300);
         const Hwnd main = s.desk.addWindow(form);
         TaskMain& m = s.start();
-        m.strip.LabelTitleDblClick();
+        s.user.unfold();
         ASSERT_EQ(*m.table.WindowHandles, std::vector<Hwnd>{main});
-        m.taskBar.listView1->items[0].checked = true;
-        m.taskBar.ListView1Click();
+        s.user.check(0);
         m.taskBar.buttonMaximize->onClick();
         std::vector<std::uint32_t> limits;
         for (const Call& call : s.desk.limitedCalls) limits.push_back(call.limitMs);
