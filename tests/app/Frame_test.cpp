@@ -23,7 +23,7 @@ TEST(DisplayScaling, TheWindowScalesAndItsPlaceStaysInScreenPixels) {
         EXPECT_EQ(m.form.dpi, c.dpi);
         EXPECT_EQ(m.form.bounds, rectXYWH(300, 200, 185, 18)) << "the model keeps the design, at " << c.dpi;
         EXPECT_EQ(s.desk.window(m.form.handle)->rect, c.folded) << c.dpi;
-        m.strip.LabelTitleDblClick();
+        s.user.unfold();
         s.host.refresh();
         EXPECT_EQ(s.desk.window(m.form.handle)->rect, c.unfolded) << c.dpi;
         m.RequestClose();  // answered No: the settings are written all the same

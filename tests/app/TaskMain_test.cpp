@@ -37,10 +37,10 @@ TEST(Lifecycle, SecondCopyEndsBeforeAnyWindow) {
 TEST(Lifecycle, DoubleClickOnTheStripUnfoldsAndFoldsAgain) {
     SimApp s;
     TaskMain& m = s.start();
-    m.frame.labelTitle->onDblClick();
+    s.user.unfold();
     EXPECT_TRUE(m.strip.Unfolded);
     EXPECT_EQ(m.form.bounds.height(), 325);
-    m.frame.labelTitle->onDblClick();
+    s.user.unfold();
     EXPECT_FALSE(m.strip.Unfolded);
     EXPECT_EQ(m.form.bounds.height(), 18);
 }
@@ -60,7 +60,7 @@ TEST(Lifecycle, NoKeepsRunning) {
 TEST(Lifecycle, YesSaysGoodByeForATenthOfASecondAndEnds) {
     SimApp s;
     TaskMain& m = s.start();
-    m.strip.LabelTitleDblClick();  // unfolded
+    s.user.unfold();
     s.host.answers = {true};
     const std::uint32_t before = s.desk.now;
     s.host.fire([&] { m.strip.exitItem->onClick(); });

@@ -9,10 +9,10 @@ TEST(TitleStrip, FirstUnfoldListsTheWindows) {
     TaskMain& m = s.start();
     EXPECT_EQ(m.table.RowCount(), 0);  // nothing listed before the first unfold
     s.addWindow("two");
-    m.frame.labelTitle->onDblClick();
+    s.user.unfold();
     EXPECT_EQ(m.form.bounds.height(), 325);
     EXPECT_EQ(m.table.RowCount(), 2);
-    m.frame.labelTitle->onDblClick();
+    s.user.unfold();
     EXPECT_EQ(m.form.bounds.height(), 18);
 }
 

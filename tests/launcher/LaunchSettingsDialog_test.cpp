@@ -29,7 +29,7 @@ TEST(DisplayScaling, TheSettingsDialogIsPlacedByItsRuleInScreenPixels) {
             "[Setting]\r\nLeft=" + std::to_string(c.form.x) + "\r\nTop=" + std::to_string(c.form.y) + "\r\n";
         s.host.dpi = c.dpi;
         TaskMain& m = s.start();
-        m.strip.LabelTitleDblClick();
+        s.user.unfold();
         TLaunchButton& button = *m.launcher.Button(1);
         const Rect b = s.host.screenRect(button);
         Rect dialog;

@@ -78,7 +78,7 @@ TEST(Appearance, APlaceEqualToItsListsSizeSelectsNothing) {
 TEST(Appearance, FormColourChangeFoldsAndUnfoldsAndSoRelists) {
     for (bool unfolded : {true, false}) {
         Ticking s(2);
-        if (!unfolded) s.m.strip.LabelTitleDblClick();
+        if (!unfolded) s.user.unfold();
         const int height = s.m.frame.panel1->bounds.height();
         const Hwnd fresh = s.addWindow("fresh");
         s.host.choose(*s.m.appearance.colorBoxForm, 9);

@@ -396,11 +396,9 @@ TEST(Settings, StoredPositionsAndSizesAreKeptWithinTheCoordinateRange) {
                 0, groups::FavouritePlace{expected[0], expected[1], expected[2], expected[3]});
             EXPECT_EQ(m.perWindowMenu.FavouriteChoice(0)->caption, caption) << "key " << key;
             // Put there from the per-window menu.
-            m.strip.LabelTitleDblClick();
-            const Point row = s.host.clientToScreen(*m.taskBar.listView1, Point{40, 8});
-            s.desk.cursor = row;
-            s.host.fire([&] { s.host.popup(*m.perWindowMenu.popupMenuListView, row); });
-            s.host.fire([&] { m.perWindowMenu.FavouriteChoice(0)->onClick(); });
+            s.user.unfold();
+            s.user.openAt(s.user.rowPoint(0));
+            s.user.choose(m.perWindowMenu.FavouriteChoice(0));
             EXPECT_EQ(s.desk.windowRect(w), rectXYWH(expected[0], expected[1], expected[2], expected[3]))
                 << "key " << key;
         }

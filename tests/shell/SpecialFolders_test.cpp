@@ -26,7 +26,7 @@ struct Folders : SimApp {
     }
     TaskMain& go() {
         m = &start();
-        host.fire([&] { m->strip.LabelTitleDblClick(); });
+        user.unfold();
         return *m;
     }
     // Opens the row as a double click does.
@@ -115,7 +115,7 @@ TEST(SpecialFolders, ListedOnceTheStripIsDrawnWithTheLoadedChecks) {
     EXPECT_EQ(m.folders.ShownFolderPaths[1], kDocuments);
     EXPECT_EQ(m.taskBar.bitBtnFolder->imageIndex, m.folders.listView3->items[0].imageIndex);
     // Once only: an unfold asks the shell nothing more.
-    s.host.fire([&] { m.strip.LabelTitleDblClick(); });
+    s.user.unfold();
     EXPECT_EQ(s.desk.ops["specialFolderPath"], 16);
     EXPECT_EQ(m.folders.listView2->items.size(), 14u);
 }
