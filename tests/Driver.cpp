@@ -31,7 +31,9 @@ int RowMiddle(const ui::ListView& list, int row) { return list.rowHeight() * row
 
 }  // namespace
 
-Point Driver::rowPoint(int row, int x) const { return s_.host.clientToScreen(list(), Point{x, RowMiddle(list(), row)}); }
+Point Driver::rowPoint(int row, int x) const {
+    return s_.host.clientToScreen(list(), Point{x, RowMiddle(list(), row)});
+}
 
 void Driver::unfold() { s_.host.fire(m().frame.labelTitle->onDblClick); }
 

@@ -18,10 +18,7 @@ TEST(Favourites, WithoutAFileEverySlotShowsTheDefaultAndTheLastIsCurrent) {
 TEST(Favourites, RegisteringWritesAtOnceAndTheNextOpeningShowsIt) {
     MenuFixture s;
     const Hwnd w = s.add("w", rectXYWH(50, 60, 400, 300));
-    sim::SimWindow min;
-    min.title = "minimized";
-    min.minimized = true;
-    const Hwnd minimized = s.add(min);
+    const Hwnd minimized = s.add(s.window("minimized").minimized());
     s.user.unfold();
     s.user.openOn(w);
     s.user.choose(s.g.FavouriteRegistration(1));
@@ -45,12 +42,8 @@ TEST(Favourites, ChoosingASlotPutsTheWindowThereInTheNormalState) {
         MenuFixture s;
         s.desk.files[settings::IniPathFor(s.desk.exe)] =
             "[ListViewE1]\r\nLeft=50\r\nTop=60\r\nWidth=400\r\nHeight=300\r\n";
-        sim::SimWindow win;
-        win.title = "w";
-        win.rect = rectXYWH(200, 200, 300, 200);
-        win.minimized = true;
-        win.maximized = maximized;  // minimized from the maximized state
-        const Hwnd w = s.add(win);
+        // Minimized from the maximized state.
+        const Hwnd w = s.add(s.window("w").at(rectXYWH(200, 200, 300, 200)).minimized().maximized(maximized));
         const Hwnd other = s.add("other");
         s.user.unfold();
         s.user.openOn(w);
@@ -74,11 +67,7 @@ TEST(Favourites, ChoosingASlotPutsTheWindowThereInTheNormalState) {
 TEST(Favourites, TheMiddleClickAppliesTheCurrentFavouriteAgain) {
     MenuFixture s;
     const Hwnd a = s.add("a", rectXYWH(300, 300, 200, 100));
-    sim::SimWindow fixed;
-    fixed.title = "fixed";
-    fixed.style = ws::MinimizeBox | ws::MaximizeBox;
-    fixed.rect = rectXYWH(0, 0, 120, 80);
-    const Hwnd f = s.add(fixed);
+    const Hwnd f = s.add(s.window("fixed").styled(ws::MinimizeBox | ws::MaximizeBox).at(rectXYWH(0, 0, 120, 80)));
     s.user.unfold();
     ui::Control& strip = *s.m.frame.labelTitle;
     ui::ListView& listView = s.user.list();
@@ -121,12 +110,7 @@ TEST(Favourites, RegisteringReadsTheListedWindowNotTheOwnedOneItResolvesTo) {
     const Hwnd listed = s.add("doc", rectXYWH(50, 60, 400, 300));
     // Its own dialog of the same title: not listed (no minimize box), but
     // the window that the row's commands act on.
-    sim::SimWindow dialog;
-    dialog.title = "doc";
-    dialog.owner = listed;
-    dialog.style = ws::ThickFrame;
-    dialog.rect = rectXYWH(300, 320, 200, 100);
-    s.add(dialog);
+    s.add(s.window("doc").ownedBy(listed).styled(ws::ThickFrame).at(rectXYWH(300, 320, 200, 100)));
     s.user.unfold();
     ASSERT_EQ(s.m.table.RowCount(), 1);
     s.user.openOn(listed);

@@ -21,12 +21,9 @@ struct MenuFixture : SimApp {
         if (w.className.empty()) w.className = "Notepad";
         return desk.addWindow(w);
     }
-    Hwnd add(const std::string& title, Rect r = rectXYWH(100, 100, 300, 200)) {
-        sim::SimWindow w;
-        w.title = title;
-        w.rect = r;
-        return add(w);
-    }
+    Hwnd add(const std::string& title, Rect r = rectXYWH(100, 100, 300, 200)) { return add(window(title).at(r)); }
+    // A window of another program at the place these tests give it.
+    static Window window(std::string title) { return Window(std::move(title)).at(rectXYWH(100, 100, 300, 200)); }
     std::string itemStates() const {
         std::string s;
         for (ui::MenuItem* i : {g.listViewRestore, g.listViewGoTo, g.listViewSize, g.listViewMinimize,

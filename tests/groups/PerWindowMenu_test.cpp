@@ -10,21 +10,15 @@ TEST(PerWindowMenu, ItemsFollowTheRowsWindow) {
         sim::SimWindow w;
         const char* items;  // restore, move, size, minimize, maximize, favourites
     };
-    sim::SimWindow normal;
-    normal.title = "normal";
-    sim::SimWindow minimized = normal;
-    minimized.minimized = true;
-    sim::SimWindow maximized = normal;
-    maximized.maximized = true;
-    sim::SimWindow fixed = normal;
-    fixed.style = ws::MinimizeBox | ws::MaximizeBox;
-    sim::SimWindow noMaximize = normal;
-    noMaximize.style = ws::MinimizeBox | ws::ThickFrame;
-    for (const Case& c : std::vector<Case>{{"normal", normal, "011111"},
-                                           {"minimized", minimized, "100011"},
-                                           {"maximized without owner", maximized, "100101"},
-                                           {"no sizing border", fixed, "010110"},
-                                           {"no maximize box", noMaximize, "011101"}}) {
+    auto normal = [] { return MenuFixture::window("normal"); };
+    const std::vector<Case> cases = {
+        {"normal", normal(), "011111"},
+        {"minimized", normal().minimized(), "100011"},
+        {"maximized without owner", normal().maximized(), "100101"},
+        {"no sizing border", normal().styled(ws::MinimizeBox | ws::MaximizeBox), "010110"},
+        {"no maximize box", normal().styled(ws::MinimizeBox | ws::ThickFrame), "011101"},
+    };
+    for (const Case& c : cases) {
         MenuFixture s;
         const Hwnd w = s.add(c.w);
         s.user.unfold();
@@ -39,29 +33,14 @@ TEST(PerWindowMenu, ItemsFollowTheRowsWindow) {
 TEST(PerWindowMenu, OwnedAndApplicationWindows) {
     MenuFixture s;
     // An owned window of a minimized owner that is no maximizable window.
-    sim::SimWindow owner;
-    owner.title = "owner";
-    owner.style = ws::MinimizeBox | ws::ThickFrame;
-    const Hwnd o = s.add(owner);
-    sim::SimWindow owned;
-    owned.title = "tool";
-    owned.owner = o;
-    const Hwnd t = s.add(owned);
+    const Hwnd o = s.add(s.window("owner").styled(ws::MinimizeBox | ws::ThickFrame));
+    const Hwnd t = s.add(s.window("tool").ownedBy(o));
     // A minimized class-library program: its hidden window is the row, its
     // main window (same title, owned by it) is hidden with it.
-    sim::SimWindow app;
-    app.title = "App";
-    app.className = "TApplication";
-    app.style = ws::MinimizeBox;
-    app.minimized = true;
-    const Hwnd a = s.add(app);
-    sim::SimWindow main;
-    main.title = "App";
-    main.className = "TMainForm";
-    main.owner = a;
-    main.visible = false;
-    main.hiddenWithOwner = true;
-    const Hwnd mainForm = s.desk.addWindow(main);
+    const Hwnd a = s.add(s.window("App").ofClass("TApplication").styled(ws::MinimizeBox).minimized());
+    // Added as it stands: no place, no process.
+    const Hwnd mainForm =
+        s.desk.addWindow(Window("App").ofClass("TMainForm").ownedBy(a).hiddenWithOwner().ofProcess(0).at(Rect{}));
     s.user.unfold();
     s.desk.sysCommand(o, sc::Minimize);
 
@@ -92,11 +71,7 @@ TEST(PerWindowMenu, CommandsFollowTheOwnerRules) {
          }) {
         MenuFixture s;
         const Hwnd o = s.add("owner");
-        sim::SimWindow owned;
-        owned.title = "owned";
-        owned.owner = o;
-        owned.maximized = c.maximized;
-        const Hwnd w = s.add(owned);
+        const Hwnd w = s.add(s.window("owned").ownedBy(o).maximized(c.maximized));
         s.user.unfold();
         s.user.openOn(w);
         s.desk.sysCommands.clear();
@@ -110,10 +85,7 @@ TEST(PerWindowMenu, CommandsFollowTheOwnerRules) {
 TEST(PerWindowMenu, MoveAndSizeArePostedToAShownWindow) {
     MenuFixture s;
     const Hwnd shown = s.add("shown");
-    sim::SimWindow min;
-    min.title = "minimized";
-    min.minimized = true;
-    const Hwnd minimized = s.add(min);
+    const Hwnd minimized = s.add(s.window("minimized").minimized());
     s.user.unfold();
     for (auto [item, command] : {std::pair{s.g.listViewGoTo, sc::Move}, std::pair{s.g.listViewSize, sc::Size}}) {
         s.desk.postedSysCommands.clear();
@@ -159,10 +131,7 @@ TEST(PerWindowMenu, CloseDropsTheRowItOpenedOn) {
     MenuFixture s;
     const Hwnd a = s.add("a");
     const Hwnd b = s.add("b");
-    sim::SimWindow asks;
-    asks.title = "asks to save";
-    asks.ignoresClose = true;
-    const Hwnd c = s.add(asks);
+    const Hwnd c = s.add(s.window("asks to save").ignoringClose());
     s.user.unfold();
     s.user.check(a);
     s.user.openOn(b);
@@ -228,14 +197,8 @@ TEST(PerWindowMenu, AStaleRowDoesNothing) {
 TEST(PerWindowMenu, SelectionSubmenuCountsTheCheckedRows) {
     MenuFixture s;
     const Hwnd shown = s.add("shown");
-    sim::SimWindow min;
-    min.title = "minimized";
-    min.minimized = true;
-    const Hwnd minimized = s.add(min);
-    sim::SimWindow max;
-    max.title = "maximized";
-    max.maximized = true;
-    const Hwnd maximized = s.add(max);
+    const Hwnd minimized = s.add(s.window("minimized").minimized());
+    const Hwnd maximized = s.add(s.window("maximized").maximized());
     s.user.unfold();
     s.user.openOn(shown);
     EXPECT_FALSE(s.g.listViewSelect->visible);

@@ -92,10 +92,7 @@ TEST(TitleMenuRules, AnyWindowShownKeepsItsValueWithNothingListed) {
 
 TEST(TitleMenu, ItemsFollowTheSelectionRowByRow) {
     MenuFixture s;
-    sim::SimWindow max;
-    max.title = "maximized";
-    max.maximized = true;
-    const Hwnd maximized = s.add(max);
+    const Hwnd maximized = s.add(s.window("maximized").maximized());
     const Hwnd shown = s.add("shown");
     s.user.unfold();
     ui::PopupMenu& menu = *s.m.titleMenu.popupMenuBtnSmall;
@@ -121,10 +118,7 @@ TEST(TitleMenu, ItemsFollowTheSelectionRowByRow) {
 
 TEST(TitleMenu, EveryWindowMinimizedLeavesOnlyTheUndoOfMinimizeAll) {
     MenuFixture s;
-    sim::SimWindow min;
-    min.title = "minimized";
-    min.minimized = true;
-    s.add(min);
+    s.add(s.window("minimized").minimized());
     s.user.unfold();
     ui::PopupMenu& menu = *s.m.titleMenu.popupMenuBtnSmall;
     auto open = [&] { s.host.fire([&] { s.host.popup(menu, Point{150, 9}); }); };
@@ -156,11 +150,7 @@ TEST(TitleMenu, BothMenusLookAtTheOwnerOfACheckedOwnedWindow) {
     for (const Case& c : cases) {
         MenuFixture s;
         const Hwnd o = s.add("owner", rectXYWH(40, 40, 500, 400));
-        sim::SimWindow owned;
-        owned.title = "tool";
-        owned.owner = o;
-        owned.rect = rectXYWH(100, 100, 200, 150);
-        const Hwnd w = s.add(owned);
+        const Hwnd w = s.add(s.window("tool").ownedBy(o).at(rectXYWH(100, 100, 200, 150)));
         s.user.unfold();
         s.user.check(w);
         c.then(s.desk, o);
