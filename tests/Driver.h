@@ -45,7 +45,6 @@ struct Window {
     Window& hiddenWithOwner() { return w.visible = false, w.hiddenWithOwner = true, *this; }
     Window& cloaked() { return w.cloaked = true, *this; }
     Window& ignoringClose() { return w.ignoresClose = true, *this; }
-    Window& hung() { return w.hung = true, *this; }
     operator const sim::SimWindow&() const { return w; }
 };
 
