@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Driver.h"
 #include "app/TaskMain.h"
 #include "arrange/ShellGate.h"
 #include "sim/SimDesktop.h"
@@ -18,6 +19,7 @@ struct SimApp {
     sim::SimHost host{desk};
     Platform platform = desk.platform();
     std::unique_ptr<TaskMain> app;
+    Driver user{*this};  // acts on app once started
 
     SimApp() { desk.setTaskbar(Rect{0, 738, 1024, 768}); }
 
@@ -46,6 +48,13 @@ struct SimApp {
         w.pid = pid;
         return desk.addWindow(w);
     }
+    Hwnd add(const Window& w) { return desk.addWindow(w); }
+};
+
+// Started on the desktop as it stands, folded at the title strip.
+struct Started : SimApp {
+    TaskMain& m;
+    Started() : m(start()) {}
 };
 
 // Started on 1024 × 768 with a 30-pixel taskbar along the bottom, unfolded
@@ -58,13 +67,9 @@ struct Arranged : SimApp {
         desk.setTaskbar(Rect{0, 738, 1024, 768});
         for (int i = 0; i < windows; ++i) addWindow("w" + std::to_string(i), rectXYWH(30 + i, 40 + i, 500, 400));
         TaskMain& t = start();
-        t.strip.LabelTitleDblClick();
+        user.unfold();
         rows = *t.table.WindowHandles;
         return t;
-    }
-    void checkAll() {
-        for (auto& item : m.taskBar.listView1->items) item.checked = true;
-        m.taskBar.ListView1Click();
     }
     Rect rectOf(int row) { return desk.windowRect(rows[static_cast<std::size_t>(row)]); }
 };

@@ -3,7 +3,7 @@
 # its own, gives the same bytes; each archive holds windeck.exe, help.htm
 # and readme.txt with fixed dates; each program is of its processor, has no
 # link time, and carries the version of CMakeLists.txt in its version
-# resource (the About box shows the same: tests/version_test.cpp on the sim,
+# resource (the About box shows the same: tests/app/AboutBox_test.cpp on the sim,
 # the titlestrip suite under Wine). Prints PASS/FAIL lines and
 # "release: N passed, N failed"; exits non-zero when a check fails.
 # Usage: tests/release/check.sh [SCRATCH_DIR]

@@ -1,0 +1,367 @@
+// The one-second refresh: the decisions as tables, then the ticks on the
+// sim's virtual clock.
+#include <functional>
+#include <tuple>
+
+#include "app/Ticking.h"
+#include "settings/IniFile.h"
+#include "ui/Build.h"
+#include "winlist/WindowWalk.h"
+
+namespace wd::test {
+
+// --- The decisions ---
+
+TEST(RefreshRules, RowColourByState) {
+    struct Case {
+        bool iconic, visible, zoomed, foreground;
+        Color want;
+    };
+    const Color was = cl::WindowText;
+    for (const Case& c : {Case{false, false, false, false, was}, Case{true, true, false, false, cl::GrayText},
+                          Case{false, true, false, false, cl::Blue}, Case{false, true, true, false, cl::Black},
+                          Case{true, false, true, false, cl::Black}, Case{false, true, true, true, cl::Fuchsia},
+                          Case{true, false, false, true, cl::Fuchsia}})
+        EXPECT_EQ(refresh::RowColour(was, c.iconic, c.visible, c.zoomed, c.foreground), c.want)
+            << c.iconic << c.visible << c.zoomed << c.foreground;
+}
+
+TEST(RefreshRules, BlinkSequence) {
+    using appearance::TitleLook;
+    const std::vector<TitleLook> withRows = {TitleLook::ActivePair, TitleLook::Blank, TitleLook::ActivePair,
+                                             TitleLook::Blank, TitleLook::ActivePair, TitleLook::Unchanged,
+                                             TitleLook::Unchanged};
+    std::vector<TitleLook> got, empty;
+    for (int count = 5; count >= -1; --count) {
+        got.push_back(appearance::FlashLook(count, true));
+        empty.push_back(appearance::FlashLook(count, false));
+    }
+    EXPECT_EQ(got, withRows);
+    auto emptyWant = withRows;
+    emptyWant[4] = TitleLook::InactivePair;
+    EXPECT_EQ(empty, emptyWant);
+}
+
+TEST(RefreshRules, CornerOnlyOnArrival) {
+    EXPECT_TRUE(refresh::CornerArrived(false, {0, 0}));
+    EXPECT_FALSE(refresh::CornerArrived(true, {0, 0}));
+    EXPECT_FALSE(refresh::CornerArrived(false, {0, 1}));
+    EXPECT_FALSE(refresh::CornerArrived(false, {-1, 0}));
+}
+
+TEST(RefreshRules, PointerOnFormIncludesTheEdgeLines) {
+    const Rect form = rectXYWH(100, 50, 185, 325);
+    for (Point p : {Point{100, 50}, Point{285, 375}, Point{285, 50}, Point{150, 200}})
+        EXPECT_TRUE(appearance::PointerOnForm(form, p)) << p.x << "," << p.y;
+    for (Point p : {Point{99, 50}, Point{286, 200}, Point{150, 376}, Point{150, 49}})
+        EXPECT_FALSE(appearance::PointerOnForm(form, p)) << p.x << "," << p.y;
+}
+
+TEST(RefreshRules, OpacityTextsAndHints) {
+    for (auto [alpha, text] : {std::pair{255, "100%"}, {128, "50%"}, {25, "9%"}, {10, "3%"}})
+        EXPECT_EQ(appearance::OpacityText(alpha), text);
+    EXPECT_STREQ(*refresh::ListHint(0, 17, 5, false), "ｳｨﾝﾄﾞｳがありません");
+    EXPECT_FALSE(refresh::ListHint(2, 17, 34, false));  // on the last row
+    EXPECT_STREQ(*refresh::ListHint(2, 17, 35, false), "選択(ﾁｪｯｸ)して下さい");
+    EXPECT_STREQ(*refresh::ListHint(2, 17, 35, true), "ｳｨﾝﾄﾞｳは全て選択(ﾁｪｯｸ)されています");
+}
+
+TEST(RefreshRules, ScrollSnapEnds) {
+    int steps = 0;
+    auto up = [&](int origin) { ++steps; return origin - 1; };
+    EXPECT_EQ(refresh::SnapToWholeRow(40, 17, up), 34);
+    EXPECT_EQ(steps, 6);
+    steps = 0;
+    EXPECT_EQ(refresh::SnapToWholeRow(34, 17, up), 34);
+    EXPECT_EQ(steps, 0);
+    // A list that does not move ends the snap at once.
+    steps = 0;
+    EXPECT_EQ(refresh::SnapToWholeRow(40, 17, [&](int origin) { ++steps; return origin; }), 40);
+    EXPECT_EQ(steps, 1);
+    // One that moves the wrong way ends after a row's height of steps.
+    steps = 0;
+    refresh::SnapToWholeRow(40, 17, [&](int origin) { ++steps; return origin + 17; });
+    EXPECT_EQ(steps, 17);
+}
+
+// --- The ticks ---
+
+TEST(Refresh, BlinkOverFiveTicksEndsInThePairOfTheListsState) {
+    for (int windows : {2, 0}) {
+        SCOPED_TRACE(windows ? "rows" : "no rows");
+        Ticking s(windows);
+        ui::ItemChoice& target = *s.m.appearance.radioGroupColorTarget;
+        const std::pair active{target.itemColors[1], target.itemFontColors[1]};
+        const std::pair inactive{target.itemColors[0], target.itemFontColors[0]};
+        const std::pair blank{active.first, active.first};
+        EXPECT_EQ(s.strip(), inactive);
+        s.m.form.onActivate(true);
+        std::vector<std::pair<Color, Color>> seen;
+        for (int i = 0; i < 7; ++i) {
+            s.tick();
+            seen.push_back(s.strip());
+        }
+        const auto last = windows ? active : inactive;
+        EXPECT_EQ(seen, (std::vector{active, blank, active, blank, last, last, last}));
+        // Becoming inactive changes no colour and puts the form on top again.
+        const unsigned stated = s.m.form.topmostStated;
+        s.m.form.onActivate(false);
+        EXPECT_EQ(s.strip(), last);
+        EXPECT_EQ(s.m.form.topmostStated, stated + 1);
+    }
+}
+
+TEST(Refresh, DeactivatedTheBlinkStopsWhereItWas) {
+    Ticking s(2);
+    ui::ItemChoice& target = *s.m.appearance.radioGroupColorTarget;
+    const std::pair active{target.itemColors[1], target.itemFontColors[1]};
+    s.m.form.onActivate(true);
+    s.tick();
+    ASSERT_EQ(s.strip(), active);
+    s.m.form.onActivate(false);
+    EXPECT_FALSE(s.m.appearance.AppActive);
+    for (int i = 0; i < 5; ++i) {
+        s.tick();
+        EXPECT_EQ(s.strip(), active) << "tick " << i + 2 << " while inactive";
+    }
+}
+
+TEST(Refresh, ClockFollowsTheCheckBox) {
+    Ticking s(0);
+    ui::CheckBox& time = *s.m.appearance.checkBoxTime;
+    EXPECT_EQ(time.hint, "ﾁｪｯｸすると時計表示");
+    s.host.toggle(time);  // on
+    EXPECT_EQ(time.hint, "ﾁｪｯｸを外すと時計表示解除");
+    s.tick();
+    EXPECT_EQ(s.m.frame.labelTitle->caption, " 12:34:57 Time ");
+    s.tick(2);
+    EXPECT_EQ(s.m.frame.labelTitle->caption, " 12:34:59 Time ");
+    s.host.toggle(time);  // off
+    s.tick();
+    EXPECT_EQ(s.m.frame.labelTitle->caption, "DAXO WinDeck");
+}
+
+TEST(Refresh, CornerShowsAndHidesOnceOnArrival) {
+    Ticking s(0);
+    s.m.strip.MainFormShowClick();  // hidden
+    ASSERT_FALSE(s.m.form.shown);
+    s.desk.cursor = {0, 0};
+    s.tick();
+    EXPECT_TRUE(s.m.form.shown);
+    EXPECT_EQ(s.desk.cursor, (Point{s.m.form.bounds.left + 5, s.m.form.bounds.top + 5}));
+    // A form at the screen's corner puts the pointer back on it: it stays shown.
+    s.m.form.bounds = rectXYWH(-5, -5, 185, 18);
+    s.desk.cursor = {0, 0};
+    s.tick();
+    EXPECT_TRUE(s.m.form.shown);
+    s.desk.cursor = {0, 0};  // still there
+    s.tick(3);
+    EXPECT_TRUE(s.m.form.shown);
+    s.desk.cursor = {300, 300};
+    s.tick();
+    s.desk.cursor = {0, 0};  // arrives again: hides
+    s.tick();
+    EXPECT_FALSE(s.m.form.shown);
+}
+
+TEST(Refresh, OpacityFollowsThePointer) {
+    Ticking s(0);
+    s.m.appearance.trackBar1->setPosition(128);
+    EXPECT_EQ(s.m.form.alpha, 128);
+    EXPECT_EQ(s.m.appearance.labelClear->caption, "50%");
+    const Rect f = s.m.form.bounds;
+    s.m.form.onMouseEnter();
+    EXPECT_EQ(s.m.form.alpha, 255);
+    s.desk.cursor = {f.left + 185, f.top + 18};  // the right and bottom edge lines
+    s.tick();
+    EXPECT_EQ(s.m.form.alpha, 255);
+    s.desk.cursor = {f.left + 186, f.top};
+    s.tick();
+    EXPECT_EQ(s.m.form.alpha, 128);
+}
+
+TEST(Refresh, NoTransparencyLeavesTheFormOpaque) {
+    SimApp s;
+    s.desk.layered = LayeredSupport::Missing;
+    TaskMain& m = s.start();
+    EXPECT_FALSE(m.appearance.trackBar1->enabled);
+    m.appearance.trackBar1->setPosition(100);
+    m.form.onMouseEnter();
+    s.desk.advance(1000);
+    EXPECT_EQ(m.form.alpha, 255);
+}
+
+TEST(Refresh, UndoAfterACheckedWindowMoved) {
+    Ticking s(3);
+    s.tick();
+    EXPECT_FALSE(s.m.taskBar.buttonUndo->enabled);
+    s.desk.moveWindow(s.rows[1], 10, 10, 400, 300);  // nothing checked: never
+    s.tick();
+    EXPECT_FALSE(s.m.taskBar.buttonUndo->enabled);
+    s.user.check(0);
+    s.tick();
+    EXPECT_FALSE(s.m.taskBar.buttonUndo->enabled);
+    s.desk.moveWindow(s.rows[0], 70, 80, 400, 300);
+    s.tick();
+    EXPECT_TRUE(s.m.taskBar.buttonUndo->enabled);
+    // Rows beyond the table are left alone.
+    s.m.table.WindowHandles->resize(1);
+    s.m.table.SavedLeft->clear();
+    s.tick();
+    EXPECT_FALSE(s.m.taskBar.buttonUndo->enabled);
+}
+
+TEST(Refresh, UndoAfterAHeightChangeOrAMoveFromTheCheckedRowsOwner) {
+    // A checked owned window: the check starts from its owner and resolves
+    // to the owned window again while that one shows.
+    struct Case {
+        const char* why;
+        std::function<void(sim::SimDesktop&, Hwnd owner, Hwnd owned)> change;
+        bool undo;
+    };
+    const Case cases[] = {
+        {"only the height", [](sim::SimDesktop& d, Hwnd, Hwnd w) { d.moveWindow(w, 100, 100, 200, 151); }, true},
+        {"the owner minimized, its owned window hidden with it",
+         [](sim::SimDesktop& d, Hwnd o, Hwnd) { d.sysCommand(o, sc::Minimize); }, true},
+        {"the owner moved, its owned window still shown",
+         [](sim::SimDesktop& d, Hwnd o, Hwnd) { d.moveWindow(o, 0, 0, 500, 400); }, false},
+    };
+    for (const Case& c : cases) {
+        Ticking s(0);
+        const Hwnd o = s.addWindow("owner", rectXYWH(40, 40, 500, 400));
+        sim::SimWindow owned;
+        owned.title = "tool";
+        owned.owner = o;
+        owned.rect = rectXYWH(100, 100, 200, 150);
+        const Hwnd w = s.desk.addWindow(owned);
+        s.user.unfold();
+        ASSERT_EQ(s.m.table.WindowHandles->front(), w);
+        s.user.check(0);
+        s.tick();
+        ASSERT_FALSE(s.m.taskBar.buttonUndo->enabled) << c.why;
+        c.change(s.desk, o, w);
+        s.tick();
+        EXPECT_EQ(s.m.taskBar.buttonUndo->enabled, c.undo) << c.why;
+    }
+}
+
+TEST(Refresh, ATickWalksTheWindowsOnce) {
+    // checked rows, unfolded: one walk serves the moved test and the colours.
+    for (auto [checked, unfolded, walks] : {std::tuple{true, true, 1}, {true, false, 1}, {false, true, 1},
+                                            {false, false, 0}}) {
+        Ticking s(4);
+        if (checked) s.user.check(0), s.user.check(2);
+        if (!unfolded) s.user.unfold();
+        s.tick();
+        const long before = s.desk.ops["enumWindows"];
+        s.tick();
+        EXPECT_EQ(s.desk.ops["enumWindows"] - before, walks) << checked << unfolded;
+    }
+}
+
+TEST(Refresh, RowColoursByState) {
+    Ticking s(4);
+    s.desk.sysCommand(s.rows[1], sc::Minimize);
+    s.desk.sysCommand(s.rows[2], sc::Maximize);
+    s.desk.foregroundWindow = s.rows[3];
+    s.desk.sysCommand(s.rows[3], sc::Maximize);
+    s.tick();
+    EXPECT_EQ(s.rowColour(0), cl::Blue);
+    EXPECT_EQ(s.rowColour(1), cl::GrayText);
+    EXPECT_EQ(s.rowColour(2), cl::Black);
+    EXPECT_EQ(s.rowColour(3), cl::Fuchsia);
+    // Folded: the colours stay as they were.
+    s.desk.sysCommand(s.rows[1], sc::Restore);
+    s.user.unfold();
+    s.tick();
+    EXPECT_EQ(s.rowColour(1), cl::GrayText);
+}
+
+// A tick asks about the rows the list shows, not about every row; rows
+// scrolled into view take their colours at once, without a tick.
+TEST(Refresh, ColoursTheRowsInViewAndRowsScrolledIntoViewAtOnce) {
+    Ticking s(60);
+    ui::ListView& list = *s.m.taskBar.listView1;
+    ASSERT_EQ(list.items.size(), 60u);
+    const int first = list.firstRowInView(), shown = list.rowsInView();
+    ASSERT_EQ(first, 0);
+    ASSERT_LT(shown, 30);
+    s.desk.ops.clear();
+    s.tick();
+    EXPECT_LE(s.desk.ops["isIconic"], shown);
+    for (int row = 0; row < 60; ++row)
+        EXPECT_EQ(s.rowColour(row) == cl::Blue, row < shown) << "row " << row;
+
+    list.scrollY = 40 * list.rowHeight();
+    s.desk.sysCommand(s.rows[45], sc::Minimize);
+    list.onScroll();
+    EXPECT_EQ(s.rowColour(41), cl::Blue);
+    EXPECT_EQ(s.rowColour(45), cl::GrayText);
+    EXPECT_EQ(s.rowColour(30), cl::WindowText);  // never in view
+}
+
+// Ticks after the first ask the system about the owners of new windows
+// only; an owned window that appears is new, and its row follows it at the
+// next tick. Every tenth tick reads all owners again.
+TEST(Refresh, TicksReadTheOwnersOfNewWindowsOnly) {
+    Ticking s(30);
+    s.tick();
+    s.desk.ops.clear();
+    s.tick();
+    EXPECT_EQ(s.desk.ops["owner"], 0);
+    EXPECT_EQ(s.rowColour(0), cl::Blue);
+
+    sim::SimWindow owned;
+    owned.title = "w0";
+    owned.className = "Notepad";
+    owned.owner = s.rows[0];
+    owned.minimized = true;
+    s.desk.addWindow(owned);
+    s.desk.ops.clear();
+    s.tick();
+    EXPECT_EQ(s.desk.ops["owner"], 1);
+    EXPECT_EQ(s.rowColour(0), cl::GrayText);
+
+    long most = 0;
+    for (int i = 0; i < OwnerMemory::kRereadEvery; ++i) {
+        s.desk.ops.clear();
+        s.tick();
+        most = std::max(most, s.desk.ops["owner"]);
+    }
+    EXPECT_GE(most, 31);
+}
+
+TEST(Refresh, HintsAndTheEmptyListForgetsThePersonalGroup) {
+    Ticking s(2);
+    ui::ListView& list = *s.m.taskBar.listView1;
+    const Point origin = s.host.clientToScreen(list, {0, 0});
+    s.desk.cursor = {origin.x + 30, origin.y + 2 * list.rowHeight() + 5};
+    s.tick();
+    EXPECT_EQ(list.hint, "選択(ﾁｪｯｸ)して下さい");
+    s.user.check(0);
+    s.user.check(1);
+    s.tick();
+    EXPECT_EQ(list.hint, "ｳｨﾝﾄﾞｳは全て選択(ﾁｪｯｸ)されています");
+
+    s.m.windowGroups.MyGroupHandles.emplace(std::vector<Hwnd>{s.rows[0]});
+    ui::addMenuItem(s.m.form, *s.m.windowGroups.menuItemMyGroup0, "", "w0");
+    for (Hwnd h : s.rows) s.desk.window(h)->visible = false;
+    s.m.taskBar.EnumerateWindows();
+    s.m.taskBar.FillWindowList();
+    s.tick();
+    EXPECT_EQ(list.hint, "ｳｨﾝﾄﾞｳがありません");
+    EXPECT_TRUE(s.m.windowGroups.MyGroupHandles->empty());
+    EXPECT_TRUE(s.m.windowGroups.menuItemMyGroup0->items.empty());
+}
+
+TEST(Refresh, ScrollSnapsUpToAWholeRow) {
+    Ticking s(3);
+    ui::ListView& list = *s.m.taskBar.listView1;
+    list.scrollY = list.rowHeight() + 5;
+    s.tick();
+    EXPECT_EQ(list.scrollY, list.rowHeight());
+}
+
+// --- Colours and their keys ---
+
+}  // namespace wd::test

@@ -1,0 +1,173 @@
+// Windows whose programs answer late: every call into another program's
+// thread is given a short limit, a window that does not answer within it
+// is left, and the command goes on with the next one.
+#include <functional>
+
+#include "Fixture.h"
+
+namespace wd::test {
+
+namespace {
+
+using Call = sim::SimDesktop::LimitedCall;
+
+// The first `late` rows answer after half a second.
+struct Late : Arranged {
+    explicit Late(int windows, int late = 1) : Arranged(windows) {
+        for (int i = 0; i < late; ++i) row(i)->answersAfterMs = 500;
+    }
+    sim::SimWindow* row(int i) { return desk.window(rows[static_cast<std::size_t>(i)]); }
+    std::vector<std::uint32_t> limits() const {
+        std::vector<std::uint32_t> all;
+        for (const Call& c : desk.limitedCalls) all.push_back(c.limitMs);
+        return all;
+    }
+};
+
+}  // namespace
+
+// The late window is the first checked row; the two after it are carried
+// out as usual. Each call waits at most the window's share, and the late
+// window is asked once only.
+TEST(LateWindow, EveryCommandLeavesItAndGoesOnWithTheOthers) {
+    struct Case {
+        const char* what;
+        std::function<void(Late&)> prepare;  // after the rows were checked
+        std::function<void(Late&)> run;
+        std::function<bool(Late&, int)> done;  // of row 1 and 2: carried out
+    };
+    auto minimizeLate = [](Late& s) { s.desk.sysCommand(s.rows[0], sc::Minimize); };
+    const Case cases[] = {
+        {"minimize", {}, [](Late& s) { s.m.taskBar.buttonMinimize->onClick(); },
+         [](Late& s, int r) { return s.row(r)->minimized; }},
+        {"maximize", {}, [](Late& s) { s.m.taskBar.buttonMaximize->onClick(); },
+         [](Late& s, int r) { return s.row(r)->maximized; }},
+        {"restore",
+         [](Late& s) {
+             for (Hwnd h : s.rows) s.desk.sysCommand(h, sc::Minimize);
+         },
+         [](Late& s) { s.m.taskBar.buttonRestore->onClick(); }, [](Late& s, int r) { return !s.row(r)->minimized; }},
+        {"tile, the late window minimized", minimizeLate, [](Late& s) { s.m.taskBar.buttonHorizontal->onClick(); },
+         [](Late& s, int r) { return s.row(r)->rect == rectXYWH(0, 246 * r, 1024, 246); }},
+        {"cascade, the late window minimized", minimizeLate, [](Late& s) { s.m.taskBar.buttonCascade->onClick(); },
+         [](Late& s, int r) { return s.row(r)->rect == rectXYWH(22 * r, 22 * r, 757, 499); }},
+        {"undo, the late window minimized since the rows were checked",
+         [](Late& s) {
+             s.desk.sysCommand(s.rows[0], sc::Minimize);
+             for (int r = 1; r < 3; ++r) s.desk.moveWindow(s.rows[static_cast<std::size_t>(r)], 0, 0, 100, 100);
+         },
+         [](Late& s) { s.m.taskBar.buttonUndo->onClick(); },
+         [](Late& s, int r) { return s.row(r)->rect == rectXYWH(30 + 2 - r, 40 + 2 - r, 500, 400); }},
+        {"close", {}, [](Late& s) { s.m.taskBar.buttonClose->onClick(); },
+         [](Late& s, int r) { return s.desk.window(s.rows[static_cast<std::size_t>(r)]) == nullptr; }},
+    };
+    for (const Case& c : cases) {
+        Late s(3);
+        s.user.checkAll();
+        if (c.prepare) c.prepare(s);
+        const sim::SimWindow before = *s.row(0);
+        s.desk.limitedCalls.clear();
+        s.host.fire([&] { c.run(s); });
+        EXPECT_TRUE(s.host.messages.empty()) << c.what;
+        EXPECT_TRUE(c.done(s, 1)) << c.what;
+        EXPECT_TRUE(c.done(s, 2)) << c.what;
+        // Left as it was, and nothing it was asked lands later.
+        s.desk.advance(10);
+        const sim::SimWindow* late = s.row(0);
+        ASSERT_NE(late, nullptr) << c.what;
+        EXPECT_EQ(late->minimized, before.minimized) << c.what;
+        EXPECT_EQ(late->maximized, before.maximized) << c.what;
+        EXPECT_EQ(late->rect, before.rect) << c.what;
+        EXPECT_EQ(late->restoreRect, before.restoreRect) << c.what;
+        int askedLate = 0;
+        for (const Call& call : s.desk.limitedCalls) {
+            EXPECT_EQ(call.limitMs, kWindowWaitMs) << c.what << ": " << call.call;
+            askedLate += call.window == s.rows[0];
+        }
+        EXPECT_EQ(askedLate, 1) << c.what;
+    }
+}
+
+// Five late windows use up the second a command may wait in all: the
+// sixth late window and the responsive one after it are not waited for
+// but posted, and they are carried out once their threads take them.
+TEST(LateWindow, ACommandWaitsASecondInAllThenPostsTheRest) {
+    Late s(7, 6);
+    s.user.checkAll();
+    s.m.taskBar.buttonMinimize->onClick();
+    EXPECT_EQ(s.limits(), (std::vector<std::uint32_t>{200, 200, 200, 200, 200, 0, 0}));
+    for (int r = 0; r < 7; ++r) EXPECT_FALSE(s.row(r)->minimized) << r;
+    s.desk.processPendingMessages();
+    for (int r = 0; r < 5; ++r) EXPECT_FALSE(s.row(r)->minimized) << r;
+    EXPECT_TRUE(s.row(5)->minimized);
+    EXPECT_TRUE(s.row(6)->minimized);
+}
+
+// The small button's switch is one command: when the windows it hides
+// first use up the second, the checked one it hides next is posted.
+TEST(LateWindow, TheSwitchBetweenCheckedAndUncheckedWindowsIsOneCommand) {
+    Late s(6, 5);
+    s.user.check(5);
+    ui::MouseEvent middle;
+    middle.middleHeld = true;
+    s.m.frame.buttonSmall->onMouseDown(middle);
+    EXPECT_EQ(s.limits(), (std::vector<std::uint32_t>{200, 200, 200, 200, 200, 0}));
+    s.desk.processPendingMessages();
+    EXPECT_TRUE(s.row(5)->minimized);
+}
+
+// The calls for one window share its limit: an owner that answers after
+// 150 ms leaves 50 for the window it owns; an owner that does not answer
+// in time leaves the window alone.
+TEST(LateWindow, TheCallsForOneWindowShareItsLimit) {
+    struct Case {
+        std::uint32_t ownerAnswersAfter;
+        std::vector<std::uint32_t> limits;
+        bool maximized;
+    };
+    for (const Case& c : std::vector<Case>{{150, {200, 50}, true}, {300, {200}, false}}) {
+        SimApp s;
+        const Hwnd owner = s.addWindow("Tool", rectXYWH(0, 0, 0, 0), "TApplication");
+        s.desk.window(owner)->style = ws::MinimizeBox;
+        s.desk.window(owner)->answersAfterMs = c.ownerAnswersAfter;
+        sim::SimWindow form;
+        form.title = "Tool";
+        form.className = "TMainForm";
+        form.owner = owner;
+        form.pid = 3000;
+        form.rect = rectXYWH(100, 100, 400, 300);
+        const Hwnd main = s.desk.addWindow(form);
+        TaskMain& m = s.start();
+        s.user.unfold();
+        ASSERT_EQ(*m.table.WindowHandles, std::vector<Hwnd>{main});
+        s.user.check(0);
+        m.taskBar.buttonMaximize->onClick();
+        std::vector<std::uint32_t> limits;
+        for (const Call& call : s.desk.limitedCalls) limits.push_back(call.limitMs);
+        EXPECT_EQ(limits, c.limits) << c.ownerAnswersAfter;
+        EXPECT_EQ(s.desk.window(main)->maximized, c.maximized) << c.ownerAnswersAfter;
+    }
+}
+
+// A press on a late window's row does not bring it forward; a double click
+// on its minimized row sends the restore once, and does not activate it.
+TEST(LateWindow, ARowPressLeavesIt) {
+    Late s(2);
+    const Hwnd late = s.rows[0];
+    ui::MouseEvent press;
+    press.leftHeld = true;
+    press.x = 40;
+    press.y = 5;
+    s.m.taskBar.listView1->onMouseDown(press);
+    EXPECT_EQ(s.desk.limitedCalls, (std::vector<Call>{{late, "setForeground", 200}}));
+    EXPECT_NE(s.desk.foregroundWindow, late);
+
+    s.desk.sysCommand(late, sc::Minimize);
+    s.desk.limitedCalls.clear();
+    press.doubleClick = true;
+    s.m.taskBar.listView1->onMouseDown(press);
+    EXPECT_EQ(s.desk.limitedCalls, (std::vector<Call>{{late, "sysCommand", 200}}));
+    EXPECT_TRUE(s.row(0)->minimized);
+}
+
+}  // namespace wd::test
