@@ -111,6 +111,12 @@ void ListViewWidget::pushOwn() {
 void ListViewWidget::pushItems(const ui::ListView& list) {
     HWND h = hwnd();
     const std::size_t n = list.items.size();
+    // Rows coming or going by the hundred: the list is drawn (and its
+    // scroll bar set) once, when they all are there, not once per row.
+    const std::size_t had = items_.size();
+    const bool bulk = (n > had ? n - had : had - n) > 1;
+    if (bulk) SendMessageW(h, WM_SETREDRAW, FALSE, 0);
+    if (n > had) ListView_SetItemCount(h, static_cast<int>(n));
     // A selection or focus set, or rows gone: other rows may have changed with it.
     bool moved = items_.size() > n;
     while (items_.size() > n) {
@@ -172,6 +178,10 @@ void ListViewWidget::pushItems(const ui::ListView& list) {
         for (std::size_t i = 0; i < items_.size(); ++i) readItem(static_cast<int>(i));
     } else {
         for (int row : touched) readItem(row);
+    }
+    if (bulk) {
+        SendMessageW(h, WM_SETREDRAW, TRUE, 0);
+        InvalidateRect(h, nullptr, TRUE);
     }
 }
 
