@@ -69,6 +69,7 @@ private:
     void readBack(const WINDOWPOS& pos);
     bool close();
     void restack();
+    bool restackActive_ = false;  // once more after this program became active
 
     Icon bigIcon_, smallIcon_;
     struct {
