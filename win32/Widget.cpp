@@ -244,6 +244,7 @@ void Widget::push() {
 
 LRESULT Widget::handle(UINT msg, WPARAM w, LPARAM l) {
     LRESULT result = 0;
+    renderer().hints().relay(hwnd(), msg, w, l);
     if (msg == WM_GETDLGCODE) return dialogCode(w, l);
     if (message(msg, w, l, result)) return result;
     if (route(msg, w, l, result)) return result;
