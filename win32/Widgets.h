@@ -72,7 +72,7 @@ private:
     void readBack(const WINDOWPOS& pos);
     bool close();
     void restack();
-    bool restackActive_ = false;  // once more after this program became active
+    int restackActive_ = 0;  // restacks left after this program became active
 
     Icon bigIcon_, smallIcon_;
     struct {
