@@ -157,6 +157,10 @@ void ScrollBoxWidget::pushOwn() {
     const int limit = std::max(0, extent - static_cast<int>(client.bottom));
     if (offset_ > limit) scrollTo(limit);
     si.nPos = offset_;
+    if (si.nMax == barMax_ && static_cast<int>(si.nPage) == barPage_ && si.nPos == barPos_) return;
+    barMax_ = si.nMax;
+    barPage_ = static_cast<int>(si.nPage);
+    barPos_ = si.nPos;
     SetScrollInfo(hwnd(), SB_VERT, &si, TRUE);
 }
 

@@ -18,6 +18,7 @@ namespace {
 
 constexpr UINT kTrayCallback = 0x401;
 constexpr UINT_PTR kRestackTimer = 0x7F01;  // beyond the model's timers
+constexpr int kRestacksWhenActivated = 8;    // two seconds of the timer
 
 // The main form is borderless; another form has a caption and either a
 // fixed dialog frame or a sizeable one.
@@ -84,12 +85,18 @@ void FormWidget::loadIcons(int dpi) {
 // the X server: a window activated after a topmost one is drawn above it,
 // although the stacking order says otherwise. While another program is
 // active (and no menu of ours is open), stating the stacking again brings
-// the form back to the front. Windows keeps it by itself.
+// the form back to the front. Windows keeps it by itself. Just activated,
+// the program states it for a few ticks too: the program it took the
+// activation from may still restack its window above ours meanwhile (a
+// maximized one does).
 void FormWidget::restack() {
     if (!view.form.topmost || !IsWindowVisible(hwnd()) || renderer().menuOpen()) return;
     DWORD pid = 0;
     GetWindowThreadProcessId(GetForegroundWindow(), &pid);
-    if (pid == GetCurrentProcessId()) return;
+    if (pid == GetCurrentProcessId()) {
+        if (restackActive_ <= 0) return;
+        --restackActive_;
+    }
     // Wine passes a stacking request on to the X server only when the order
     // changes; a form that is already first (a maximized window of another
     // program may still cover it) steps out of the topmost band and back.
@@ -276,6 +283,7 @@ bool FormWidget::message(UINT msg, WPARAM w, LPARAM l, LRESULT& result) {
         return true;
     }
     if (msg == WM_ACTIVATEAPP) {
+        restackActive_ = w != 0 && renderer().underWine() ? kRestacksWhenActivated : 0;
         if (f.onActivate) {
             auto handler = f.onActivate;
             const bool active = w != 0;

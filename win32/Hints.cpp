@@ -16,7 +16,10 @@ std::wstring shortHint(const std::string& hint) { return widen(hint.substr(0, hi
 TOOLINFOW toolFor(HWND tool) {
     TOOLINFOW info{};
     info.cbSize = sizeof info;
-    info.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    // The tool's mouse messages are relayed by its widget (Hints::relay):
+    // the tooltip's own subclass of the tool would look itself up in a
+    // window property on every message of the tool.
+    info.uFlags = TTF_IDISHWND;
     info.hwnd = (GetWindowLongW(tool, GWL_STYLE) & WS_CHILD) ? GetParent(tool) : tool;
     info.uId = reinterpret_cast<UINT_PTR>(tool);
     return info;
@@ -57,6 +60,31 @@ void Hints::forget(HWND tool) {
     if (!tools_.erase(tool) || !tip_) return;
     TOOLINFOW info = toolFor(tool);
     SendMessageW(tip_.get(), TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&info));
+}
+
+void Hints::relay(HWND tool, UINT msg, WPARAM w, LPARAM l) const {
+    switch (msg) {
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONUP:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+        break;
+    default:
+        return;
+    }
+    if (!tip_ || !tools_.count(tool)) return;
+    MSG m{};
+    m.hwnd = tool;
+    m.message = msg;
+    m.wParam = w;
+    m.lParam = l;
+    m.time = static_cast<DWORD>(GetMessageTime());
+    const DWORD at = GetMessagePos();
+    m.pt = POINT{static_cast<short>(LOWORD(at)), static_cast<short>(HIWORD(at))};
+    SendMessageW(tip_.get(), TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&m));
 }
 
 void Hints::applyStyle(const ui::HintStyle& chosen) {

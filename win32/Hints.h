@@ -19,6 +19,9 @@ public:
     // Gives `tool` its hint; an empty text takes the hint away.
     void set(HWND tool, const std::string& text);
     void forget(HWND tool);
+    // A mouse message of a window: the tooltip sees it first, when the
+    // window has a hint (the pointer arriving, leaving, pressing).
+    void relay(HWND tool, UINT msg, WPARAM w, LPARAM l) const;
     void applyStyle(const ui::HintStyle& style);
     // The owner's DPI: the hint font's points and the width limit follow it.
     void setDpi(int dpi);

@@ -14,6 +14,9 @@ namespace wd::win32 {
 
 namespace {
 
+// More rows than this changed in one push are drawn in one go.
+constexpr std::size_t kBulkChanges = 3;
+
 // The state the control shows an item in.
 UINT stateOf(const ui::ListItem& item, bool checkBoxes) {
     UINT state = (item.selected ? LVIS_SELECTED : 0) | (item.focused ? LVIS_FOCUSED : 0);
@@ -111,6 +114,21 @@ void ListViewWidget::pushOwn() {
 void ListViewWidget::pushItems(const ui::ListView& list) {
     HWND h = hwnd();
     const std::size_t n = list.items.size();
+    // More than a few rows coming, going or changing (a thousand at a
+    // first fill, a new listing): the list is drawn, and its scroll bar
+    // set, once when they all are there, not once per row.
+    const std::size_t had = items_.size();
+    std::size_t changes = n > had ? n - had : had - n;
+    for (std::size_t i = 0; i < std::min(had, n) && changes <= kBulkChanges; ++i) {
+        const ui::ListItem& want = list.items[i];
+        const ui::ListItem& was = items_[i];
+        if (want.text != was.text || want.imageIndex != was.imageIndex || want.label != was.label ||
+            want.labelColor != was.labelColor || (states_[i] & stateMask()) != stateOf(want, checkBoxes_))
+            ++changes;
+    }
+    const bool bulk = changes > kBulkChanges;
+    if (bulk) SendMessageW(h, WM_SETREDRAW, FALSE, 0);
+    if (n > had) ListView_SetItemCount(h, static_cast<int>(n));
     // A selection or focus set, or rows gone: other rows may have changed with it.
     bool moved = items_.size() > n;
     while (items_.size() > n) {
@@ -162,7 +180,7 @@ void ListViewWidget::pushItems(const ui::ListView& list) {
         if (want.label != had.label || want.labelColor != had.labelColor) {
             had.label = want.label;
             had.labelColor = want.labelColor;
-            ListView_RedrawItems(h, row, row);
+            if (!bulk) ListView_RedrawItems(h, row, row);
         }
     }
     // A row's state can change with another row's (one focus), so the
@@ -172,6 +190,10 @@ void ListViewWidget::pushItems(const ui::ListView& list) {
         for (std::size_t i = 0; i < items_.size(); ++i) readItem(static_cast<int>(i));
     } else {
         for (int row : touched) readItem(row);
+    }
+    if (bulk) {
+        SendMessageW(h, WM_SETREDRAW, TRUE, 0);
+        InvalidateRect(h, nullptr, TRUE);
     }
 }
 

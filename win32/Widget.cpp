@@ -99,8 +99,14 @@ HWND Widget::createWindow(const wchar_t* cls, DWORD style, DWORD exStyle, HWND p
     if (!h) return nullptr;
     adopt(h);
     if (!ownClass) {
-        SetWindowSubclass(h, subclassProc, 1, reinterpret_cast<DWORD_PTR>(this));
-        subclassed_ = true;
+        // The window procedure is replaced rather than chained with
+        // SetWindowSubclass, whose every message looks the chain up in a
+        // window property: under Wine a round trip to the server, twice
+        // per message.
+        SetWindowLongPtrW(h, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+        native_ = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtrW(h, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(subclassProc)));
+        subclassed_ = native_ != nullptr;
     }
     HFONT font = view.font(control.bold, control.underline);
     SendMessageW(h, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
@@ -117,7 +123,7 @@ HWND Widget::createWindow(const wchar_t* cls, DWORD style, DWORD exStyle, HWND p
 }
 
 LRESULT Widget::callNative(UINT msg, WPARAM w, LPARAM l) {
-    return subclassed_ ? DefSubclassProc(hwnd(), msg, w, l) : DefWindowProcW(hwnd(), msg, w, l);
+    return subclassed_ ? CallWindowProcW(native_, hwnd(), msg, w, l) : DefWindowProcW(hwnd(), msg, w, l);
 }
 
 void Widget::fire(const std::function<void()>& handler) { renderer().fire(handler); }
@@ -238,6 +244,7 @@ void Widget::push() {
 
 LRESULT Widget::handle(UINT msg, WPARAM w, LPARAM l) {
     LRESULT result = 0;
+    renderer().hints().relay(hwnd(), msg, w, l);
     if (msg == WM_GETDLGCODE) return dialogCode(w, l);
     if (message(msg, w, l, result)) return result;
     if (route(msg, w, l, result)) return result;
@@ -409,12 +416,14 @@ LRESULT CALLBACK ownWindowProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
     return widget->handle(msg, w, l);
 }
 
-LRESULT CALLBACK subclassProc(HWND h, UINT msg, WPARAM w, LPARAM l, UINT_PTR id, DWORD_PTR ref) {
-    auto* widget = reinterpret_cast<Widget*>(ref);
+LRESULT CALLBACK subclassProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
+    auto* widget = reinterpret_cast<Widget*>(GetWindowLongPtrW(h, GWLP_USERDATA));
     if (msg == WM_NCDESTROY) {
-        RemoveWindowSubclass(h, subclassProc, id);
+        const WNDPROC native = widget->native_;
+        SetWindowLongPtrW(h, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(native));
+        SetWindowLongPtrW(h, GWLP_USERDATA, 0);
         widget->windowGone();
-        return DefSubclassProc(h, msg, w, l);
+        return CallWindowProcW(native, h, msg, w, l);
     }
     return widget->handle(msg, w, l);
 }

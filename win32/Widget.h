@@ -123,7 +123,8 @@ private:
     LRESULT dialogCode(WPARAM w, LPARAM l);
     bool route(UINT msg, WPARAM w, LPARAM l, LRESULT& result);
 
-    friend LRESULT CALLBACK subclassProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
+    WNDPROC native_ = nullptr;  // the system control's own procedure
+    friend LRESULT CALLBACK subclassProc(HWND, UINT, WPARAM, LPARAM);
 };
 
 // The widget for a model control of this kind (null for kinds without a
@@ -132,6 +133,7 @@ std::unique_ptr<Widget> makeWidget(FormView& view, ui::Control& control);
 
 // Window procedure of our own window classes (areas, labels, forms).
 LRESULT CALLBACK ownWindowProc(HWND h, UINT msg, WPARAM w, LPARAM l);
-LRESULT CALLBACK subclassProc(HWND h, UINT msg, WPARAM w, LPARAM l, UINT_PTR id, DWORD_PTR ref);
+// Window procedure of the system's controls we made (theirs runs beneath).
+LRESULT CALLBACK subclassProc(HWND h, UINT msg, WPARAM w, LPARAM l);
 
 }  // namespace wd::win32

@@ -50,6 +50,9 @@ private:
     void scrollTo(int offset);
     int offset_ = 0;
     int extent_ = 0;
+    // The scroll bar as last set (range end, page, position): set again,
+    // and drawn again, only when one of them changes.
+    int barMax_ = -1, barPage_ = -1, barPos_ = -1;
 };
 
 // The top-level window of a form.
@@ -69,6 +72,7 @@ private:
     void readBack(const WINDOWPOS& pos);
     bool close();
     void restack();
+    int restackActive_ = 0;  // restacks left after this program became active
 
     Icon bigIcon_, smallIcon_;
     struct {

@@ -31,9 +31,18 @@ BOOL CALLBACK collect(HWND h, LPARAM param) {
 
 void WinWindowSystem::enumWindows(const std::function<void(Hwnd)>& visit) {
     // Collected first: the visitor may throw, which must not cross EnumWindows.
+    // The top-level windows of our desktop, as EnumWindows lists them, in
+    // the same order; EnumWindows itself asks the system once more about
+    // each window whether it still exists (under Wine a round trip to the
+    // server per window, 70 ms for a thousand), which the visitor finds
+    // out anyway.
     std::vector<HWND> all;
     all.reserve(256);
-    EnumWindows(collect, reinterpret_cast<LPARAM>(&all));
+    HDESK desktop = GetThreadDesktop(GetCurrentThreadId());
+    if (!desktop || !EnumDesktopWindows(desktop, collect, reinterpret_cast<LPARAM>(&all))) {
+        all.clear();
+        EnumWindows(collect, reinterpret_cast<LPARAM>(&all));
+    }
     for (HWND h : all) visit(fromHwnd(h));
 }
 
