@@ -93,6 +93,7 @@ void TaskBarTab::EnumerateWindows() {
         t.WindowClasses.emplace();
     }
     listedFacts_.clear();
+    listedStyles_.clear();
     const ProcessId own = p.proc.currentProcessId();
     p.win.enumWindows([&](Hwnd w) {
         ++EnumerationCount;
@@ -109,7 +110,8 @@ void TaskBarTab::EnumerateWindows() {
             // style's bits, and the style alone may rule it out before its
             // class, title and process are read.
             facts.style = p.win.style(w);
-            if (!(facts.style & ws::Visible) || p.win.isCloaked(w) || !winlist::MayBeListed(facts.style)) return;
+            listedStyles_.emplace(w, facts.style);
+            if (!(facts.style & ws::Visible) || !winlist::MayBeListed(facts.style) || p.win.isCloaked(w)) return;
             facts.iconic = (facts.style & ws::Minimize) != 0;
         }
         facts.className = ComparedClassName(p.win, w);
@@ -162,6 +164,9 @@ void TaskBarTab::FillWindowList() {
         }
     }
     t.RestoreChecks();
+    // The snapshot of the recount below may take the styles just read.
+    if (fresh) t.StylesJustRead(std::move(listedStyles_));
+    listedStyles_.clear();
     ListView1Click();
 }
 

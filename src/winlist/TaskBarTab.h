@@ -12,6 +12,7 @@
 #include "platform/Platform.h"
 #include "ui/Model.h"
 #include "winlist/WindowCommands.h"
+#include "winlist/WindowTable.h"
 
 #include "app/Area.h"
 
@@ -116,6 +117,7 @@ private:
         std::string className;
     };
     std::vector<ListedFacts> listedFacts_;
+    KnownStyles listedStyles_;  // every window the enumeration saw
     bool listedFresh_ = false;
     std::map<std::pair<std::string, IconKind>, int>* fillIcons_ = nullptr;  // while a fill runs
     int iconIndex(const std::string& path, IconKind kind);

@@ -26,7 +26,8 @@ void WindowTable::ResolveOwnedWindow() {
     });
 }
 
-std::vector<OwnerChain> ResolveOwnedWindows(WindowSystem& win, const std::vector<OwnerQuery>& queries) {
+std::vector<OwnerChain> ResolveOwnedWindows(WindowSystem& win, const std::vector<OwnerQuery>& queries,
+                                            const KnownStyles* known) {
     std::vector<OwnerChain> out(queries.size());
     if (queries.empty()) return out;
     // The queries that are at each window: a window owned by it that bears
@@ -38,8 +39,12 @@ std::vector<OwnerChain> ResolveOwnedWindows(WindowSystem& win, const std::vector
         at[queries[i].window].push_back(i);
     }
     win.enumWindows([&](Hwnd w) {
+        const auto style = known ? known->find(w) : KnownStyles::const_iterator{};
+        const bool styleKnown = known && style != known->end();
+        // For a top-level window IsWindowVisible is its style's bit.
+        if (styleKnown && !(style->second & ws::Visible)) return;
         const auto here = at.find(win.owner(w));
-        if (here == at.end() || !win.isVisible(w)) return;
+        if (here == at.end() || !(styleKnown || win.isVisible(w))) return;
         const std::string title = cut259(win.windowText(w));
         auto bearsTitle = [&](std::size_t i) { return queries[i].title == title; };
         if (std::none_of(here->second.begin(), here->second.end(), bearsTitle)) return;
@@ -78,6 +83,9 @@ int WindowTable::CheckedRowCount() const {
 }
 
 void WindowTable::SnapshotGeometry() {
+    // Styles from the enumeration serve this snapshot alone.
+    const std::optional<KnownStyles> known = std::exchange(justRead_, std::nullopt);
+    const KnownStyles* styles = known && Lookup == RowLookup::OneWalk ? &*known : nullptr;
     std::vector<OwnerQuery> queries;
     for (std::size_t i = 0; WindowHandles && i < WindowHandles->size(); ++i)
         queries.push_back({(*WindowHandles)[i], i < rows_->items.size() ? rows_->items[i].label : std::string()});
@@ -98,13 +106,15 @@ void WindowTable::SnapshotGeometry() {
     snapshotOf_ = queries;
     if (!WindowHandles) return;
     std::vector<OwnerChain> resolved;
-    if (Lookup == RowLookup::OneWalk) resolved = ResolveOwnedWindows(win_, queries);
+    if (Lookup == RowLookup::OneWalk) resolved = ResolveOwnedWindows(win_, queries, styles);
     for (std::size_t i = 0; i < queries.size(); ++i) {
         CurrentWindow = queries[i].window;
         CurrentTitle = queries[i].title;
         if (Lookup == RowLookup::OneWalk) CurrentWindow = resolved[i].window;
         else ResolveOwnedWindow();
-        const std::uint32_t style = win_.style(CurrentWindow);
+        const auto knownStyle = styles ? styles->find(CurrentWindow) : KnownStyles::const_iterator{};
+        const std::uint32_t style =
+            styles && knownStyle != styles->end() ? knownStyle->second : win_.style(CurrentWindow);
         const Rect r = win_.windowRect(CurrentWindow);
         int width = r.width();
         int height = r.height();

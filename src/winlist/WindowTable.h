@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/Platform.h"
@@ -32,7 +34,12 @@ struct OwnerChain {
 // windows. Each query follows its own chain in the walk's order, so they
 // can be followed side by side; a window is read further than its owner
 // only when some query is at that owner.
-std::vector<OwnerChain> ResolveOwnedWindows(WindowSystem& win, const std::vector<OwnerQuery>& queries);
+// The style of windows a walk has just read, by window, when nothing was
+// dispatched since: a window known to be hidden can be no query's next
+// window, so it is passed by unasked.
+using KnownStyles = std::unordered_map<Hwnd, std::uint32_t>;
+std::vector<OwnerChain> ResolveOwnedWindows(WindowSystem& win, const std::vector<OwnerQuery>& queries,
+                                            const KnownStyles* known = nullptr);
 
 // How an operation finds its rows' windows and processes: one walk of the
 // windows and one process snapshot serve all its rows, or (the plain form,
@@ -78,6 +85,9 @@ public:
     // The next snapshot, taken right after the last one with nothing run
     // between them, keeps what that one read when the rows are the same.
     void SnapshotStandsOnce() { snapshotStands_ = true; }
+    // The styles the enumeration has just read of every window, for the
+    // snapshot that follows its fill with nothing dispatched between.
+    void StylesJustRead(KnownStyles styles) { justRead_ = std::move(styles); }
     // The row under a point of the list's client area, if any.
     std::optional<int> RowAtPoint(int x, int y) const;
     // The counting half of the list's click: counters and saved checks.
@@ -101,6 +111,7 @@ private:
     WindowSystem& win_;
     ui::ListView* rows_ = nullptr;
     bool snapshotStands_ = false;
+    std::optional<KnownStyles> justRead_;
     std::vector<OwnerQuery> snapshotOf_;  // the rows the last snapshot was of
     OwnerQuery snapshotLeft_;             // CurrentWindow and CurrentTitle after it
 };
