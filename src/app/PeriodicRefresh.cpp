@@ -60,7 +60,7 @@ void PeriodicRefresh::ResolveRows(bool detectMoves, bool colourRows, int firstIn
         const Hwnd listed = (*t.WindowHandles)[i];
         if (detect && t.RowChecked(row) && i < t.SavedLeft->size() && i < t.SavedTop->size() &&
             i < t.SavedWidth->size() && i < t.SavedHeight->size()) {
-            const Hwnd owner = p.win.owner(listed);
+            const Hwnd owner = walk ? walk->OwnerOf(listed) : p.win.owner(listed);
             movedWindows_[i] = resolve(owner ? owner : listed, row);
         }
         if (colour && row >= firstInView && row < endOfView) rowWindows_[i] = resolve(listed, row);

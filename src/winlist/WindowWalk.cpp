@@ -10,7 +10,7 @@ std::string cut259(std::string s) {
 }
 }  // namespace
 
-WindowWalk::WindowWalk(WindowSystem& win, OwnerMemory* memory) : win_(win) {
+WindowWalk::WindowWalk(WindowSystem& win, OwnerMemory* memory) : win_(win), memory_(memory) {
     const bool recall = memory && memory->walks++ % OwnerMemory::kRereadEvery != 0;
     std::unordered_map<Hwnd, Hwnd> seen;
     win_.enumWindows([&](Hwnd w) {
@@ -40,6 +40,12 @@ bool WindowWalk::moves(std::size_t at, const std::string& title) {
     if (!f.visible || f.title != title) return false;
     if (f.application < 0) f.application = cut259(win_.className(w)) == "TApplication" ? 1 : 0;
     return f.application == 0;
+}
+
+Hwnd WindowWalk::OwnerOf(Hwnd w) {
+    if (memory_)
+        if (const auto it = memory_->owners.find(w); it != memory_->owners.end()) return it->second;
+    return win_.owner(w);
 }
 
 Hwnd WindowWalk::Resolve(Hwnd start, const std::string& title) {

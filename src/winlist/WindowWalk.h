@@ -30,6 +30,9 @@ public:
     // each new one's).
     explicit WindowWalk(WindowSystem& win, OwnerMemory* memory = nullptr);
     Hwnd Resolve(Hwnd start, const std::string& title);
+    // The owner the walk read (or recalled) of a window it saw; a window
+    // it did not see is asked about.
+    Hwnd OwnerOf(Hwnd w);
 
 private:
     struct Facts {
@@ -39,6 +42,7 @@ private:
         int application = -1;  // of class "TApplication": unknown, no, yes
     };
     WindowSystem& win_;
+    OwnerMemory* memory_;
     std::vector<Hwnd> order_;
     std::vector<Facts> facts_;
     std::unordered_map<Hwnd, std::vector<std::size_t>> owned_;  // by owner: places in the walk
