@@ -91,8 +91,7 @@ void Frame::Collect(GeneralSettings& s) const {
 
 void Frame::Fold() {
     Unfolded = false;
-    SavedPanelHeight = panel1->bounds.height();
-    SetPanelHeight(18);
+    ShrinkToStrip();
 }
 
 void Frame::Unfold() {
@@ -105,8 +104,7 @@ void Frame::ButtonExitClick() { ops.RequestClose(); }
 void Frame::FormClose() {
     p.sys.processPendingMessages();
     if (!host.confirm("WinDeckを終了して宜しいですか?")) return;
-    SavedPanelHeight = panel1->bounds.height();
-    SetPanelHeight(18);
+    ShrinkToStrip();
     labelTitle->caption = "Good-Bye";
     host.refresh();
     pump.WaitPumping(100);
@@ -120,9 +118,13 @@ void Frame::FormClose() {
 void Frame::FormDestroy() {
     tray.Remove();
     transparencyAvailable = false;
+    ShrinkToStrip();
+    form.region = {};
+}
+
+void Frame::ShrinkToStrip() {
     SavedPanelHeight = panel1->bounds.height();
     SetPanelHeight(18);
-    form.region = {};
 }
 
 void Frame::SetPanelHeight(int height) {

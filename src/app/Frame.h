@@ -59,6 +59,8 @@ public:
     void FormClose();
     void FormDestroy();
     void SetPanelHeight(int height);
+    // The title strip's height, the panel's kept for the unfold.
+    void ShrinkToStrip();
 
 private:
     Platform& p;

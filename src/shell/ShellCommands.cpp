@@ -7,7 +7,6 @@
 #include "launcher/LaunchRules.h"
 #include "launcher/LauncherPanel.h"
 #include "shell/ShellRules.h"
-#include "text/Cp932.h"
 #include "ui/Build.h"
 #include "winlist/WindowTable.h"
 

@@ -26,6 +26,14 @@ void WindowTable::ResolveOwnedWindow() {
     });
 }
 
+namespace {
+std::optional<std::uint32_t> StyleIfKnown(const KnownStyles* known, Hwnd w) {
+    if (!known) return std::nullopt;
+    const auto it = known->find(w);
+    return it == known->end() ? std::nullopt : std::optional<std::uint32_t>(it->second);
+}
+}  // namespace
+
 std::vector<OwnerChain> ResolveOwnedWindows(WindowSystem& win, const std::vector<OwnerQuery>& queries,
                                             const KnownStyles* known) {
     std::vector<OwnerChain> out(queries.size());
@@ -39,12 +47,11 @@ std::vector<OwnerChain> ResolveOwnedWindows(WindowSystem& win, const std::vector
         at[queries[i].window].push_back(i);
     }
     win.enumWindows([&](Hwnd w) {
-        const auto style = known ? known->find(w) : KnownStyles::const_iterator{};
-        const bool styleKnown = known && style != known->end();
         // For a top-level window IsWindowVisible is its style's bit.
-        if (styleKnown && !(style->second & ws::Visible)) return;
+        const std::optional<std::uint32_t> style = StyleIfKnown(known, w);
+        if (style && !(*style & ws::Visible)) return;
         const auto here = at.find(win.owner(w));
-        if (here == at.end() || !(styleKnown || win.isVisible(w))) return;
+        if (here == at.end() || !(style || win.isVisible(w))) return;
         const std::string title = cut259(win.windowText(w));
         auto bearsTitle = [&](std::size_t i) { return queries[i].title == title; };
         if (std::none_of(here->second.begin(), here->second.end(), bearsTitle)) return;
@@ -112,9 +119,8 @@ void WindowTable::SnapshotGeometry() {
         CurrentTitle = queries[i].title;
         if (Lookup == RowLookup::OneWalk) CurrentWindow = resolved[i].window;
         else ResolveOwnedWindow();
-        const auto knownStyle = styles ? styles->find(CurrentWindow) : KnownStyles::const_iterator{};
-        const std::uint32_t style =
-            styles && knownStyle != styles->end() ? knownStyle->second : win_.style(CurrentWindow);
+        const std::optional<std::uint32_t> knownStyle = StyleIfKnown(styles, CurrentWindow);
+        const std::uint32_t style = knownStyle ? *knownStyle : win_.style(CurrentWindow);
         const Rect r = win_.windowRect(CurrentWindow);
         int width = r.width();
         int height = r.height();
