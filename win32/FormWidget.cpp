@@ -19,6 +19,7 @@ namespace {
 constexpr UINT kTrayCallback = 0x401;
 constexpr UINT_PTR kRestackTimer = 0x7F01;  // beyond the model's timers
 constexpr int kRestacksWhenActivated = 8;    // two seconds of the timer
+constexpr int kQuietRestackEvery = 8;        // and, nothing changed, once in two seconds
 
 // The main form is borderless; another form has a caption and either a
 // fixed dialog frame or a sizeable one.
@@ -88,14 +89,29 @@ void FormWidget::loadIcons(int dpi) {
 // the form back to the front. Windows keeps it by itself. Just activated,
 // the program states it for a few ticks too: the program it took the
 // activation from may still restack its window above ours meanwhile (a
-// maximized one does).
+// maximized one does). Each statement restacks the form and its owned
+// windows, a few milliseconds under Wine: after another program's window
+// became active, moved or changed its size it is stated at every tick
+// for a while, and otherwise once in a while for what no window shows.
 void FormWidget::restack() {
     if (!view.form.topmost || !IsWindowVisible(hwnd()) || renderer().menuOpen()) return;
     DWORD pid = 0;
-    GetWindowThreadProcessId(GetForegroundWindow(), &pid);
+    const HWND active = GetForegroundWindow();
+    GetWindowThreadProcessId(active, &pid);
     if (pid == GetCurrentProcessId()) {
+        otherActive_ = nullptr;
         if (restackActive_ <= 0) return;
         --restackActive_;
+    } else {
+        RECT r{};
+        if (active) GetWindowRect(active, &r);
+        if (active != otherActive_ || !EqualRect(&r, &otherActiveRect_)) {
+            otherActive_ = active;
+            otherActiveRect_ = r;
+            otherRestacks_ = kRestacksWhenActivated;
+        }
+        if (otherRestacks_ > 0) --otherRestacks_;
+        else if (++quietTicks_ % kQuietRestackEvery != 0) return;
     }
     // Wine passes a stacking request on to the X server only when the order
     // changes; a form that is already first (a maximized window of another

@@ -73,6 +73,11 @@ private:
     bool close();
     void restack();
     int restackActive_ = 0;  // restacks left after this program became active
+    // Another program's active window as last seen, and the restacks left
+    // since it changed; between changes, one restack in kQuietRestackEvery.
+    HWND otherActive_ = nullptr;
+    RECT otherActiveRect_{};
+    int otherRestacks_ = 0, quietTicks_ = 0;
 
     Icon bigIcon_, smallIcon_;
     struct {
