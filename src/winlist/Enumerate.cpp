@@ -39,14 +39,23 @@ public:
 
     std::string pathOf(Hwnd window, ProcessId pid) {
         if (perRow_) return find(window, pid);
-        if (auto known = byPid_.find(pid); known != byPid_.end()) return known->second;
-        return byPid_[pid] = find(window, pid);
+        if (auto known = byPid_.find(pid); known != byPid_.end()) {
+            fromImage_ = known->second.fromImage;
+            return known->second.path;
+        }
+        std::string path = find(window, pid);
+        byPid_[pid] = Found{path, fromImage_};
+        return path;
     }
+    // Whether the last path came from the process's own full image name
+    // (and so stays the same while the process lives).
+    bool fromImage() const { return fromImage_; }
 
 private:
     std::string find(Hwnd window, ProcessId pid) {
         std::string path = p_.proc.fullImageName(pid);
-        if (!path.empty()) return path;
+        fromImage_ = !path.empty();
+        if (fromImage_) return path;
         const std::string exeName = perRow_ ? tab_.ExeNameFromSnapshot(window) : snapshotName(pid);
         if (!modulePaths()) return exeName;
         path = TaskBarTab::FindProcessPath(exeName, *paths_);
@@ -80,7 +89,12 @@ private:
     bool pathsRead_ = false;
     std::optional<ProcessPaths> paths_;
     std::optional<std::unordered_map<ProcessId, std::string>> names_;
-    std::unordered_map<ProcessId, std::string> byPid_;
+    struct Found {
+        std::string path;
+        bool fromImage = false;
+    };
+    std::unordered_map<ProcessId, Found> byPid_;
+    bool fromImage_ = false;
 };
 
 void TaskBarTab::EnumerateWindows() {
@@ -95,6 +109,7 @@ void TaskBarTab::EnumerateWindows() {
     listedFacts_.clear();
     listedStyles_.clear();
     const ProcessId own = p.proc.currentProcessId();
+    std::unordered_map<Hwnd, KnownWindow> known;
     p.win.enumWindows([&](Hwnd w) {
         ++EnumerationCount;
         winlist::WindowFacts facts;
@@ -114,14 +129,26 @@ void TaskBarTab::EnumerateWindows() {
             if (!(facts.style & ws::Visible) || !winlist::MayBeListed(facts.style) || p.win.isCloaked(w)) return;
             facts.iconic = (facts.style & ws::Minimize) != 0;
         }
-        facts.className = ComparedClassName(p.win, w);
+        if (t.Lookup == RowLookup::PerRow) {
+            facts.className = ComparedClassName(p.win, w);
+            facts.pid = p.win.processId(w);
+        } else {
+            // A handle is not given to another window while its window
+            // lives: one seen by the last enumeration is that window still.
+            auto seen = knownWindows_.find(w);
+            KnownWindow& k = known[w];
+            if (seen != knownWindows_.end()) k = std::move(seen->second);
+            else k = KnownWindow{ComparedClassName(p.win, w), p.win.processId(w), {}};
+            facts.className = k.className;
+            facts.pid = k.pid;
+        }
         facts.title = p.win.windowText(w);
-        facts.pid = p.win.processId(w);
         if (!winlist::IsListed(facts, own)) return;
         t.WindowHandles->push_back(w);
         t.WindowClasses->push_back(facts.className);
         listedFacts_.push_back({facts.pid, std::move(facts.title), facts.className});
     });
+    knownWindows_ = std::move(known);
     listedFresh_ = true;
     ui::ProgressBar& bar = *frame.progressBar1;
     bar.visible = true;
@@ -152,7 +179,11 @@ void TaskBarTab::FillWindowList() {
             for (std::size_t i = 0; i < t.WindowHandles->size(); ++i) {
                 const Hwnd w = t.CurrentWindow = (*t.WindowHandles)[i];
                 const ListedFacts* read = fresh ? &listedFacts_[i] : nullptr;
-                const std::string path = processes.pathOf(w, read ? read->pid : p.win.processId(w));
+                auto known = read ? knownWindows_.find(w) : knownWindows_.end();
+                const bool kept = known != knownWindows_.end() && !known->second.imagePath.empty();
+                const std::string path = kept ? known->second.imagePath
+                                              : processes.pathOf(w, read ? read->pid : p.win.processId(w));
+                if (known != knownWindows_.end() && !kept && processes.fromImage()) known->second.imagePath = path;
                 const std::string title = text::cutToBytes(read ? read->title : p.win.windowText(w), 70);
                 if (winlist::IsFolderClass(read ? read->className : p.win.className(w))) AddFolderWindowRow(path, title);
                 else AddWindowRow(path, title);

@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -117,6 +118,16 @@ private:
         std::string className;
     };
     std::vector<ListedFacts> listedFacts_;
+    // What stays as it is while a window lives: its class, its process and
+    // that process's image path. Kept from one enumeration to the next for
+    // the windows it saw again, so that listing again asks each window
+    // only what may have changed.
+    struct KnownWindow {
+        std::string className;
+        ProcessId pid = 0;
+        std::string imagePath;  // empty until its process's full image name was had
+    };
+    std::unordered_map<Hwnd, KnownWindow> knownWindows_;
     KnownStyles listedStyles_;  // every window the enumeration saw
     bool listedFresh_ = false;
     std::map<std::pair<std::string, IconKind>, int>* fillIcons_ = nullptr;  // while a fill runs

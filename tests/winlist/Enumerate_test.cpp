@@ -114,6 +114,32 @@ TEST(Enumeration, IconPathAttemptsInOrder) {
     }
 }
 
+// Listing again asks a window seen before only what may have changed:
+// its title and style, not its class, process or image path; a window new
+// to the list is asked everything.
+TEST(Enumeration, AWindowSeenBeforeIsNotAskedWhatStaysTheSame) {
+    Started s;
+    const ProcessId edit = s.desk.addProcess({0, "edit.exe", "C:\\Apps\\Edit.exe"});
+    const ProcessId view = s.desk.addProcess({0, "view.exe", "C:\\Apps\\View.exe"});
+    s.desk.iconIndices["C:\\Apps\\Edit.exe"] = 42;
+    s.desk.iconIndices["C:\\Apps\\View.exe"] = 43;
+    const Hwnd seen = s.addWindow("one", rectXYWH(0, 0, 100, 100), "Edit", edit);
+    s.user.unfold();
+    s.user.unfold();  // folded again
+    s.desk.window(seen)->title = "renamed";
+    s.addWindow("two", rectXYWH(0, 0, 100, 100), "View", view);
+    s.desk.ops.clear();
+    s.user.unfold();
+    EXPECT_EQ(s.desk.ops["className"], 1);
+    EXPECT_EQ(s.desk.ops["processId"], 1);
+    EXPECT_EQ(s.desk.ops["fullImageName"], 1);
+    ASSERT_EQ(s.m.table.RowCount(), 2);
+    EXPECT_EQ(s.user.labels(), (std::vector<std::string>{"two", "renamed"}));
+    EXPECT_EQ(s.m.taskBar.listView1->items[0].imageIndex, 43);
+    EXPECT_EQ(s.m.taskBar.listView1->items[1].imageIndex, 42);
+    EXPECT_EQ((*s.m.table.WindowClasses)[1], "Edit");
+}
+
 TEST(Enumeration, ProcessIdBufferGrowsUntilComplete) {
     Started s;
     for (int i = 0; i < 600; ++i) s.desk.addProcess({0, "p" + std::to_string(i) + ".exe", "C:\\p" + std::to_string(i) + ".exe"});
