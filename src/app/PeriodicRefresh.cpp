@@ -46,7 +46,7 @@ void PeriodicRefresh::ResolveRows(bool detectMoves, bool colourRows, int firstIn
     rowWindows_.assign(static_cast<std::size_t>(rows), 0);
     if (!detect && !colour) return;
     std::optional<WindowWalk> walk;
-    if (t.Lookup == RowLookup::OneWalk) walk.emplace(p.win, &owners_);
+    if (t.Lookup == RowLookup::OneWalk) walk.emplace(p.win, &t.Owners);
     auto resolve = [&](Hwnd from, int row) {
         t.CurrentWindow = from;
         t.CurrentTitle = t.RowLabel(row);

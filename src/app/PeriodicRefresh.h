@@ -71,7 +71,6 @@ private:
     WindowTable& table;
     bool atCorner_ = false;
     std::vector<Hwnd> movedWindows_, rowWindows_;
-    OwnerMemory owners_;  // what the walks of earlier ticks read
 };
 
 }  // namespace wd

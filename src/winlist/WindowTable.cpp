@@ -35,7 +35,7 @@ std::optional<std::uint32_t> StyleIfKnown(const KnownStyles* known, Hwnd w) {
 }  // namespace
 
 std::vector<OwnerChain> ResolveOwnedWindows(WindowSystem& win, const std::vector<OwnerQuery>& queries,
-                                            const KnownStyles* known) {
+                                            const KnownStyles* known, OwnerMemory* memory) {
     std::vector<OwnerChain> out(queries.size());
     if (queries.empty()) return out;
     // The queries that are at each window: a window owned by it that bears
@@ -46,11 +46,12 @@ std::vector<OwnerChain> ResolveOwnedWindows(WindowSystem& win, const std::vector
         out[i].chain.push_back(queries[i].window);
         at[queries[i].window].push_back(i);
     }
+    OwnerReader ownerOf(win, memory);
     win.enumWindows([&](Hwnd w) {
         // For a top-level window IsWindowVisible is its style's bit.
         const std::optional<std::uint32_t> style = StyleIfKnown(known, w);
-        if (style && !(*style & ws::Visible)) return;
-        const auto here = at.find(win.owner(w));
+        if (style && !(*style & ws::Visible)) return ownerOf.Pass(w);
+        const auto here = at.find(ownerOf(w));
         if (here == at.end() || !(style || win.isVisible(w))) return;
         const std::string title = cut259(win.windowText(w));
         auto bearsTitle = [&](std::size_t i) { return queries[i].title == title; };
@@ -67,6 +68,7 @@ std::vector<OwnerChain> ResolveOwnedWindows(WindowSystem& win, const std::vector
             there.push_back(i);
         }
     });
+    ownerOf.Done();
     return out;
 }
 
@@ -113,7 +115,7 @@ void WindowTable::SnapshotGeometry() {
     snapshotOf_ = queries;
     if (!WindowHandles) return;
     std::vector<OwnerChain> resolved;
-    if (Lookup == RowLookup::OneWalk) resolved = ResolveOwnedWindows(win_, queries, styles);
+    if (Lookup == RowLookup::OneWalk) resolved = ResolveOwnedWindows(win_, queries, styles, &Owners);
     for (std::size_t i = 0; i < queries.size(); ++i) {
         CurrentWindow = queries[i].window;
         CurrentTitle = queries[i].title;

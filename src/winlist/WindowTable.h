@@ -13,6 +13,7 @@
 
 #include "platform/Platform.h"
 #include "ui/Model.h"
+#include "winlist/WindowWalk.h"
 
 namespace wd {
 
@@ -38,8 +39,9 @@ struct OwnerChain {
 // dispatched since: a window known to be hidden can be no query's next
 // window, so it is passed by unasked.
 using KnownStyles = std::unordered_map<Hwnd, std::uint32_t>;
+// With a memory, owners are recalled as a repeated walk recalls them.
 std::vector<OwnerChain> ResolveOwnedWindows(WindowSystem& win, const std::vector<OwnerQuery>& queries,
-                                            const KnownStyles* known = nullptr);
+                                            const KnownStyles* known = nullptr, OwnerMemory* memory = nullptr);
 
 // How an operation finds its rows' windows and processes: one walk of the
 // windows and one process snapshot serve all its rows, or (the plain form,
@@ -79,6 +81,10 @@ public:
     bool AllMinimized = false;
 
     RowLookup Lookup = RowLookup::OneWalk;
+    // The owners that the refresh's walks and the snapshots' read, so that
+    // each asks the system only about windows new to them (and about all
+    // again now and then).
+    OwnerMemory Owners;
 
     void ResolveOwnedWindow();
     void SnapshotGeometry();

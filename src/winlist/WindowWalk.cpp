@@ -10,19 +10,34 @@ std::string cut259(std::string s) {
 }
 }  // namespace
 
+OwnerReader::OwnerReader(WindowSystem& win, OwnerMemory* memory)
+    : win_(win), memory_(memory), recall_(memory && memory->walks++ % OwnerMemory::kRereadEvery != 0) {}
+
+Hwnd OwnerReader::operator()(Hwnd w) {
+    const Hwnd* remembered = nullptr;
+    if (recall_)
+        if (const auto it = memory_->owners.find(w); it != memory_->owners.end()) remembered = &it->second;
+    const Hwnd owner = remembered ? *remembered : win_.owner(w);
+    if (memory_) seen_.emplace(w, owner);
+    return owner;
+}
+
+void OwnerReader::Pass(Hwnd w) {
+    if (!memory_) return;
+    if (const auto it = memory_->owners.find(w); it != memory_->owners.end()) seen_.emplace(w, it->second);
+}
+
+void OwnerReader::Done() {
+    if (memory_) memory_->owners = std::move(seen_);
+}
+
 WindowWalk::WindowWalk(WindowSystem& win, OwnerMemory* memory) : win_(win), memory_(memory) {
-    const bool recall = memory && memory->walks++ % OwnerMemory::kRereadEvery != 0;
-    std::unordered_map<Hwnd, Hwnd> seen;
+    OwnerReader ownerOf(win, memory);
     win_.enumWindows([&](Hwnd w) {
-        const Hwnd* remembered = nullptr;
-        if (recall)
-            if (const auto it = memory->owners.find(w); it != memory->owners.end()) remembered = &it->second;
-        const Hwnd owner = remembered ? *remembered : win_.owner(w);
-        if (memory) seen.emplace(w, owner);
-        owned_[owner].push_back(order_.size());
+        owned_[ownerOf(w)].push_back(order_.size());
         order_.push_back(w);
     });
-    if (memory) memory->owners = std::move(seen);
+    ownerOf.Done();
     facts_.resize(order_.size());
 }
 

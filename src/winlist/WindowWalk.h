@@ -13,7 +13,8 @@
 namespace wd {
 
 // The owners earlier walks read, by window, for walks that repeat (the
-// refresh's, every second): a walk asks the system only about windows no
+// refresh's, every second, and the snapshot's, at every change of checks):
+// a walk asks the system only about windows no
 // walk before it saw (a window that appears, an owned one too, is new to
 // it), and about all of them again every kRereadEvery walks, so that an
 // owner given later to a window that was already there is seen within
@@ -22,6 +23,24 @@ struct OwnerMemory {
     static constexpr int kRereadEvery = 10;
     std::unordered_map<Hwnd, Hwnd> owners;
     int walks = 0;
+};
+
+// The owners of one walk's windows: recalled from the memory, or asked
+// (every window on a walk that rereads, or without a memory). Done() hands
+// what the walk read and recalled to the memory; a window the walk passed
+// by unasked keeps what the memory had of it (Pass).
+class OwnerReader {
+public:
+    OwnerReader(WindowSystem& win, OwnerMemory* memory);
+    Hwnd operator()(Hwnd w);
+    void Pass(Hwnd w);
+    void Done();
+
+private:
+    WindowSystem& win_;
+    OwnerMemory* memory_;
+    bool recall_;
+    std::unordered_map<Hwnd, Hwnd> seen_;
 };
 
 class WindowWalk {

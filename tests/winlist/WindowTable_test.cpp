@@ -393,6 +393,35 @@ TEST(WindowTable, SnapshotRecordsTheVisibleOwnedWindowOfTheSameTitle) {
     }
 }
 
+// The snapshot at a change of checks asks the owners only of windows that
+// no walk saw before; an owned window that appeared since is such a window,
+// and the snapshot takes its rectangle.
+TEST(WindowTable, SnapshotsAskTheOwnersOfNewWindowsOnly) {
+    Started s;
+    const Rect ownedRect = rectXYWH(400, 300, 250, 150);
+    const Hwnd tool = s.addWindow("Tool", rectXYWH(10, 20, 300, 200));
+    s.addWindow("Other");
+    s.user.unfold();
+    s.desk.ops.clear();
+    s.user.check(tool);
+    EXPECT_EQ(s.desk.ops["owner"], 0);
+
+    sim::SimWindow owned;
+    owned.title = "Tool";
+    owned.className = "TForm";
+    owned.owner = tool;
+    owned.pid = 3000;
+    owned.rect = ownedRect;
+    s.desk.addWindow(owned);
+    s.desk.ops.clear();
+    s.user.check(tool, false);
+    EXPECT_EQ(s.desk.ops["owner"], 1);
+    const auto row = static_cast<std::size_t>(s.user.rowOf(tool));
+    EXPECT_EQ((std::vector<int>{(*s.m.table.SavedLeft)[row], (*s.m.table.SavedTop)[row],
+                                (*s.m.table.SavedWidth)[row], (*s.m.table.SavedHeight)[row]}),
+              (std::vector<int>{ownedRect.left, ownedRect.top, ownedRect.width(), ownedRect.height()}));
+}
+
 TEST(WindowTable, RowAtPoint) {
     Started s;
     for (int i = 0; i < 20; ++i) s.addWindow("w" + std::to_string(i));
