@@ -69,7 +69,15 @@ void FormWidget::create(HWND owner) {
                              r.left, r.top, r.right - r.left, r.bottom - r.top, owner, nullptr,
                              GetModuleHandleW(nullptr), this);
     if (!h) return;
-    loadIcons(windowDpi(h));
+    form_.rect = r;
+    form_.placed = true;
+    // The strip shows no icon: the main form's (for the task switcher) are
+    // loaded once it is drawn.
+    if (!view.main) loadIcons(windowDpi(h));
+    else
+        renderer().whenIdle([&r = renderer(), h] {
+            if (auto* form = dynamic_cast<FormWidget*>(r.widgetOf(h))) form->loadIcons(windowDpi(h));
+        });
     if (renderer().underWine()) SetTimer(h, kRestackTimer, 250, nullptr);
 }
 
@@ -152,13 +160,14 @@ void FormWidget::pushGeometry() {
         f.bounds = rectXYWH(kept.left, kept.top, f.bounds.width(), f.bounds.height());
     }
     const RECT r = windowRectFor(f.bounds);
-    if (!form_.valid || !EqualRect(&r, &form_.rect)) {
+    if (!form_.placed || !EqualRect(&r, &form_.rect)) {
         SetWindowPos(h, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top, SWP_NOZORDER | SWP_NOACTIVATE);
         form_.rect = r;
     }
     if (!form_.valid || f.layered != form_.layered || f.alpha != form_.alpha) {
         const LONG ex = GetWindowLongW(h, GWL_EXSTYLE);
-        SetWindowLongW(h, GWL_EXSTYLE, f.layered ? ex | WS_EX_LAYERED : ex & ~WS_EX_LAYERED);
+        const LONG want = f.layered ? ex | WS_EX_LAYERED : ex & ~WS_EX_LAYERED;
+        if (want != ex) SetWindowLongW(h, GWL_EXSTYLE, want);
         if (f.layered && renderer().setLayered())
             renderer().setLayered()(h, 0, static_cast<BYTE>(std::clamp(f.alpha, 0, 255)), LWA_ALPHA);
         form_.layered = f.layered;
@@ -172,15 +181,18 @@ void FormWidget::pushGeometry() {
         form_.region = f.region;
         form_.regionDpi = f.dpi;
     }
+    bool statedNow = false;  // the form's place in the band, in this push
     if (!form_.valid || f.topmost != form_.topmost) {
         SetWindowPos(h, f.topmost ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
                      SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         form_.topmost = f.topmost;
         form_.topmostStated = f.topmostStated;
+        statedNow = true;
     }
     if (f.topmostStated != form_.topmostStated) {
         if (f.topmost) SetWindowPos(h, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         form_.topmostStated = f.topmostStated;
+        statedNow = true;
     }
     form_.valid = true;
     if (view.showAllowed() && f.shown != form_.shown) {
@@ -190,8 +202,9 @@ void FormWidget::pushGeometry() {
             if (HWND owner = GetWindow(h, GW_OWNER)) EnableWindow(owner, TRUE);
         ShowWindow(h, f.shown ? SW_SHOW : SW_HIDE);
         form_.shown = f.shown;
-        // Shown again, a topmost form comes back above the others.
-        if (f.shown && f.topmost)
+        // Shown again, a topmost form comes back above the others (unless
+        // this push has just put it there).
+        if (f.shown && f.topmost && !statedNow)
             SetWindowPos(h, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     }
 }

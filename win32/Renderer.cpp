@@ -398,6 +398,12 @@ bool Renderer::dialogKey(MSG& msg) {
 int Renderer::run() {
     MSG msg{};
     for (;;) {
+        while (!idle_.empty() && !shuttingDown_ && !PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE)) {
+            const std::function<void()> task = std::move(idle_.front());
+            idle_.pop_front();
+            task();
+            flush();
+        }
         const BOOL got = GetMessageW(&msg, nullptr, 0, 0);
         if (got == 0) break;
         if (got < 0) return 1;

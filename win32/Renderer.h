@@ -49,6 +49,9 @@ public:
     void makeWindowsWhenShown() { whenShown_ = true; }
     // A topmost main form states its place in the topmost band again.
     void restateTopmost();
+    // Work that can wait until the shown windows are painted: run by the
+    // loop, in order, once no message (a paint neither) waits.
+    void whenIdle(std::function<void()> task) { idle_.push_back(std::move(task)); }
     // Frees every window while the model still exists.
     void shutdown();
 
@@ -100,6 +103,7 @@ private:
         ui::MenuItem* item;
     };
     std::deque<Chosen> chosen_;
+    std::deque<std::function<void()>> idle_;
     int nextId_ = 100;
     bool shuttingDown_ = false;
     bool underWine_ = false;

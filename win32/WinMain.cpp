@@ -49,11 +49,14 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
         if (app) {
             renderer.refresh();
             wd::markStart("first push");
-            platform.shell.holdTrayIcons(false);
-            wd::markStart("tray icon");
-            // Wine's shell, adding the icon, puts the shown strip out of the
-            // topmost band.
-            renderer.restateTopmost();
+            // The shell takes the icon (a round trip to it) once the strip
+            // is drawn.
+            renderer.whenIdle([&] {
+                platform.shell.holdTrayIcons(false);
+                // Wine's shell, adding the icon, puts the shown strip out of
+                // the topmost band.
+                renderer.restateTopmost();
+            });
             exitCode = renderer.run();
         }
         renderer.shutdown();  // every window goes while the model still exists
