@@ -88,6 +88,21 @@ void FormView::sync(bool allowShow) {
     if (startMarks && main && IsWindowVisible(hwnd())) markStart("strip shown");
 }
 
+void FormView::makeActivePages() {
+    // Parents come before their children: a page control on an active page
+    // finds that page counted already; one on another page waits as before.
+    auto onShownPages = [this](const ui::Control& control) {
+        for (const ui::Control* c = control.parent; c; c = c->parent)
+            if (c->kind == ui::Kind::TabSheet && !shownPages_.count(c)) return false;
+        return true;
+    };
+    for (const auto& c : form.controls())
+        if (auto* pages = dynamic_cast<const ui::PageControl*>(c.get());
+            pages && onShownPages(*pages) && pages->activePage >= 0 &&
+            pages->activePage < static_cast<int>(pages->pages.size()))
+            shownPages_.insert(pages->pages[static_cast<std::size_t>(pages->activePage)]);
+}
+
 bool FormView::alive(const ui::Control* control) const { return form.holds(control); }
 
 Widget* FormView::widgetOf(const ui::Control* control) const {

@@ -33,6 +33,10 @@ public:
     // Makes the windows match the model. The first push after attach keeps
     // the form hidden until the program's loop runs.
     void sync(bool allowShow = true);
+    // The active pages count as shown from now on, also those hidden under
+    // a folded panel: the next push makes their windows (clipped by the
+    // fold) ahead of the unfold that shows them.
+    void makeActivePages();
     void destroyWindows();
 
     // Whether the model still holds this control.

@@ -213,6 +213,12 @@ void Renderer::syncAll() {
 
 void Renderer::refresh() { syncAll(); }
 
+void Renderer::makeMainPages() {
+    if (!main_ || shuttingDown_) return;
+    main_->makeActivePages();
+    syncAll();
+}
+
 HWND Renderer::boxOwner() const {
     // A box over a modal form belongs to it: it shows above it, and the
     // form has the focus back when the box closes.

@@ -52,6 +52,8 @@ public:
     // Work that can wait until the shown windows are painted: run by the
     // loop, in order, once no message (a paint neither) waits.
     void whenIdle(std::function<void()> task) { idle_.push_back(std::move(task)); }
+    // The main form's windows that its first unfold would make, made now.
+    void makeMainPages();
     // Frees every window while the model still exists.
     void shutdown();
 

@@ -57,6 +57,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
                 // the topmost band.
                 renderer.restateTopmost();
             });
+            // So that the first unfold is as quick as the ones after it.
+            renderer.whenIdle([&] { renderer.makeMainPages(); });
             exitCode = renderer.run();
         }
         renderer.shutdown();  // every window goes while the model still exists

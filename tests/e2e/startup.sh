@@ -1,6 +1,7 @@
-# A quick start: at start only the strip's own windows exist; the Task Bar
-# page's come with the first unfold, the other pages' when their tab is
-# first chosen, the About box's when it first opens; each shows what the
+# A quick start: the strip shows with its own windows only; the Task Bar
+# page's are made under the fold once the strip is drawn, so that the first
+# unfold just shows them; the other pages' come when their tab is first
+# chosen, the About box's when it first opens; each shows what the
 # start-up steps gave it (the folder list, the track bar's position, the
 # command list's drop-down width). Sourced by run.sh; starts and ends its
 # own WinDeck.
@@ -9,20 +10,31 @@ windeck_start
 kids() { wd_probe children "$FORM"; }
 has_class() { kids | awk -v c="$1" '$2 == c' | grep -q .; }
 
-only_the_strip() {
+strip_height() {
+    local l t r b
+    read -r l t r b <<<"$(wd_probe info "$FORM" | value rect)"
+    echo $((b - t))
+}
+under_the_fold() {
     local k
+    wait_until 20 'has_class SysListView32' || { echo "  no list under the fold"; return 1; }
     k=$(kids | awk '{ print $2 }' | sort | uniq -c | awk '{ print $2 "=" $1 }' | tr '\n' ' ')
     echo "  $k"
-    # The panel, the title, the progress bar and the five buttons.
-    same "$k" "Button=5 WinDeckArea=2 msctls_progress32=1 " "windows of the folded strip" &&
-        ! wd_probe find TAboutBox >/dev/null
+    # The panel, the title, the progress bar and the five buttons, and the
+    # Task Bar page with its list and fifteen buttons; the strip still 18
+    # pixels high, so that none of the page shows.
+    same "$k" "Button=20 SysHeader32=1 SysListView32=1 SysTabControl32=1 WinDeckArea=3 msctls_progress32=1 " \
+        "windows of the folded strip" &&
+        same "$(strip_height)" 18 "the strip's height" &&
+        ! has_class msctls_trackbar32 && ! has_class ComboBox && ! wd_probe find TAboutBox >/dev/null
 }
-check "startup: the folded strip has only its own windows, and no About box yet" only_the_strip
+check "startup: the folded strip has made the Task Bar page's windows under its fold, no other page's, no About box" \
+    under_the_fold
 
 read -r SX SY _ <<<"$(wd_probe info "$FORM" | value rect)"
 task_bar_page() {
     double_click_at $((SX + 50)) $((SY + 9))
-    wait_until 20 'has_class SysListView32' || { echo "  no list after unfolding"; return 1; }
+    wait_until 20 '[ "$(strip_height)" -gt 18 ]' || { echo "  not unfolded"; return 1; }
     shot 40-startup-unfolded
     local sheet list
     read -r sl st _ <<<"$(child "$FORM" WinDeckArea "Task Bar" | rect_of)"
@@ -32,7 +44,7 @@ task_bar_page() {
         same "$(kids | awk '$2 == "Button"' | wc -l)" 20 "buttons of the strip and the Task Bar page" &&
         ! has_class msctls_trackbar32 && ! has_class ComboBox
 }
-check "startup: the first unfold makes the Task Bar page's windows, at their places" task_bar_page
+check "startup: the first unfold shows the Task Bar page's windows, at their places" task_bar_page
 
 setting_page() {
     choose_tab 2 'has_class msctls_trackbar32' || { echo "  no track bar"; return 1; }
