@@ -69,8 +69,7 @@ void FormWidget::create(HWND owner) {
                              r.left, r.top, r.right - r.left, r.bottom - r.top, owner, nullptr,
                              GetModuleHandleW(nullptr), this);
     if (!h) return;
-    form_.rect = r;
-    form_.placed = true;
+    form_.rect = r;  // where it was made: the first push moves it only elsewhere
     // The strip shows no icon: the main form's (for the task switcher) are
     // loaded once it is drawn.
     if (!view.main) loadIcons(windowDpi(h));
@@ -160,7 +159,7 @@ void FormWidget::pushGeometry() {
         f.bounds = rectXYWH(kept.left, kept.top, f.bounds.width(), f.bounds.height());
     }
     const RECT r = windowRectFor(f.bounds);
-    if (!form_.placed || !EqualRect(&r, &form_.rect)) {
+    if (!EqualRect(&r, &form_.rect)) {
         SetWindowPos(h, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top, SWP_NOZORDER | SWP_NOACTIVATE);
         form_.rect = r;
     }

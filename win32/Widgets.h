@@ -82,7 +82,6 @@ private:
     Icon bigIcon_, smallIcon_;
     struct {
         bool valid = false;
-        bool placed = false;  // rect is where the window is
         RECT rect{};
         bool topmost = false, layered = false, shown = false;
         unsigned topmostStated = 0;

@@ -179,11 +179,15 @@ void TaskBarTab::FillWindowList() {
             for (std::size_t i = 0; i < t.WindowHandles->size(); ++i) {
                 const Hwnd w = t.CurrentWindow = (*t.WindowHandles)[i];
                 const ListedFacts* read = fresh ? &listedFacts_[i] : nullptr;
-                auto known = read ? knownWindows_.find(w) : knownWindows_.end();
-                const bool kept = known != knownWindows_.end() && !known->second.imagePath.empty();
-                const std::string path = kept ? known->second.imagePath
-                                              : processes.pathOf(w, read ? read->pid : p.win.processId(w));
-                if (known != knownWindows_.end() && !kept && processes.fromImage()) known->second.imagePath = path;
+                KnownWindow* known = nullptr;
+                if (auto it = knownWindows_.find(w); read && it != knownWindows_.end()) known = &it->second;
+                std::string path;
+                if (known && !known->imagePath.empty()) {
+                    path = known->imagePath;
+                } else {
+                    path = processes.pathOf(w, read ? read->pid : p.win.processId(w));
+                    if (known && processes.fromImage()) known->imagePath = path;
+                }
                 const std::string title = text::cutToBytes(read ? read->title : p.win.windowText(w), 70);
                 if (winlist::IsFolderClass(read ? read->className : p.win.className(w))) AddFolderWindowRow(path, title);
                 else AddWindowRow(path, title);

@@ -14,11 +14,11 @@ namespace wd {
 
 // The owners earlier walks read, by window, for walks that repeat (the
 // refresh's, every second, and the snapshot's, at every change of checks):
-// a walk asks the system only about windows no
-// walk before it saw (a window that appears, an owned one too, is new to
-// it), and about all of them again every kRereadEvery walks, so that an
-// owner given later to a window that was already there is seen within
-// that many walks. Windows that went are forgotten.
+// a walk asks the system only about windows no walk before it saw (a
+// window that appears, an owned one too, is new to it), and about all of
+// them again every kRereadEvery walks, so that an owner given later to a
+// window that was already there is seen within that many walks. Windows
+// that went are forgotten.
 struct OwnerMemory {
     static constexpr int kRereadEvery = 10;
     std::unordered_map<Hwnd, Hwnd> owners;
