@@ -87,11 +87,12 @@ void PerWindowMenu::ApplyFavourite(std::size_t slot) {
         const Hwnd w = t.CurrentWindow;
         std::optional<Hwnd> placed;
         if (p.win.isWindow(w) && !p.win.isHung(w)) placed = arrangement.RestoreBeforePlacing(w, waits);
+        // Moved while maximized, a window would keep that state and jump
+        // back at its next restore: one that does not answer the restore in
+        // time stays where it is.
+        if (placed && p.win.isZoomed(*placed) && !waits.sysCommand(*placed, sc::Restore)) placed.reset();
         if (placed) {
             const Hwnd target = *placed;
-            // Moved while maximized, a window would keep that state and
-            // jump back at its next restore.
-            if (p.win.isZoomed(target)) waits.sysCommand(target, sc::Restore);
             const arrange::MoveArgs to =
                 arrange::FitWindow(rectXYWH(place.left, place.top, place.width, place.height),
                                    p.win.windowRect(target), p.win.style(target));

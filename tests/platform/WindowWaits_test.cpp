@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "Fixture.h"
+#include "settings/IniFile.h"
 
 namespace wd::test {
 
@@ -85,6 +86,50 @@ TEST(LateWindow, EveryCommandLeavesItAndGoesOnWithTheOthers) {
             askedLate += call.window == s.rows[0];
         }
         EXPECT_EQ(askedLate, 1) << c.what;
+    }
+}
+
+// The per-window menu's commands on a late window: it is asked once, and
+// left as it was; nothing is placed or posted after the call it did not
+// answer.
+TEST(LateWindow, EveryPerWindowCommandLeavesIt) {
+    struct Case {
+        const char* what;
+        std::function<void(Late&)> prepare;
+        ui::MenuItem* PerWindowMenu::*item;
+    };
+    auto maximize = [](Late& s) { s.desk.sysCommand(s.rows[0], sc::Maximize); };
+    auto minimize = [](Late& s) { s.desk.sysCommand(s.rows[0], sc::Minimize); };
+    const Case cases[] = {
+        {"restore, maximized", maximize, &PerWindowMenu::listViewRestore},
+        {"minimize", {}, &PerWindowMenu::listViewMinimize},
+        {"maximize", {}, &PerWindowMenu::listViewMaximize},
+        {"close", {}, &PerWindowMenu::listViewClose},
+        {"favourite, maximized", maximize, nullptr},
+        {"favourite, minimized", minimize, nullptr},
+    };
+    for (const Case& c : cases) {
+        Late s(2);
+        s.desk.files[settings::IniPathFor(s.desk.exe)] =
+            "[ListViewE1]\r\nLeft=50\r\nTop=60\r\nWidth=400\r\nHeight=300\r\n";
+        if (c.prepare) c.prepare(s);
+        const sim::SimWindow before = *s.row(0);
+        s.desk.limitedCalls.clear();
+        s.user.openOn(s.rows[0]);
+        PerWindowMenu& menu = s.m.perWindowMenu;
+        s.user.choose(c.item ? menu.*c.item : menu.FavouriteChoice(1));
+        s.desk.processPendingMessages();
+        EXPECT_EQ(s.desk.limitedCalls.size(), 1u) << c.what;
+        for (const Call& call : s.desk.limitedCalls)
+            EXPECT_EQ(call, (Call{s.rows[0], call.call, kWindowWaitMs})) << c.what;
+        EXPECT_TRUE(s.desk.postedSysCommands.empty()) << c.what;
+        const sim::SimWindow* late = s.row(0);
+        ASSERT_NE(late, nullptr) << c.what;
+        EXPECT_EQ(late->minimized, before.minimized) << c.what;
+        EXPECT_EQ(late->maximized, before.maximized) << c.what;
+        EXPECT_EQ(late->rect, before.rect) << c.what;
+        EXPECT_EQ(late->restoreRect, before.restoreRect) << c.what;
+        EXPECT_NE(s.desk.foregroundWindow, s.rows[0]) << c.what;
     }
 }
 
