@@ -142,10 +142,12 @@ void PerWindowMenu::SetWindowItemStates(Hwnd w) {
 }
 
 // The move and size loops last as long as the user drags: posted, so that
-// this program goes on answering meanwhile. Everything else is sent.
+// this program goes on answering meanwhile. Everything else is sent. A
+// window that did not answer the foreground in time gets no loop: it would
+// start one whenever its program wakes up, long after the user moved on.
 void PerWindowMenu::sendRowCommand(WindowWaits& waits, Hwnd w, std::uint32_t command) {
-    if (command == sc::Move || command == sc::Size) p.win.postSysCommand(w, command);
-    else waits.sysCommand(w, command);
+    if (command != sc::Move && command != sc::Size) waits.sysCommand(w, command);
+    else if (!waits.left(w)) p.win.postSysCommand(w, command);
 }
 
 void PerWindowMenu::ApplyRowCommand() {

@@ -91,7 +91,7 @@ TEST(LateWindow, EveryCommandLeavesItAndGoesOnWithTheOthers) {
 
 // The per-window menu's commands on a late window: it is asked once, and
 // left as it was; nothing is placed or posted after the call it did not
-// answer.
+// answer (no move loop starts when its program wakes up).
 TEST(LateWindow, EveryPerWindowCommandLeavesIt) {
     struct Case {
         const char* what;
@@ -105,6 +105,8 @@ TEST(LateWindow, EveryPerWindowCommandLeavesIt) {
         {"minimize", {}, &PerWindowMenu::listViewMinimize},
         {"maximize", {}, &PerWindowMenu::listViewMaximize},
         {"close", {}, &PerWindowMenu::listViewClose},
+        {"move", {}, &PerWindowMenu::listViewGoTo},
+        {"size", {}, &PerWindowMenu::listViewSize},
         {"favourite, maximized", maximize, nullptr},
         {"favourite, minimized", minimize, nullptr},
     };
