@@ -14,7 +14,13 @@ bool WindowWaits::left(Hwnd w) const { return std::find(late_.begin(), late_.end
 
 template <class Call>
 bool WindowWaits::ask(Hwnd w, Call call) {
-    if (windowLeft_ || left(w)) return false;
+    if (windowLeft_) return false;
+    // One left before (an owner the rows share): so is what this row's
+    // calls serve, which would wait on the same thread.
+    if (left(w)) {
+        windowLeft_ = true;
+        return false;
+    }
     const std::uint32_t windowLeft = windowSpent_ < kWindowWaitMs ? kWindowWaitMs - windowSpent_ : 0;
     const std::uint32_t commandLeft = commandSpent_ < kCommandWaitMs ? kCommandWaitMs - commandSpent_ : 0;
     const std::uint32_t limit = std::min(windowLeft, commandLeft);

@@ -2,9 +2,16 @@
 // thread is given a short limit, a window that does not answer within it
 // is left, and the command goes on with the next one.
 #include <functional>
+#include <ostream>
 
 #include "Fixture.h"
 #include "settings/IniFile.h"
+
+namespace wd::sim {
+static void PrintTo(const SimDesktop::LimitedCall& c, std::ostream* os) {
+    *os << std::hex << "0x" << c.window << std::dec << " " << c.call << " " << c.limitMs;
+}
+}  // namespace wd::sim
 
 namespace wd::test {
 
@@ -23,6 +30,31 @@ struct Late : Arranged {
         for (const Call& c : desk.limitedCalls) all.push_back(c.limitMs);
         return all;
     }
+};
+
+// A program of the class library: its hidden application window owns
+// `forms` main forms, which are the listed rows, above `others` windows
+// of other programs. When it answers late, all of it does: one thread.
+struct OneApplication : SimApp {
+    Hwnd app;
+    std::vector<Hwnd> forms;
+    std::vector<Hwnd> rows;
+    TaskMain* m = nullptr;
+    OneApplication(int formCount, std::uint32_t answersAfterMs, int others = 0, std::uint32_t othersAfterMs = 0) {
+        app = add(Window("Tool").ofClass("TApplication").styled(ws::MinimizeBox).ofProcess(3100).at(Rect{}));
+        for (int i = 0; i < formCount; ++i)
+            forms.push_back(add(Window("Tool " + std::to_string(i)).ofClass("TForm").ownedBy(app).ofProcess(3100)
+                                    .at(rectXYWH(100 + 10 * i, 100 + 10 * i, 400, 300))));
+        desk.window(app)->answersAfterMs = answersAfterMs;
+        for (Hwnd f : forms) desk.window(f)->answersAfterMs = answersAfterMs;
+        // Added later, so listed first.
+        for (int i = 0; i < others; ++i)
+            desk.window(addWindow("other" + std::to_string(i)))->answersAfterMs = othersAfterMs;
+        m = &start();
+        user.unfold();
+        rows = *m->table.WindowHandles;
+    }
+    sim::SimWindow& at(Hwnd h) { return *desk.window(h); }
 };
 
 }  // namespace
@@ -135,6 +167,72 @@ TEST(LateWindow, EveryPerWindowCommandLeavesIt) {
     }
 }
 
+// Two rows that share one late owner: the owner is asked once, for the
+// first row; the second row's form is then left too, as its owner is (the
+// calls for it would go to a thread already found not answering).
+TEST(LateWindow, TwoFormsOfOneLateApplicationAskItOnce) {
+    struct Case {
+        const char* what;
+        std::function<void(OneApplication&)> prepare;  // after the rows were checked
+        std::function<void(TaskMain&)> run;
+    };
+    auto minimizeApp = [](OneApplication& s) { s.desk.sysCommand(s.app, sc::Minimize); };
+    const Case cases[] = {
+        {"minimize", {}, [](TaskMain& m) { m.taskBar.buttonMinimize->onClick(); }},
+        {"maximize", {}, [](TaskMain& m) { m.taskBar.buttonMaximize->onClick(); }},
+        {"tile, the application minimized", minimizeApp, [](TaskMain& m) { m.taskBar.buttonHorizontal->onClick(); }},
+        {"cascade, the application minimized", minimizeApp, [](TaskMain& m) { m.taskBar.buttonCascade->onClick(); }},
+        {"undo, the application minimized since the rows were checked", minimizeApp,
+         [](TaskMain& m) { m.taskBar.buttonUndo->onClick(); }},
+    };
+    for (const Case& c : cases) {
+        OneApplication s(2, 500);
+        ASSERT_EQ(s.rows.size(), 2u) << c.what;
+        s.user.checkAll();
+        if (c.prepare) c.prepare(s);
+        const sim::SimWindow app = s.at(s.app), form0 = s.at(s.forms[0]), form1 = s.at(s.forms[1]);
+        s.desk.limitedCalls.clear();
+        s.host.fire([&] { c.run(*s.m); });
+        s.desk.processPendingMessages();
+        EXPECT_EQ(s.desk.limitedCalls, (std::vector<Call>{{s.app, "sysCommand", kWindowWaitMs}})) << c.what;
+        for (const auto& [before, h] : {std::pair{app, s.app}, {form0, s.forms[0]}, {form1, s.forms[1]}}) {
+            EXPECT_EQ(s.at(h).minimized, before.minimized) << c.what << " " << before.title;
+            EXPECT_EQ(s.at(h).maximized, before.maximized) << c.what << " " << before.title;
+            EXPECT_EQ(s.at(h).rect, before.rect) << c.what << " " << before.title;
+        }
+    }
+}
+
+// A late window does not use up the share of the minimized window after
+// it: that one is waited for as usual, restored and placed in its cell.
+TEST(LateWindow, TheMinimizedWindowAfterALateOneIsRestoredAndPlaced) {
+    struct Case {
+        const char* what;
+        std::function<void(TaskMain&)> run;
+        Rect placed;  // row 1's
+    };
+    const Case cases[] = {
+        {"tile", [](TaskMain& m) { m.taskBar.buttonHorizontal->onClick(); }, rectXYWH(0, 370, 1024, 370)},
+        {"tile side by side", [](TaskMain& m) { m.taskBar.buttonVertical->onClick(); }, rectXYWH(512, 0, 512, 740)},
+        {"cascade", [](TaskMain& m) { m.taskBar.buttonCascade->onClick(); }, rectXYWH(22, 22, 757, 499)},
+        {"undo", [](TaskMain& m) { m.taskBar.buttonUndo->onClick(); }, rectXYWH(30, 40, 500, 400)},
+    };
+    for (const Case& c : cases) {
+        Late s(2);
+        s.user.checkAll();
+        s.desk.moveWindow(s.rows[1], 0, 0, 100, 100);
+        for (Hwnd h : s.rows) s.desk.sysCommand(h, sc::Minimize);
+        s.desk.limitedCalls.clear();
+        s.host.fire([&] { c.run(s.m); });
+        EXPECT_EQ(s.desk.limitedCalls, (std::vector<Call>{{s.rows[0], "openIcon", kWindowWaitMs},
+                                                          {s.rows[1], "openIcon", kWindowWaitMs}}))
+            << c.what;
+        EXPECT_TRUE(s.row(0)->minimized) << c.what;
+        EXPECT_FALSE(s.row(1)->minimized) << c.what;
+        EXPECT_EQ(s.row(1)->rect, c.placed) << c.what;
+    }
+}
+
 // Five late windows use up the second a command may wait in all: the
 // sixth late window and the responsive one after it are not waited for
 // but posted, and they are carried out once their threads take them.
@@ -148,6 +246,46 @@ TEST(LateWindow, ACommandWaitsASecondInAllThenPostsTheRest) {
     for (int r = 0; r < 5; ++r) EXPECT_FALSE(s.row(r)->minimized) << r;
     EXPECT_TRUE(s.row(5)->minimized);
     EXPECT_TRUE(s.row(6)->minimized);
+}
+
+// After the second is spent, a row with two calls has both posted: a call
+// that was not waited for does not leave the window (nor the one beside it
+// that the row's calls serve), and both land once their thread takes them.
+TEST(LateWindow, ARowWithTwoCallsAfterTheSecondIsSpentHasBothPosted) {
+    struct Case {
+        const char* what;
+        std::function<void(OneApplication&)> prepare;
+        std::function<void(TaskMain&)> run;
+        std::vector<std::pair<bool, std::uint32_t>> posted;  // to the application window, the command
+        bool minimized, maximized;                           // the form's, once they landed
+    };
+    const Case cases[] = {
+        {"minimize", {}, [](TaskMain& m) { m.taskBar.buttonMinimize->onClick(); },
+         {{true, sc::Minimize}, {false, sc::Minimize}}, true, false},
+        {"maximize", {}, [](TaskMain& m) { m.taskBar.buttonMaximize->onClick(); },
+         {{true, sc::Restore}, {false, sc::Maximize}}, false, true},
+        {"restore, the form maximized", [](OneApplication& s) { s.desk.sysCommand(s.forms[0], sc::Maximize); },
+         [](TaskMain& m) { m.taskBar.buttonRestore->onClick(); }, {{false, sc::Restore}, {true, sc::Restore}}, false,
+         false},
+    };
+    for (const Case& c : cases) {
+        // Five late windows of other programs above the application's form.
+        OneApplication s(1, 0, 5, 500);
+        ASSERT_EQ(s.rows.size(), 6u) << c.what;
+        ASSERT_EQ(s.rows[5], s.forms[0]) << c.what;
+        s.user.checkAll();
+        if (c.prepare) c.prepare(s);
+        s.desk.limitedCalls.clear();
+        s.desk.sysCommands.clear();
+        s.host.fire([&] { c.run(*s.m); });
+        std::vector<Call> wanted;
+        for (int r = 0; r < 5; ++r) wanted.push_back({s.rows[static_cast<std::size_t>(r)], "sysCommand", kWindowWaitMs});
+        for (const auto& [toApp, command] : c.posted) wanted.push_back({toApp ? s.app : s.forms[0], "sysCommand", 0});
+        EXPECT_EQ(s.desk.limitedCalls, wanted) << c.what;
+        s.desk.processPendingMessages();
+        EXPECT_EQ(s.at(s.forms[0]).minimized, c.minimized) << c.what;
+        EXPECT_EQ(s.at(s.forms[0]).maximized, c.maximized) << c.what;
+    }
 }
 
 // The small button's switch is one command: when the windows it hides
