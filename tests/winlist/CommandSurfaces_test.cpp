@@ -1,9 +1,13 @@
 // Each command's enabled, visible and caption state on each surface (the
 // tab's buttons, the title menu, the per-window submenu), as a plain
-// function of the selection tallies.
+// function of the selection tallies; and the keyboard on the tab's buttons.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
+
+#include "Fixture.h"
 
 #include "winlist/SelectionRows.h"
 #include "winlist/WindowCommands.h"
@@ -113,6 +117,53 @@ TEST(CommandStates, EachSurfaceFromTheTallies) {
     EXPECT_EQ(small[winlist::WindowCommand::Minimize].hint, tab[winlist::WindowCommand::Minimize].hint);
     const auto smallSel = winlist::CommandStatesFor(S::SmallButton, O::ModeChange, selection({}, {}));
     EXPECT_EQ(smallSel[winlist::WindowCommand::Minimize].hint, "選択したｳｨﾝﾄﾞｳを左ｸﾘｯｸで最小化、中ｸﾘｯｸで切り替えます");
+}
+
+// Enter on the tab's focused button runs its command only while the button
+// is enabled: a disabled one takes the key as nothing (the form has no
+// default button to press instead).
+TEST(CommandKeys, EnterRunsTheFocusedButtonsCommandOnlyWhileItIsEnabled) {
+    struct Case {
+        const char* what;
+        std::function<void(Arranged&)> prepare;
+        ui::Control* TaskBarTab::*button;
+        bool enabled;
+        std::function<bool(Arranged&)> ran;
+    };
+    auto undid = [](Arranged& s) {
+        return std::count(s.desk.shellLog.begin(), s.desk.shellLog.end(), "automation UndoMinimizeALL") > 0;
+    };
+    auto maximized = [](Arranged& s) { return s.desk.isZoomed(s.rows[0]); };
+    auto restored = [](Arranged& s) { return !s.desk.isIconic(s.rows[0]); };
+    const Case cases[] = {
+        {"undo, nothing to undo", {}, &TaskBarTab::buttonUndo, false, undid},
+        {"undo after the shell's tiling", [](Arranged& s) { s.user.press(*s.m.taskBar.buttonHorizontal); },
+         &TaskBarTab::buttonUndo, true, undid},
+        {"maximize, nothing checked", {}, &TaskBarTab::buttonMaximize, false, maximized},
+        {"maximize, the row checked", [](Arranged& s) { s.user.check(0); }, &TaskBarTab::buttonMaximize, true,
+         maximized},
+        {"restore, nothing checked", [](Arranged& s) { s.desk.sysCommand(s.rows[0], sc::Minimize); },
+         &TaskBarTab::buttonRestore, false, restored},
+        {"restore, the row checked",
+         [](Arranged& s) {
+             s.desk.sysCommand(s.rows[0], sc::Minimize);
+             s.user.check(0);
+         },
+         &TaskBarTab::buttonRestore, true, restored},
+    };
+    for (const Case& c : cases) {
+        Arranged s(1);
+        s.browserVersion(9, 0);
+        if (c.prepare) c.prepare(s);
+        s.desk.advance(1001);  // a tick: "Undo" follows what there is to undo
+        ui::Control& button = *(s.m.taskBar.*c.button);
+        ASSERT_EQ(button.enabled, c.enabled) << c.what;
+        s.host.focus(button);
+        const ui::KeyRoute route = s.host.pressKey(button, ui::key::Enter);
+        EXPECT_EQ(route.to, c.enabled ? ui::KeyRoute::To::Press : ui::KeyRoute::To::Control) << c.what;
+        EXPECT_EQ(route.target, &button) << c.what;
+        EXPECT_EQ(c.ran(s), c.enabled) << c.what;
+    }
 }
 
 }  // namespace wd::test
