@@ -279,9 +279,16 @@ TEST(LateWindow, ARowWithTwoCallsAfterTheSecondIsSpentHasBothPosted) {
         s.desk.sysCommands.clear();
         s.host.fire([&] { c.run(*s.m); });
         std::vector<Call> wanted;
-        for (int r = 0; r < 5; ++r) wanted.push_back({s.rows[static_cast<std::size_t>(r)], "sysCommand", kWindowWaitMs});
-        for (const auto& [toApp, command] : c.posted) wanted.push_back({toApp ? s.app : s.forms[0], "sysCommand", 0});
+        for (int r = 0; r < 5; ++r)
+            wanted.push_back({s.rows[static_cast<std::size_t>(r)], "sysCommand", kWindowWaitMs});
+        std::vector<std::pair<Hwnd, std::uint32_t>> posted;
+        for (const auto& [toApp, command] : c.posted) {
+            wanted.push_back({toApp ? s.app : s.forms[0], "sysCommand", 0});
+            posted.emplace_back(toApp ? s.app : s.forms[0], command);
+        }
         EXPECT_EQ(s.desk.limitedCalls, wanted) << c.what;
+        ASSERT_GE(s.desk.sysCommands.size(), 2u) << c.what;
+        EXPECT_EQ(std::vector(s.desk.sysCommands.end() - 2, s.desk.sysCommands.end()), posted) << c.what;
         s.desk.processPendingMessages();
         EXPECT_EQ(s.at(s.forms[0]).minimized, c.minimized) << c.what;
         EXPECT_EQ(s.at(s.forms[0]).maximized, c.maximized) << c.what;
