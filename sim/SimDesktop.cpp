@@ -378,14 +378,23 @@ void SimDesktop::showWindow(Hwnd h, int command) {
 
 void SimDesktop::keyEvent(std::uint8_t virtualKey, bool up) { COUNT(); keys.emplace_back(virtualKey, up); }
 Point SimDesktop::screenSize() { COUNT(); return screen; }
+MonitorInfo SimDesktop::infoOf(const SimMonitor& m) const {
+    const bool primary = m.rect.left == 0 && m.rect.top == 0;
+    return MonitorInfo{m.rect, m.work ? *m.work : primary ? workArea() : m.rect};
+}
+
+std::vector<Rect> SimDesktop::workAreas() {
+    COUNT();
+    if (monitors.empty()) return {workArea()};
+    std::vector<Rect> areas;
+    for (const SimMonitor& m : monitors) areas.push_back(infoOf(m).work);
+    return areas;
+}
+
 std::optional<MonitorInfo> SimDesktop::monitorOf(Hwnd w) {
     COUNT();
     const SimWindow* win = window(w);
     if (!win) return std::nullopt;
-    auto infoOf = [&](const SimMonitor& m) {
-        const bool primary = m.rect.left == 0 && m.rect.top == 0;
-        return MonitorInfo{m.rect, m.work ? *m.work : primary ? workArea() : m.rect};
-    };
     if (monitors.empty()) return infoOf(SimMonitor{Rect{0, 0, screen.x, screen.y}, std::nullopt});
     // Most of the window, else the nearest, as MONITOR_DEFAULTTONEAREST.
     const Rect r = windowRect(w);

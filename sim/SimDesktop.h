@@ -180,6 +180,7 @@ public:
     void keyEvent(std::uint8_t virtualKey, bool up) override;
     Point screenSize() override;
     std::optional<MonitorInfo> monitorOf(Hwnd w) override;
+    std::vector<Rect> workAreas() override;
     bool registerHotKey(Hwnd w, int id, std::uint32_t modifiers, std::uint32_t key) override;
     void unregisterHotKey(Hwnd w, int id) override;
     Point cursorPos() override;
@@ -267,6 +268,7 @@ private:
     Hwnd nextHandle_ = 0x10010;
     ProcessId nextPid_ = 2000;
     Rect maximizedRect() const;
+    MonitorInfo infoOf(const SimMonitor& m) const;
     void raise(Hwnd w);
     // True (and logged) when the window is hung: the call leaves it alone.
     bool waitsOnHung(Hwnd w, const char* call);

@@ -277,6 +277,11 @@ void SimHost::endSession() {
         if (form->onEndSession) fire(form->onEndSession);
 }
 
+void SimHost::displayChanged() {
+    for (ui::Form* form : forms_)
+        if (form->onDisplayChange) fire(form->onDisplayChange);
+}
+
 void SimHost::closeForm(ui::Form& form) {
     desktop_.sysCommand(form.handle, sc::Close);
     if (&form == mainForm) {

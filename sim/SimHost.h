@@ -60,6 +60,9 @@ public:
     // The system ends the session: every form hears it, as every top-level
     // window is told.
     void endSession();
+    // The displays changed (set the desktop's screen and monitors first):
+    // every form hears it, as every top-level window does.
+    void displayChanged();
 
     // The user's input, as the renderer delivers it.
     // A click: a press (ui::Press): its handler, then a button's result

@@ -306,6 +306,10 @@ bool FormWidget::message(UINT msg, WPARAM w, LPARAM l, LRESULT& result) {
         }
         return true;
     }
+    if (msg == WM_DISPLAYCHANGE) {
+        if (f.onDisplayChange) fire(f.onDisplayChange);
+        return true;
+    }
     if (msg == renderer().taskbarCreatedMessage() && msg != 0) {
         if (f.onTaskbarCreated) fire(f.onTaskbarCreated);
         return true;

@@ -27,6 +27,18 @@ BOOL CALLBACK collect(HWND h, LPARAM param) {
     return TRUE;
 }
 
+BOOL CALLBACK collectWorkArea(HMONITOR monitor, HDC, LPRECT, LPARAM param) {
+    MONITORINFO info{};
+    info.cbSize = sizeof info;
+    // Right after a change of the displays the work area can still be the
+    // one the taskbar had before (measured under Wine): no more than the
+    // monitor is now.
+    RECT work;
+    if (GetMonitorInfoW(monitor, &info) && IntersectRect(&work, &info.rcWork, &info.rcMonitor))
+        reinterpret_cast<std::vector<Rect>*>(param)->push_back(Rect{work.left, work.top, work.right, work.bottom});
+    return TRUE;
+}
+
 }  // namespace
 
 void WinWindowSystem::enumWindows(const std::function<void(Hwnd)>& visit) {
@@ -180,6 +192,12 @@ std::optional<MonitorInfo> WinWindowSystem::monitorOf(Hwnd w) {
     if (!monitor || !GetMonitorInfoW(monitor, &info)) return std::nullopt;
     auto rect = [](const RECT& r) { return Rect{r.left, r.top, r.right, r.bottom}; };
     return MonitorInfo{rect(info.rcMonitor), rect(info.rcWork)};
+}
+
+std::vector<Rect> WinWindowSystem::workAreas() {
+    std::vector<Rect> areas;
+    EnumDisplayMonitors(nullptr, nullptr, collectWorkArea, reinterpret_cast<LPARAM>(&areas));
+    return areas;
 }
 
 bool WinWindowSystem::registerHotKey(Hwnd w, int id, std::uint32_t modifiers, std::uint32_t key) {

@@ -2,6 +2,7 @@
 #include "app/Frame.h"
 
 #include "ui/Build.h"
+#include "ui/KeepInside.h"
 
 namespace wd {
 
@@ -87,6 +88,22 @@ void Frame::Apply(const GeneralSettings& s) {
 void Frame::Collect(GeneralSettings& s) const {
     s.activePage = pageControl1->activePage;
     s.position = Point{form.bounds.left, form.bounds.top};
+}
+
+std::optional<Point> Frame::PlaceInReach() {
+    const Rect& b = form.bounds;
+    const Rect shown = rectXYWH(b.left, b.top, ui::Scaled(b.width(), form.dpi), ui::Scaled(b.height(), form.dpi));
+    return ui::BringIntoReach(shown, ui::Scaled(labelTitle->bounds.height(), form.dpi), p.win.workAreas());
+}
+
+void Frame::MoveTo(Point topLeft) {
+    form.bounds = rectXYWH(topLeft.x, topLeft.y, form.bounds.width(), form.bounds.height());
+}
+
+bool Frame::BringIntoReach() {
+    const std::optional<Point> place = PlaceInReach();
+    if (place) MoveTo(*place);
+    return place.has_value();
 }
 
 void Frame::Fold() {

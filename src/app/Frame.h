@@ -2,6 +2,8 @@
 // The main form's frame: the panel that carries everything, the title
 // strip's label and five buttons, the progress bar over the strip, the tab
 // body and the timer; folding, transparency and the end of the program.
+#include <optional>
+
 #include "platform/Platform.h"
 #include "settings/GeneralSettings.h"
 #include "ui/Model.h"
@@ -50,6 +52,15 @@ public:
     void ShowLoadedPage();
     void SetHintStyle();
     void MakeTopmost();
+
+    // Where the form goes so that the user can reach it again, as it is
+    // shown now (folded or not): none while a work area shows its title
+    // strip (ui::BringIntoReach).
+    std::optional<Point> PlaceInReach();
+    void MoveTo(Point topLeft);
+    // Moves it there, if it must; true when it moved. The place is written
+    // with the next save of the settings, as a drag's is.
+    bool BringIntoReach();
 
     // The tab shown and the form's place.
     void Apply(const GeneralSettings& s);

@@ -69,6 +69,9 @@ TaskMain::TaskMain(Platform& platform, ui::Host& h)
     form.onHotKey = [this](int id) {
         if (id == TitleStrip::kHotKeyId) HotKeyPressed();
     };
+    form.onDisplayChange = [this] {
+        if (frame.BringIntoReach()) host.refresh();
+    };
     frame.timer1->onTimer = [this] { Tick(); };
     taskBar.listView1->onScroll = [this] { ColourRowsInView(); };
     strip.onMiddlePress = [this] { perWindowMenu.FavouriteMiddleClick(); };

@@ -53,8 +53,12 @@ void TitleStrip::Panel1MouseDown(const ui::MouseEvent& e) {
 void TitleStrip::LabelTitleDblClick() { ops.ToggleFold(); }
 
 void TitleStrip::MainFormShowClick() {
-    FormShown = !FormShown;
+    // A form the user cannot reach is shown, not hidden: whoever clicks the
+    // tray icon or goes to the corner then sees nothing and wants to.
+    const std::optional<Point> reach = frame.PlaceInReach();
+    FormShown = !FormShown || reach.has_value();
     form.shown = FormShown;
+    if (reach) frame.MoveTo(*reach);
     host.refresh();
     if (FormShown) {
         p.win.setForeground(form.handle, kWindowWaitMs);
@@ -86,7 +90,9 @@ void TitleStrip::RegisterHotKey() {
 }
 
 HotKeyAction TitleStrip::HotKeyPress() const {
-    return HotKeyPressAction(FormShown, frame.Unfolded, p.win.foreground() == form.handle);
+    // In front where no one can see it is not in front.
+    const bool inFront = p.win.foreground() == form.handle && !frame.PlaceInReach();
+    return HotKeyPressAction(FormShown, frame.Unfolded, inFront);
 }
 
 void TitleStrip::ShowInFront() {
@@ -95,6 +101,7 @@ void TitleStrip::ShowInFront() {
         form.shown = true;
     }
     if (!frame.Unfolded) ops.ToggleFold();
+    frame.BringIntoReach();  // unfolded, as it shows
     frame.pageControl1->activePage = 0;  // the "Task Bar" tab, where the list is
     host.refresh();
     p.win.setForeground(form.handle, kWindowWaitMs);

@@ -84,6 +84,8 @@ public:
     // The monitor that holds most of the window (the nearest one when none
     // does); none when the system cannot say.
     virtual std::optional<MonitorInfo> monitorOf(Hwnd w) = 0;
+    // The work area of every monitor; empty when the system cannot say.
+    virtual std::vector<Rect> workAreas() = 0;
     // A system-wide key combination for the window (WM_HOTKEY with `id`);
     // false when it cannot be had, for instance another program holds it.
     // Modifiers and key as RegisterHotKey takes them.

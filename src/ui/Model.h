@@ -309,6 +309,8 @@ public:
     std::function<void()> onTaskbarCreated;
     // A hotkey the form registered was pressed (WM_HOTKEY with its id).
     std::function<void(int id)> onHotKey;
+    // The displays changed: another resolution, a monitor more or less.
+    std::function<void()> onDisplayChange;
     // The pointer came onto the form or any control on it.
     std::function<void()> onMouseEnter;
     // The application became active or inactive.

@@ -258,3 +258,71 @@ titlestrip_ends() {
     same "$(tray_diff 38-after-titlestrip)" 0 "differing pixels of the notification area"
 }
 check "titlestrip: WinDeck ends, and its tray icon goes" titlestrip_ends
+
+# A place where no screen shows the form. The start keeps the stored place;
+# asked to show, the form comes wholly onto the work area (1024 × 748 above
+# the taskbar), moved the least; the display made smaller under it brings it
+# back as well. The new place is written with the next save (the close).
+TS_INI="$WD_BUILD/windeck.ini"
+ts_stored() { tr -d '\r' <"$TS_INI" | grep -E '^(Left|Top)=' | tr '\n' ' '; }
+# The strip drawn at a place of a screenshot: its caption colours over most
+# of the part left of its buttons (112 × 18).
+ts_strip_drawn() {  # shot x y
+    local back
+    back=$(strip_pixels "$1" "$2" "$3" 112 18)
+    echo "  $back pixels of a caption colour at $2 $3"
+    (( back > 1000 ))
+}
+# Each way of asking to see it, and the rectangle it then has.
+ts_ask_tray() { click_at "$ICON_X" "$ICON_Y"; }
+ts_ask_corner() { xdotool mousemove 0 0; }
+ts_ask_hotkey() { keys_to "$FORM" ctrl+alt+w; }
+lost_form_comes_back() {  # way, the rectangle wanted, shot
+    printf '[Setting]\r\nLeft=1500\r\nTop=900\r\nHotKey=Ctrl+Alt+W\r\n' >"$TS_INI"
+    windeck_start
+    same "$(rect)" "1500 900 1685 918" "at start, the stored place" || return 1
+    point_at 700 720
+    # The icon comes back where it was, once the taskbar has drawn it.
+    wait_until 30 'shot 39-lost && [ "$(tray_box 39-lost)" = "$(tray_box 31-strip)" ]' ||
+        { echo "  the tray icon is not where it was: $(tray_box 39-lost)"; return 1; }
+    local want=$2 left top
+    "ts_ask_$1"
+    wait_until 20 '[ "$(rect)" = "$want" ]'
+    same "$(rect)" "$want" "after the $1" && same "$(visible)" 1 "visible" || return 1
+    point_at 700 720
+    wd_probe settle "$FORM" >/dev/null
+    read -r left top _ <<<"$want"
+    wait_until 30 "shot $3 && ts_strip_drawn $3 $left $top" || return 1
+    same "$(ts_stored)" "Left=1500 Top=900 " "stored before the close" || return 1
+    windeck_end || { echo "  WinDeck did not end"; return 1; }
+    same "$(ts_stored)" "Left=$left Top=$top " "stored at the close"
+}
+check "titlestrip: a place stored off the screen is kept at start; the tray icon brings the form onto it" \
+    lost_form_comes_back tray "839 730 1024 748" 40-lost-tray
+check "titlestrip: the top-left corner brings a form stored off the screen onto it" \
+    lost_form_comes_back corner "839 730 1024 748" 41-lost-corner
+check "titlestrip: the hotkey brings a form stored off the screen onto it, unfolded" \
+    lost_form_comes_back hotkey "839 423 1024 748" 42-lost-hotkey
+
+display_change_brings_back() {
+    printf '[Setting]\r\nLeft=830\r\nTop=100\r\n' >"$TS_INI"
+    windeck_start
+    same "$(rect)" "830 100 1015 118" "at start" || return 1
+    same "$(wd_probe display-size 800 600)" "changed 0" "the display made 800 × 600" || return 1
+    wait_until 20 '[ "$(rect)" = "615 100 800 118" ]'
+    same "$(rect)" "615 100 800 118" "after the change" || return 1
+    point_at 400 300
+    wd_probe settle "$FORM" >/dev/null
+    wait_until 30 'shot 43-display-800x600 && ts_strip_drawn 43-display-800x600 615 100' || return 1
+    # Unfolded it stays on the smaller screen, above its taskbar at 580.
+    double_click_at 650 109
+    wait_until 20 '[ "$(rect)" = "615 100 800 425" ]'
+    same "$(rect)" "615 100 800 425" "unfolded" || return 1
+    same "$(ts_stored)" "Left=830 Top=100 " "stored before the close" || return 1
+    windeck_end || { echo "  WinDeck did not end"; return 1; }
+    same "$(ts_stored)" "Left=615 Top=100 " "stored at the close"
+}
+check "titlestrip: the display made 800 × 600 under the form at 830 brings it back onto the screen" \
+    display_change_brings_back
+wd_probe display-size 1024 768 >/dev/null
+rm -f "$TS_INI"

@@ -1,4 +1,5 @@
-// The probe's commands about the keyboard's hotkeys and the monitors.
+// The probe's commands about the keyboard's hotkeys, the monitors and the
+// display's size.
 #include "Probe.h"
 
 namespace probe {
@@ -44,6 +45,21 @@ BOOL CALLBACK monitorLine(HMONITOR monitor, HDC, LPRECT, LPARAM) {
 int monitors(const Args&) {
     EnumDisplayMonitors(nullptr, nullptr, monitorLine, 0);
     return 0;
+}
+
+// Another size of the display, as the user sets it: every top-level window
+// hears WM_DISPLAYCHANGE before this returns. Prints what the system said
+// (0: changed).
+int displaySize(const Args& a) {
+    if (int e = need(a, 2)) return e;
+    DEVMODEW mode{};
+    mode.dmSize = sizeof mode;
+    mode.dmPelsWidth = std::wcstoul(a[0].c_str(), nullptr, 10);
+    mode.dmPelsHeight = std::wcstoul(a[1].c_str(), nullptr, 10);
+    mode.dmFields = DM_PELSWIDTH | DM_PELSHEIGHT;
+    const LONG result = ChangeDisplaySettingsW(&mode, 0);
+    out("changed " + std::to_string(result));
+    return result == DISP_CHANGE_SUCCESSFUL ? 0 : 1;
 }
 
 }  // namespace probe

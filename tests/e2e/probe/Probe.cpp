@@ -60,6 +60,8 @@
 //   wdprobe hold-hotkey MODS VK MS    holds a hotkey as another program would:
 //                                     "held", then "pressed" at each press
 //   wdprobe monitors                  every monitor: rectangle, work area
+//   wdprobe display-size W H          makes the display W x H (ChangeDisplaySettings;
+//                                     under Wine the virtual desktop takes that size)
 //   wdprobe click-ping HWND CAPTION [MS]
 //                                     BM_CLICK posted to the descendant button with
 //                                     that caption, and right behind it a message
@@ -220,6 +222,7 @@ int wmain(int argc, wchar_t** argv) {
         {L"show", show},         {L"end-session", endSession}, {L"hang", hang}, {L"hung", hung}, {L"freeze", freeze}, {L"in-move", inMove}, {L"load", load},
         {L"menu", menu},         {L"settle", settle},     {L"settle-at", settleAt}, {L"settle-focus", settleFocus},
         {L"top-at", topAt},      {L"hold-hotkey", holdHotKey}, {L"monitors", monitors},
+        {L"display-size", displaySize},
         {L"click-ping", clickPing},
         {L"drop", drop},         {L"set-text", setText},
         {L"window", window},

@@ -59,6 +59,7 @@ int endSession(const Args&);
 int hang(const Args&);
 int holdHotKey(const Args&);
 int monitors(const Args&);
+int displaySize(const Args&);
 int freeze(const Args&);
 int hung(const Args&);
 int inMove(const Args&);
