@@ -41,7 +41,7 @@ public:
     void keyEvent(std::uint8_t virtualKey, bool up) override;
     Point screenSize() override;
     std::optional<MonitorInfo> monitorOf(Hwnd w) override;
-    bool registerHotKey(Hwnd w, int id, std::uint32_t modifiers, std::uint32_t key) override;
+    std::uint32_t registerHotKey(Hwnd w, int id, std::uint32_t modifiers, std::uint32_t key) override;
     void unregisterHotKey(Hwnd w, int id) override;
     Point cursorPos() override;
     void setCursorPos(Point p) override;

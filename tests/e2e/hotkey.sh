@@ -1,7 +1,8 @@
 # The hotkey of "[Setting] HotKey=", typed on the X display: it shows the
 # folded or hidden WinDeck in front with its window list focused, and folds
 # it when it is in front; a combination another program holds and a text
-# that is no combination are told once at start-up, and WinDeck runs on.
+# that is no combination (F12 among them) are told once at start-up, and
+# WinDeck runs on.
 # Then the tiling on WinDeck's own monitor, which Wine gives one of.
 # Sourced by run.sh.
 
@@ -88,15 +89,21 @@ hk_held_elsewhere() {
 }
 check "hotkey: a combination another program holds is told once at start-up, and WinDeck runs on" hk_held_elsewhere
 
-hk_bad_text() {
-    hk_settings 'Ctrl+Alt+Q!'
+# The text, then the reason the box gives for it.
+hk_told_unread() {
+    hk_settings "$1"
     hk_start_told
-    grep -qF 'HotKey=Ctrl+Alt+Q! はキーの組み合わせとして読めません' <<<"$HK_BOX" || return 1
+    grep -qF "HotKey=$1 はキーの組み合わせとして読めません" <<<"$HK_BOX" || return 1
+    grep -qF "$2" <<<"$HK_BOX" || { echo "  not the reason: $2"; return 1; }
     [ -n "$FORM" ] && hk_folded || { echo "  WinDeck did not run on"; return 1; }
     ! wd_probe box 0 >/dev/null || { echo "  told more than once"; return 1; }
     windeck_end
 }
-check "hotkey: a text that is no combination is told once at start-up, and WinDeck runs on" hk_bad_text
+hk_bad_text() { hk_told_unread 'Ctrl+Alt+Q!' '「Q!」はキーの名前ではありません'; }
+check "hotkey: a text that is no combination is told once at start-up with why, and WinDeck runs on" hk_bad_text
+# The system keeps F12 for the debugger: refused before it is asked for.
+hk_f12() { hk_told_unread 'F12' 'F12 はシステムがデバッガのために取ってある'; }
+check "hotkey: HotKey=F12 is refused at start-up with its reason, and WinDeck runs on" hk_f12
 
 # "[Setting] ArrangeOnOwnMonitor=1" under Wine: its virtual desktop is one
 # monitor (so was an Xvfb with two screens, with and without Xinerama), so
