@@ -415,13 +415,15 @@ std::optional<MonitorInfo> SimDesktop::monitorOf(Hwnd w) {
     return infoOf(*best);
 }
 
-bool SimDesktop::registerHotKey(Hwnd w, int id, std::uint32_t modifiers, std::uint32_t key) {
+std::uint32_t SimDesktop::registerHotKey(Hwnd w, int id, std::uint32_t modifiers, std::uint32_t key) {
     COUNT();
-    if (hotKeysTaken.count({modifiers, key})) return false;
+    constexpr std::uint32_t kAlreadyRegistered = 1409;
+    if (hotKeyError) return hotKeyError;
+    if (hotKeysTaken.count({modifiers, key})) return kAlreadyRegistered;
     for (const HotKey& k : hotKeys)
-        if ((k.modifiers == modifiers && k.key == key) || (k.window == w && k.id == id)) return false;
+        if ((k.modifiers == modifiers && k.key == key) || (k.window == w && k.id == id)) return kAlreadyRegistered;
     hotKeys.push_back({w, id, modifiers, key});
-    return true;
+    return 0;
 }
 
 void SimDesktop::unregisterHotKey(Hwnd w, int id) {

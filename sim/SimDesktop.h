@@ -93,6 +93,7 @@ public:
     std::vector<SimMonitor> monitors;
     // Key combinations that other programs hold, as (modifiers, key).
     std::set<std::pair<std::uint32_t, std::uint32_t>> hotKeysTaken;
+    std::uint32_t hotKeyError = 0;  // non-zero: registerHotKey fails with it
     struct HotKey {
         Hwnd window;
         int id;
@@ -181,7 +182,7 @@ public:
     Point screenSize() override;
     std::optional<MonitorInfo> monitorOf(Hwnd w) override;
     std::vector<Rect> workAreas() override;
-    bool registerHotKey(Hwnd w, int id, std::uint32_t modifiers, std::uint32_t key) override;
+    std::uint32_t registerHotKey(Hwnd w, int id, std::uint32_t modifiers, std::uint32_t key) override;
     void unregisterHotKey(Hwnd w, int id) override;
     Point cursorPos() override;
     void setCursorPos(Point p) override;

@@ -42,7 +42,7 @@ public:
     Point screenSize() override;
     std::optional<MonitorInfo> monitorOf(Hwnd w) override;
     std::vector<Rect> workAreas() override;
-    bool registerHotKey(Hwnd w, int id, std::uint32_t modifiers, std::uint32_t key) override;
+    std::uint32_t registerHotKey(Hwnd w, int id, std::uint32_t modifiers, std::uint32_t key) override;
     void unregisterHotKey(Hwnd w, int id) override;
     Point cursorPos() override;
     void setCursorPos(Point p) override;

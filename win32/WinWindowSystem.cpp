@@ -200,13 +200,14 @@ std::vector<Rect> WinWindowSystem::workAreas() {
     return areas;
 }
 
-bool WinWindowSystem::registerHotKey(Hwnd w, int id, std::uint32_t modifiers, std::uint32_t key) {
+std::uint32_t WinWindowSystem::registerHotKey(Hwnd w, int id, std::uint32_t modifiers, std::uint32_t key) {
     // Held down, the key repeats; without MOD_NOREPEAT each repeat would
     // fold or show WinDeck again. Systems before 7 refuse the flag.
     constexpr UINT kNoRepeat = 0x4000;
-    if (RegisterHotKey(toHwnd(w), id, modifiers | kNoRepeat, key)) return true;
-    if (GetLastError() == ERROR_HOTKEY_ALREADY_REGISTERED) return false;
-    return RegisterHotKey(toHwnd(w), id, modifiers, key) != FALSE;
+    if (RegisterHotKey(toHwnd(w), id, modifiers | kNoRepeat, key)) return 0;
+    if (const DWORD error = GetLastError(); error == ERROR_HOTKEY_ALREADY_REGISTERED) return error;
+    if (RegisterHotKey(toHwnd(w), id, modifiers, key)) return 0;
+    return GetLastError();
 }
 
 void WinWindowSystem::unregisterHotKey(Hwnd w, int id) { UnregisterHotKey(toHwnd(w), id); }

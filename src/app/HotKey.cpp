@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <string>
+#include <utility>
 
 namespace wd {
 
@@ -47,22 +48,44 @@ std::uint32_t keyNamed(const std::string& name) {
 ParsedHotKey ParseHotKey(std::string_view text) {
     text = trimmed(text);
     if (text.empty()) return {};
-    ParsedHotKey bad{ParsedHotKey::Bad, {}};
+    auto bad = [](std::string why) { return ParsedHotKey{ParsedHotKey::Bad, {}, std::move(why)}; };
     HotKeyChord chord;
     for (;;) {
         const std::size_t plus = text.find('+');
-        const std::string part = upper(trimmed(text.substr(0, plus)));
-        if (plus == std::string_view::npos) {
-            chord.key = keyNamed(part);
-            if (chord.key == 0) return bad;
-            if (chord.modifiers == 0 && chord.key < hotkey::F1) return bad;
-            return {ParsedHotKey::Chord, chord};
-        }
+        const std::string_view written = trimmed(text.substr(0, plus));
+        const std::string part = upper(written);
+        if (part.empty()) return bad("「+」の前か後ろにキーの名前がありません。");
         const std::uint32_t modifier = modifierNamed(part);
-        if (modifier == 0 || (chord.modifiers & modifier)) return bad;
+        if (plus == std::string_view::npos) {
+            if (modifier) return bad(std::string(written) + " のあとにキーがありません。");
+            chord.key = keyNamed(part);
+            if (chord.key == 0)
+                return bad("「" + std::string(written) + "」はキーの名前ではありません（英字、数字、F1～F24 が使えます）。");
+            if (chord.key == hotkey::F12) return bad("F12 はシステムがデバッガのために取ってあるので、Ctrl などを付けても使えません。");
+            if (chord.modifiers == 0 && chord.key < hotkey::F1)
+                return bad("英字と数字には Ctrl、Alt、Shift、Win のどれかを付けて下さい。");
+            return {ParsedHotKey::Chord, chord, {}};
+        }
+        if (modifier == 0 && keyNamed(part))
+            return bad(std::string(written) + " のあとには何も書けません（キーは最後に一つだけです）。");
+        if (modifier == 0)
+            return bad("「" + std::string(written) + "」は Ctrl、Alt、Shift、Win のどれでもありません。");
+        if (chord.modifiers & modifier) return bad(std::string(written) + " が二度あります。");
         chord.modifiers |= modifier;
         text.remove_prefix(plus + 1);
     }
+}
+
+std::string HotKeyUnreadMessage(const std::string& text, const std::string& why) {
+    return "設定ファイルの HotKey=" + text + " はキーの組み合わせとして読めません。\r\n" + why +
+           "\r\nホットキーなしで動きます。";
+}
+
+std::string HotKeyRefusedMessage(const std::string& text, std::uint32_t error, const std::string& errorText) {
+    if (error == hotkey::AlreadyRegistered)
+        return "ホットキー " + text + " は他のプログラムが使っています。\r\nホットキーなしで動きます。";
+    return "ホットキー " + text + " をシステムが受け付けません。\r\nError " + std::to_string(error) + " : " +
+           errorText + "\r\nホットキーなしで動きます。";
 }
 
 HotKeyAction HotKeyPressAction(bool shown, bool unfolded, bool inFront) {

@@ -81,12 +81,12 @@ void TitleStrip::RegisterHotKey() {
     const ParsedHotKey parsed = ParseHotKey(HotKeyText);
     if (parsed.kind == ParsedHotKey::None) return;
     if (parsed.kind == ParsedHotKey::Bad) {
-        host.message("設定ファイルの HotKey=" + HotKeyText +
-                     " はキーの組み合わせとして読めません。\r\nホットキーなしで動きます。");
+        host.message(HotKeyUnreadMessage(HotKeyText, parsed.why));
         return;
     }
-    if (!p.win.registerHotKey(form.handle, kHotKeyId, parsed.chord.modifiers, parsed.chord.key))
-        host.message("ホットキー " + HotKeyText + " は他のプログラムが使っています。\r\nホットキーなしで動きます。");
+    const HotKeyChord& chord = parsed.chord;
+    if (const std::uint32_t error = p.win.registerHotKey(form.handle, kHotKeyId, chord.modifiers, chord.key))
+        host.message(HotKeyRefusedMessage(HotKeyText, error, p.proc.errorText(error)));
 }
 
 HotKeyAction TitleStrip::HotKeyPress() const {

@@ -86,10 +86,10 @@ public:
     virtual std::optional<MonitorInfo> monitorOf(Hwnd w) = 0;
     // The work area of every monitor; empty when the system cannot say.
     virtual std::vector<Rect> workAreas() = 0;
-    // A system-wide key combination for the window (WM_HOTKEY with `id`);
-    // false when it cannot be had, for instance another program holds it.
-    // Modifiers and key as RegisterHotKey takes them.
-    virtual bool registerHotKey(Hwnd w, int id, std::uint32_t modifiers, std::uint32_t key) = 0;
+    // A system-wide key combination for the window (WM_HOTKEY with `id`):
+    // 0 when had, else the system's error code (1409 when another program
+    // holds it). Modifiers and key as RegisterHotKey takes them.
+    virtual std::uint32_t registerHotKey(Hwnd w, int id, std::uint32_t modifiers, std::uint32_t key) = 0;
     virtual void unregisterHotKey(Hwnd w, int id) = 0;
     // The pointer; where the system cannot tell (at a secure desktop), the
     // last point it told.

@@ -331,6 +331,83 @@ TEST(Refresh, TicksReadTheOwnersOfNewWindowsOnly) {
     EXPECT_GE(most, 31);
 }
 
+// Between two rereads no tick asks about an owner, also not about the
+// checked rows' own; a reread asks about every window once, exactly every
+// kRereadEvery ticks, and only a reread sees an owner given to a window
+// that was already there, or taken from it: row 0 follows the minimized
+// window that "w0" owns from the first reread after it was given, and
+// until the first reread after it was taken.
+TEST(Refresh, OwnersAreReadAgainExactlyEveryPeriodAndOnlyThen) {
+    constexpr int period = OwnerMemory::kRereadEvery;
+    for (bool checked : {false, true}) {
+        SCOPED_TRACE(checked ? "rows 0 and 2 checked" : "nothing checked");
+        Ticking s(4);
+        // Visible, of w0's title, but no minimize box: not listed itself.
+        sim::SimWindow later;
+        later.title = "w0";
+        later.className = "Notepad";
+        later.style = 0;
+        later.minimized = true;
+        const Hwnd laterOwned = s.desk.addWindow(later);
+        if (checked) s.user.check(0), s.user.check(2);
+        s.tick();  // the new window asked about
+        long windows = 0;
+        s.desk.enumWindows([&](Hwnd) { ++windows; });
+        std::vector<int> rereads;
+        bool seenOwned = false;
+        for (int tick = 0; tick < 3 * period; ++tick) {
+            // Given after the first reread, taken after the second.
+            if (!rereads.empty() && tick == rereads.back() + 1)
+                s.desk.window(laterOwned)->owner = rereads.size() == 1 ? s.rows[0] : 0;
+            s.desk.ops.clear();
+            s.tick();
+            const long asked = s.desk.ops["owner"];
+            if (asked) {
+                EXPECT_EQ(asked, windows) << "tick " << tick;
+                if (!rereads.empty()) {
+                    EXPECT_EQ(tick - rereads.back(), period);
+                }
+                rereads.push_back(tick);
+                seenOwned = s.desk.window(laterOwned)->owner != 0;
+            }
+            EXPECT_EQ(s.rowColour(0), seenOwned ? cl::GrayText : cl::Blue) << "tick " << tick;
+        }
+        EXPECT_EQ(rereads.size(), 3u);
+    }
+}
+
+// The unfold's snapshot passes hidden windows by unasked, and keeps what
+// was known of their owners for the ticks after it.
+TEST(Refresh, HiddenWindowsTheUnfoldPassedByAreNotAskedAtTheNextTick) {
+    Ticking s(3);
+    for (int i = 0; i < 4; ++i) {
+        sim::SimWindow hidden;
+        hidden.title = "hidden";
+        hidden.visible = false;
+        s.desk.addWindow(hidden);
+    }
+    s.tick();  // new: asked once
+    s.user.unfold();
+    s.user.unfold();  // listed anew
+    ASSERT_NE(s.m.table.Owners.walks % OwnerMemory::kRereadEvery, 0) << "the next tick rereads all";
+    s.desk.ops.clear();
+    s.tick();
+    EXPECT_EQ(s.desk.ops["owner"], 0);
+}
+
+// A window that went is dropped from what the ticks remember, also on ticks
+// that recall the others.
+TEST(Refresh, WindowsThatWentAreForgotten) {
+    Ticking s(3);
+    s.tick();
+    ASSERT_EQ(s.m.table.Owners.owners.count(s.rows[1]), 1u);
+    ASSERT_NE(s.m.table.Owners.walks % OwnerMemory::kRereadEvery, 0) << "the next tick rereads all";
+    s.desk.sysCommand(s.rows[1], sc::Close);
+    s.tick();
+    EXPECT_EQ(s.m.table.Owners.owners.count(s.rows[1]), 0u);
+    EXPECT_EQ(s.m.table.Owners.owners.count(s.rows[0]), 1u);
+}
+
 TEST(Refresh, HintsAndTheEmptyListForgetsThePersonalGroup) {
     Ticking s(2);
     ui::ListView& list = *s.m.taskBar.listView1;

@@ -1,7 +1,8 @@
 # The hotkey of "[Setting] HotKey=", typed on the X display: it shows the
 # folded or hidden WinDeck in front with its window list focused, and folds
 # it when it is in front; a combination another program holds and a text
-# that is no combination are told once at start-up, and WinDeck runs on.
+# that is no combination (F12 among them) are told once at start-up, and
+# WinDeck runs on.
 # Then the tiling on WinDeck's own monitor, which Wine gives one of.
 # Sourced by run.sh.
 
@@ -18,13 +19,19 @@ hk_notepad_in_front() {
     click_at 300 300
     wait_until 20 '[ "$(wd_probe foreground | handle_of)" = "$NOTEPAD" ]'
 }
-# Starts WinDeck whose start-up tells something: the box's text, then OK.
+# Starts WinDeck whose start-up tells something: the box's text, then OK;
+# with a name, a screenshot of the box first.
 HK_BOX=
 hk_start_told() {
     (cd "$WD_BUILD" && exec wine "$WD_BUILD/windeck.exe") >>"$SCRATCH/windeck.log" 2>&1 &
     WINDECK=$!
     wd_track $WINDECK
-    HK_BOX=$(wd_probe answer ok 60000 | value text)
+    if [ -n "${1:-}" ]; then
+        local box
+        box=$(wd_wait_window '#32770' 60000) && wd_probe settle "$box" >/dev/null && shot "${1:-}"
+    fi
+    # All its lines: the text's own line breaks come through.
+    HK_BOX=$(wd_probe answer ok 60000 | sed -n '/^text=/,$ { s/^text=//; p; }')
     echo "  told: $HK_BOX"
     FORM=$(wd_wait_window TTaskMain 60000)
     [ -n "$FORM" ] && wd_probe settle "$FORM" >/dev/null
@@ -88,15 +95,25 @@ hk_held_elsewhere() {
 }
 check "hotkey: a combination another program holds is told once at start-up, and WinDeck runs on" hk_held_elsewhere
 
-hk_bad_text() {
-    hk_settings 'Ctrl+Alt+Q!'
-    hk_start_told
-    grep -qF 'HotKey=Ctrl+Alt+Q! はキーの組み合わせとして読めません' <<<"$HK_BOX" || return 1
-    [ -n "$FORM" ] && hk_folded || { echo "  WinDeck did not run on"; return 1; }
-    ! wd_probe box 0 >/dev/null || { echo "  told more than once"; return 1; }
-    windeck_end
+# The text, the reason the box gives for it, the screenshot's name. WinDeck
+# is ended also when the check fails, so that the next start is not a
+# second copy.
+hk_told_unread() {
+    local ok=0
+    hk_settings "$1"
+    hk_start_told "$3"
+    grep -qF "HotKey=$1 はキーの組み合わせとして読めません" <<<"$HK_BOX" || ok=1
+    grep -qF "$2" <<<"$HK_BOX" || { echo "  not the reason: $2"; ok=1; }
+    [ -n "$FORM" ] && hk_folded || { echo "  WinDeck did not run on"; ok=1; }
+    ! wd_probe box 0 >/dev/null || { echo "  told more than once"; ok=1; }
+    [ -z "$FORM" ] || windeck_end || ok=1
+    return $ok
 }
-check "hotkey: a text that is no combination is told once at start-up, and WinDeck runs on" hk_bad_text
+hk_bad_text() { hk_told_unread 'Ctrl+Alt+Q!' '「Q!」はキーの名前ではありません' 74-hotkey-unread; }
+check "hotkey: a text that is no combination is told once at start-up with why, and WinDeck runs on" hk_bad_text
+# The system keeps F12 for the debugger: refused before it is asked for.
+hk_f12() { hk_told_unread 'F12' 'F12 はシステムがデバッガのために取ってある' 75-hotkey-f12; }
+check "hotkey: HotKey=F12 is refused at start-up with its reason, and WinDeck runs on" hk_f12
 
 # "[Setting] ArrangeOnOwnMonitor=1" under Wine: its virtual desktop is one
 # monitor (so was an Xvfb with two screens, with and without Xinerama), so

@@ -140,6 +140,40 @@ TEST(Enumeration, AWindowSeenBeforeIsNotAskedWhatStaysTheSame) {
     EXPECT_EQ((*s.m.table.WindowClasses)[1], "Edit");
 }
 
+// Only a path from the process's own full image name is kept for the next
+// listing; any other is the best that could be had then, and the next
+// listing asks again: the image name first, then the other ways.
+TEST(Enumeration, APathNotFromTheImageNameIsAskedForAgain) {
+    const std::string full = "C:\\Apps\\Edit.exe";
+    struct Case {
+        const char* why;
+        bool psapiLater, fullImageLater;
+        int icon;
+    } cases[] = {
+        {"the full image name readable now", false, true, 42},
+        {"PSAPI there now: the module path", true, false, 42},
+        {"still only the snapshot's name", false, false, 41},
+    };
+    for (const Case& c : cases) {
+        Started s;
+        s.desk.psapi = false;
+        s.desk.fullImageNames = false;
+        const ProcessId pid = s.desk.addProcess({0, "edit.exe", full});
+        s.desk.iconIndices[full] = 42;
+        s.desk.iconIndices["edit.exe"] = 41;
+        s.addWindow("w", rectXYWH(0, 0, 100, 100), "Edit", pid);
+        s.user.unfold();
+        ASSERT_EQ(s.m.taskBar.listView1->items.at(0).imageIndex, 41) << c.why;
+        s.user.unfold();  // folded
+        s.desk.psapi = c.psapiLater;
+        s.desk.fullImageNames = c.fullImageLater;
+        s.desk.ops.clear();
+        s.user.unfold();
+        EXPECT_EQ(s.desk.ops["fullImageName"], 1) << c.why;
+        EXPECT_EQ(s.m.taskBar.listView1->items.at(0).imageIndex, c.icon) << c.why;
+    }
+}
+
 TEST(Enumeration, ProcessIdBufferGrowsUntilComplete) {
     Started s;
     for (int i = 0; i < 600; ++i) s.desk.addProcess({0, "p" + std::to_string(i) + ".exe", "C:\\p" + std::to_string(i) + ".exe"});
