@@ -125,6 +125,10 @@ hd_near_limit() {
     cp "$ST_INI" "$SCRATCH/hd-near-before"
     st_start
     [ -n "$ST_FORM" ] || { echo "  no strip"; return 1; }
+    hd_near_limit_session || { st_stop; return 1; }
+    cmp "$ST_INI" "$SCRATCH/hd-near-before" && st_no_temp_left
+}
+hd_near_limit_session() {
     # The start's write of the title colours, told once the start is over.
     st_box_is "$HD_REFUSED" || return 1
     shot hardening-near-limit-start
@@ -135,8 +139,7 @@ hd_near_limit() {
     st_answer ok
     st_box_is "$QUESTION" || return 1
     wd_probe answer yes 30000 >/dev/null
-    st_ended || return 1
-    cmp "$ST_INI" "$SCRATCH/hd-near-before" && st_no_temp_left
+    st_ended
 }
 check "hardening: a file that its writes would take past 4 MB: each write refused and told, the file whole" hd_near_limit
 

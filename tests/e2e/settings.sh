@@ -284,11 +284,16 @@ st_mark_of() { head -c "$2" "$1" | od -An -tx1 | tr -d ' \n'; }
 # A label of the launcher that shows this text.
 st_label_shows() { wd_probe children "$ST_FORM" | grep -F -- " WinDeckArea \"$1\" " | grep -q ' vis=1 '; }
 
-# A WinDeck that a failed check left running ends as a user ends it.
+# A WinDeck that a failed check left running ends as a user ends it: the
+# "x" button, OK to what it tells, Yes to the question.
 st_stop() {
     kill -0 "$ST_PID" 2>/dev/null || return 0
-    st_press_x >/dev/null
-    wd_probe answer yes 30000 >/dev/null
+    click_at $(button_centre "$ST_FORM" x)
+    local i
+    for i in 1 2 3; do
+        kill -0 "$ST_PID" 2>/dev/null || break
+        wd_probe answer yes 5000 >/dev/null || wd_probe answer ok 5000 >/dev/null
+    done
     st_ended
 }
 
