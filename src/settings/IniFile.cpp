@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "text/Cp932.h"
+#include "text/Unicode.h"
 
 namespace wd::settings {
 
@@ -11,9 +12,12 @@ namespace {
 
 bool isLeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
 
-// Length of the code page 932 character at i (a lead byte takes its trail).
-std::size_t charLength(const std::string& s, std::size_t i) {
-    return isLeadByte(static_cast<unsigned char>(s[i])) && i + 1 < s.size() ? 2 : 1;
+// Length of the character at i as the file's encoding cuts it: in code page
+// 932 a lead byte takes its trail, which may be any byte; in UTF-8 every
+// byte of a character beyond ASCII is 0x80 or above, so the ASCII bytes
+// that the text form looks at are characters of their own.
+std::size_t charLength(bool doubleByte, const std::string& s, std::size_t i) {
+    return doubleByte && isLeadByte(static_cast<unsigned char>(s[i])) && i + 1 < s.size() ? 2 : 1;
 }
 
 // Blanks are every byte up to the space. Trail bytes are never that low, so
@@ -29,13 +33,13 @@ std::string trim(const std::string& s) {
 // A section's name, trimmed by whole characters: a blank byte that is the
 // trail of a double-byte character stays, or the name written back as
 // "[" name "]" would end in a lead byte that swallows the bracket.
-std::string trimName(const std::string& s) {
+std::string trimName(bool doubleByte, const std::string& s) {
     auto blank = [](char c) { return static_cast<unsigned char>(c) <= 0x20; };
     std::size_t b = 0;
     while (b < s.size() && blank(s[b])) ++b;
     std::size_t end = b;
     for (std::size_t i = b; i < s.size();) {
-        const std::size_t n = charLength(s, i);
+        const std::size_t n = charLength(doubleByte, s, i);
         if (n == 2 || !blank(s[i])) end = i + n;
         i += n;
     }
@@ -44,19 +48,19 @@ std::string trimName(const std::string& s) {
 
 // "[" ... "]" with the bracket a character of its own, not the trail byte
 // of a double-byte character.
-bool isSectionLine(const std::string& line) {
+bool isSectionLine(bool doubleByte, const std::string& line) {
     if (line.size() < 2 || line.front() != '[') return false;
     std::size_t i = 0, last = 0;
-    while (i < line.size()) last = i, i += charLength(line, i);
+    while (i < line.size()) last = i, i += charLength(doubleByte, line, i);
     return line[last] == ']' && last == line.size() - 1;
 }
 
 // Case-insensitive for the ASCII letters; double-byte characters compare
 // exactly, so a trail byte is never folded.
-bool sameName(const std::string& a, const std::string& b) {
+bool sameName(bool doubleByte, const std::string& a, const std::string& b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size();) {
-        std::size_t n = charLength(a, i);
+        std::size_t n = charLength(doubleByte, a, i);
         if (n == 2) {
             if (a.compare(i, 2, b, i, 2) != 0) return false;
         } else {
@@ -70,10 +74,10 @@ bool sameName(const std::string& a, const std::string& b) {
 
 // The name as sameName compares it: single-byte letters in lower case,
 // double-byte characters as they are.
-std::string foldName(const std::string& a) {
+std::string foldName(bool doubleByte, const std::string& a) {
     std::string folded = a;
     for (std::size_t i = 0; i < a.size();) {
-        const std::size_t n = charLength(a, i);
+        const std::size_t n = charLength(doubleByte, a, i);
         if (n == 1 && a[i] >= 'A' && a[i] <= 'Z') folded[i] = static_cast<char>(a[i] - 'A' + 'a');
         i += n;
     }
@@ -83,8 +87,6 @@ std::string foldName(const std::string& a) {
 bool isAscii(const std::string& s) {
     return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
-std::string encode(const std::string& utf8) { return isAscii(utf8) ? utf8 : text::toCp932(utf8); }
-std::string decode(const std::string& cp932) { return isAscii(cp932) ? cp932 : text::fromCp932(cp932); }
 
 }  // namespace
 
@@ -126,12 +128,30 @@ std::optional<int> ParseIniInt(const std::string& t) {
     return static_cast<int>(negative ? -v : v);
 }
 
+std::string TooLargeToWriteText(const std::string& path) {
+    return "設定ファイル \"" + path + "\" は書き込むと " + std::to_string(kLargestFile >> 20) +
+           " MB を超えるため、設定を保存できません。このファイルは変更しません。";
+}
+
 IniFile::IniFile(Files& files) : IniFile(files, IniPathFor(files.exePath())) {}
 
 IniFile::IniFile(Files& files, std::string path) : files_(files), path_(std::move(path)) {
     FileRead file = files_.read(path_, kLargestFile);
     tooLarge_ = file.tooLarge;
-    if (file.bytes) parse(*file.bytes);
+    if (!file.bytes) return;
+    text::FileText decoded = text::DecodeFile(*file.bytes);
+    encoding_ = decoded.encoding;
+    parse(decoded.text);
+}
+
+std::string IniFile::encode(const std::string& utf8) const {
+    if (isAscii(utf8)) return utf8;
+    return doubleByte() ? text::toCp932(utf8) : text::ToValidUtf8(utf8);
+}
+
+std::string IniFile::decode(const std::string& stored) const {
+    if (isAscii(stored)) return stored;
+    return doubleByte() ? text::fromCp932(stored) : text::ToValidUtf8(stored);
 }
 
 void IniFile::parse(const std::string& bytes) {
@@ -143,9 +163,9 @@ void IniFile::parse(const std::string& bytes) {
         const std::string line = trim(bytes.substr(start, end - start));
         start = end + 1;
         if (line.empty() || line[0] == ';') continue;
-        if (isSectionLine(line)) {
+        if (isSectionLine(doubleByte(), line)) {
             // A section that comes again continues the first one.
-            current = &sectionOrNew(trimName(line.substr(1, line.size() - 2)));
+            current = &sectionOrNew(trimName(doubleByte(), line.substr(1, line.size() - 2)));
             continue;
         }
         if (!current) continue;  // before the first section
@@ -158,12 +178,12 @@ void IniFile::parse(const std::string& bytes) {
 }
 
 const IniFile::Section* IniFile::sectionNamed(const std::string& name) const {
-    const auto it = index_.find(foldName(name));
+    const auto it = index_.find(foldName(doubleByte(), name));
     return it == index_.end() ? nullptr : &sections_[it->second];
 }
 
 IniFile::Section& IniFile::sectionOrNew(const std::string& name) {
-    const auto [it, added] = index_.try_emplace(foldName(name), sections_.size());
+    const auto [it, added] = index_.try_emplace(foldName(doubleByte(), name), sections_.size());
     if (added) sections_.push_back(Section{name, {}});
     return sections_[it->second];
 }
@@ -173,7 +193,7 @@ const std::string* IniFile::find(const std::string& section, const std::string& 
     const Section* sec = sectionNamed(encode(section));
     if (!sec) return nullptr;
     for (const Entry& e : sec->entries)
-        if (e.isKey && sameName(e.name, k)) return &e.value;
+        if (e.isKey && sameName(doubleByte(), e.name, k)) return &e.value;
     return nullptr;
 }
 
@@ -181,7 +201,7 @@ void IniFile::set(const std::string& section, const std::string& key, const std:
     const std::string k = encode(key);
     Section* sec = &sectionOrNew(encode(section));
     auto e = std::find_if(sec->entries.begin(), sec->entries.end(),
-                          [&](const Entry& x) { return x.isKey && sameName(x.name, k); });
+                          [&](const Entry& x) { return x.isKey && sameName(doubleByte(), x.name, k); });
     if (e == sec->entries.end()) {
         sec->entries.push_back(Entry{true, k, raw});
         changed_ = true;
@@ -224,14 +244,16 @@ void IniFile::writeString(const std::string& section, const std::string& key, co
 
 void IniFile::deleteKey(const std::string& section, const std::string& key) {
     const std::string k = encode(key);
-    const auto it = index_.find(foldName(encode(section)));
+    const auto it = index_.find(foldName(doubleByte(), encode(section)));
     if (it == index_.end()) return;
     Section& sec = sections_[it->second];
-    const auto removed = std::erase_if(sec.entries, [&](const Entry& e) { return e.isKey && sameName(e.name, k); });
+    const auto removed = std::erase_if(sec.entries, [&](const Entry& e) { return e.isKey && sameName(doubleByte(), e.name, k); });
     if (removed) changed_ = true;
 }
 
-std::string IniFile::text() const {
+std::string IniFile::text() const { return text::EncodeFile(lines(), encoding_); }
+
+std::string IniFile::lines() const {
     std::string out;
     for (const Section& sec : sections_) {
         out += "[" + sec.name + "]\r\n";
@@ -243,7 +265,11 @@ std::string IniFile::text() const {
 
 void IniFile::save() {
     if (!changed_ || tooLarge_) return;
-    files_.writeAtomic(path_, text());
+    // A file over the limit would not be read again: the settings of the
+    // next start would be the defaults, and the file never written again.
+    const std::string bytes = text();
+    if (bytes.size() > kLargestFile) throw AppError(TooLargeToWriteText(path_));
+    files_.writeAtomic(path_, bytes);
     changed_ = false;
 }
 

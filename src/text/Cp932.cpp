@@ -1,5 +1,7 @@
 #include "text/Cp932.h"
 
+#include "text/Unicode.h"
+
 #ifdef _WIN32
 #include <windows.h>
 #else
@@ -10,62 +12,10 @@ namespace wd::text {
 
 namespace {
 
-constexpr char32_t kNone = 0xFFFFFFFF;  // no character
-constexpr char32_t kReplacement = 0xFFFD;
+constexpr char32_t kNone = kNoCharacter;
+constexpr char32_t kReplacement = kReplacementCharacter;
 
 unsigned char byteAt(const std::string& s, std::size_t i) { return static_cast<unsigned char>(s[i]); }
-
-// --- UTF-8 ---
-
-// The character at i and its length; a byte that starts no well-formed
-// character is invalid on its own (kNone, length 1).
-struct Utf8Char {
-    char32_t code = kNone;
-    std::size_t length = 1;
-};
-
-Utf8Char decodeUtf8(const std::string& s, std::size_t i) {
-    const unsigned char first = byteAt(s, i);
-    if (first < 0x80) return {first, 1};
-    std::size_t length;
-    char32_t code, least;
-    if ((first & 0xE0) == 0xC0) {
-        length = 2, code = first & 0x1F, least = 0x80;
-    } else if ((first & 0xF0) == 0xE0) {
-        length = 3, code = first & 0x0F, least = 0x800;
-    } else if ((first & 0xF8) == 0xF0) {
-        length = 4, code = first & 0x07, least = 0x10000;
-    } else {
-        return {};
-    }
-    if (i + length > s.size()) return {};
-    for (std::size_t k = 1; k < length; ++k) {
-        const unsigned char next = byteAt(s, i + k);
-        if ((next & 0xC0) != 0x80) return {};
-        code = code << 6 | (next & 0x3F);
-    }
-    // Overlong forms, surrogates and values beyond Unicode are no characters.
-    if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return {};
-    return {code, length};
-}
-
-void appendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | c >> 6);
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | c >> 12);
-        out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | c >> 18);
-        out += static_cast<char>(0x80 | (c >> 12 & 0x3F));
-        out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
 
 // --- The shape of code page 932 ---
 // Fixed here rather than left to the system's tables, so that both systems
@@ -153,7 +103,7 @@ private:
 std::string tableEncode(char32_t c) {
     thread_local Converter encoder("CP932", "UTF-8");
     std::string utf8;
-    appendUtf8(utf8, c);
+    AppendUtf8(utf8, c);
     return encoder.run(utf8);
 }
 
@@ -161,7 +111,7 @@ char32_t tableDecode(const std::string& bytes) {
     thread_local Converter decoder("UTF-8", "CP932");
     const std::string utf8 = decoder.run(bytes);
     if (utf8.empty()) return kNone;
-    const Utf8Char c = decodeUtf8(utf8, 0);
+    const Utf8Char c = DecodeUtf8(utf8, 0);
     return c.length == utf8.size() ? c.code : kNone;
 }
 
@@ -182,7 +132,7 @@ std::string encodeChar(char32_t c) {
 
 // Encodes the UTF-8 character at i onto `out`; returns its UTF-8 length.
 std::size_t encodeAt(const std::string& utf8, std::size_t i, std::string& out, bool& lossless) {
-    const Utf8Char c = decodeUtf8(utf8, i);
+    const Utf8Char c = DecodeUtf8(utf8, i);
     const std::string bytes = c.code == kNone ? std::string() : encodeChar(c.code);
     if (bytes.empty()) {
         out += '?';
@@ -216,7 +166,7 @@ Converted fromCp932Checked(const std::string& cp932) {
             c = kReplacement;
             result.lossless = false;
         }
-        appendUtf8(result.text, c);
+        AppendUtf8(result.text, c);
         i += n;
     }
     return result;

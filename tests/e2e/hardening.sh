@@ -2,8 +2,9 @@
 # junk, a line of a megabyte, duplicate sections and keys, a read-only file.
 # With each, WinDeck starts, shows its strip, closes on Yes, and every key
 # it does not write itself comes through byte for byte. A file over 4 MB is
-# refused and left alone; the temporary files of a write that was cut off
-# go at the next write, and nothing else does; from a folder whose path is
+# refused and left alone, and none is written that would be over; the
+# temporary files of a write that was cut off go at the next write, and
+# nothing else does; from a folder whose path is
 # longer than 260 characters WinDeck keeps its settings beside itself and
 # lists a program started from there. Sourced by run.sh after settings.sh,
 # whose helpers (st_start, st_press_x, st_ended) and folder it uses.
@@ -110,6 +111,37 @@ hd_too_large() {
     cmp "$ST_INI" "$SCRATCH/hd-big-before" && st_no_temp_left
 }
 check "hardening: a file over 4 MB: told once, the defaults apply, closes on Yes, the file untouched" hd_too_large
+
+# --- A file that the session's writes would take over the limit ------------------
+
+# Read, it is exactly 4 MB; written, it would be more, and the next start
+# would refuse it: each write is refused with the reason, and the file
+# stays whole for the next start.
+HD_REFUSED="設定ファイル \"$ST_INI_WIN\" は書き込むと 4 MB を超えるため、設定を保存できません。このファイルは変更しません。"
+hd_near_limit() {
+    local head=$'[Setting]\r\nLeft=200\r\nTop=150\r\nBtnNo=7\r\n[Big]\r\nK='
+    { printf '%s' "$head"; head -c $((4 * 1024 * 1024 - ${#head} - 2)) /dev/zero | tr '\0' 'x'; printf '\r\n'; } >"$ST_INI"
+    same "$(stat -c %s "$ST_INI")" $((4 * 1024 * 1024)) "bytes planted" || return 1
+    cp "$ST_INI" "$SCRATCH/hd-near-before"
+    st_start
+    [ -n "$ST_FORM" ] || { echo "  no strip"; return 1; }
+    hd_near_limit_session || { st_stop; return 1; }
+    cmp "$ST_INI" "$SCRATCH/hd-near-before" && st_no_temp_left
+}
+hd_near_limit_session() {
+    # The start's write of the title colours, told once the start is over.
+    st_box_is "$HD_REFUSED" || return 1
+    shot hardening-near-limit-start
+    st_answer ok
+    same "$(st_rect | awk '{ print $1, $2 }')" "200 150" "strip place, as the file says" || return 1
+    same "$(st_press_x)" "$HD_REFUSED" "box after the press on x" || return 1
+    shot hardening-near-limit-close
+    st_answer ok
+    st_box_is "$QUESTION" || return 1
+    wd_probe answer yes 30000 >/dev/null
+    st_ended
+}
+check "hardening: a file that its writes would take past 4 MB: each write refused and told, the file whole" hd_near_limit
 
 # --- Temporary files of a write that was cut off ----------------------------------
 

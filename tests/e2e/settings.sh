@@ -2,7 +2,9 @@
 # one the user declines, in code page 932 with CR LF lines; the strip opens
 # where the file says and its new place is stored after a drag; keys and
 # texts of others survive byte for byte; a write that fails shows why, the
-# question still comes and the old file stays whole. Sourced by run.sh.
+# question still comes and the old file stays whole. A file an editor saved
+# in UTF-8 or UTF-16 is read in its encoding and written back in it.
+# Sourced by run.sh.
 #
 # WinDeck runs here from a folder of its own, so that the file starts
 # missing and the build folder's file is not touched.
@@ -242,3 +244,111 @@ else
     wd_probe answer yes 30000 >/dev/null
     st_ended
 fi
+
+# --- Files an editor saved in another encoding ----------------------------------
+
+# The same settings in each encoding an editor may save: the place, the row
+# count, the hotkey and the tab (all of [Setting]), a Japanese title, a
+# section of someone else's whose name ends in a byte that code page 932
+# would take for a lead byte (字 is E5 AD 97 in UTF-8), and in the Unicode
+# forms a title and a key beyond code page 932.
+ST_BEYOND="😀𠮷한국어"
+st_planted_text() {  # unicode|cp932
+    printf '[Setting]\r\nLeft=200\r\nTop=150\r\nBtnNo=4\r\nHotKey=Ctrl+Alt+W\r\nActivePage=1\r\n\r\n'
+    printf '[Button2]\r\nProgTitle=メモ帳の表示\r\nProgPath=C:\\windows\\system32\\notepad.exe\r\n\r\n'
+    [ "$1" != unicode ] || printf '[Button3]\r\nProgTitle=%s\r\nProgPath=C:\\windows\\notepad.exe\r\n\r\n' "$ST_BEYOND"
+    printf '[未知の字]\r\nキー=値\r\n'
+    [ "$1" != unicode ] || printf 'Beyond=%s\r\n' "$ST_BEYOND"
+    printf '\r\n'
+}
+# UTF-8 text as the file holds it in an encoding, and back.
+st_encode() {  # encoding < UTF-8
+    case $1 in
+    cp932) iconv -f UTF-8 -t CP932 ;;
+    utf8) cat ;;
+    utf8-mark) printf '\xEF\xBB\xBF' && cat ;;
+    utf16le) printf '\xFF\xFE' && iconv -f UTF-8 -t UTF-16LE ;;
+    utf16be) printf '\xFE\xFF' && iconv -f UTF-8 -t UTF-16BE ;;
+    esac
+}
+st_decode() {  # encoding < the file
+    case $1 in
+    cp932) iconv -f CP932 -t UTF-8 ;;
+    utf8) cat ;;
+    utf8-mark) tail -c +4 ;;
+    utf16le) tail -c +3 | iconv -f UTF-16LE -t UTF-8 ;;
+    utf16be) tail -c +3 | iconv -f UTF-16BE -t UTF-8 ;;
+    esac
+}
+st_mark_of() { head -c "$2" "$1" | od -An -tx1 | tr -d ' \n'; }
+# A label of the launcher that shows this text.
+st_label_shows() { wd_probe children "$ST_FORM" | grep -F -- " WinDeckArea \"$1\" " | grep -q ' vis=1 '; }
+
+# A WinDeck that a failed check left running ends as a user ends it: the
+# "x" button, OK to what it tells, Yes to the question.
+st_stop() {
+    kill -0 "$ST_PID" 2>/dev/null || return 0
+    click_at $(button_centre "$ST_FORM" x)
+    local i
+    for i in 1 2 3; do
+        kill -0 "$ST_PID" 2>/dev/null || break
+        wd_probe answer yes 5000 >/dev/null || wd_probe answer ok 5000 >/dev/null
+    done
+    st_ended
+}
+
+# The strip where [Setting] says, unfolded on the launcher's tab with the
+# planted titles.
+st_encoding_shown() {  # encoding, unicode|cp932
+    same "$(st_rect | awk '{ print $1, $2 }')" "200 150" "strip place, as [Setting] says" || return 1
+    point_at 240 159
+    double_click_at 240 159
+    wait_until 30 'st_label_shows "メモ帳の表示"' || {
+        echo "  labels: $(wd_probe children "$ST_FORM" | grep ' WinDeckArea ' | grep ' vis=1 ' | head -12 | tr '\n' '|')"
+        return 1
+    }
+    if [ "$2" = unicode ]; then
+        st_label_shows "$ST_BEYOND" || { echo "  no label '$ST_BEYOND'"; return 1; }
+    fi
+    pointer_away 700 720 "$ST_FORM"
+    shot "settings-encoding-$1"
+}
+
+st_encoding_round_trip() {  # encoding, unicode|cp932, the mark's bytes in hex
+    local enc=$1 kind=$2 mark=$3 planted="$SCRATCH/st-$1-planted.txt" after="$SCRATCH/st-$1-after.txt" line
+    st_planted_text "$kind" >"$planted"
+    st_encode "$enc" <"$planted" >"$ST_INI"
+    st_start
+    [ -n "$ST_FORM" ] || { echo "  no strip"; return 1; }
+    st_encoding_shown "$enc" "$kind" || { st_stop; return 1; }
+    same "$(st_press_x)" "$QUESTION" "box" || { st_stop; return 1; }
+    wd_probe answer yes 30000 >/dev/null
+    st_ended || return 1
+    cp "$ST_INI" "$SCRATCH/st-$enc-after.ini"
+    same "$(st_mark_of "$ST_INI" $((${#mark} / 2)))" "$mark" "the file's first bytes" || return 1
+    [ -n "$mark" ] || [ "$(head -c 1 "$ST_INI")" = "[" ] || { echo "  a mark was added"; return 1; }
+    st_decode "$enc" <"$ST_INI" >"$after" || { echo "  the file is not in its encoding any more"; return 1; }
+    st_crlf_only "$after" || return 1
+    # Every line planted is there, in its section.
+    local sec=
+    while IFS= read -r line; do
+        line=${line%$'\r'}
+        [ -n "$line" ] || continue
+        if [[ $line == \[* ]]; then sec=${line:1:-1}; continue; fi
+        st_section "$sec" "$after" | grep -qxF -- "$line" || { echo "  lost from [$sec]: $line"; return 1; }
+    done <"$planted"
+    same "$(st_section Setting "$after" | grep -E '^(Left|Top|BtnNo|HotKey|ActivePage)=' | tr '\n' ' ')" \
+        "Left=200 Top=150 BtnNo=4 HotKey=Ctrl+Alt+W ActivePage=1 " "the general settings" &&
+        same "$(st_headers "$after" | cut -d' ' -f"1-$(grep -c '^\[' "$planted")")" \
+            "$(st_headers "$planted" | sed 's/ $//')" "the planted sections first, in order"
+}
+check "settings: a file in code page 932 reads, shows its Japanese title and comes back in code page 932" \
+    st_encoding_round_trip cp932 cp932 ""
+check "settings: a file in UTF-8 without a mark reads, shows its titles and comes back in UTF-8" \
+    st_encoding_round_trip utf8 unicode ""
+check "settings: a file in UTF-8 with a mark reads, shows its titles and comes back with the mark" \
+    st_encoding_round_trip utf8-mark unicode efbbbf
+check "settings: a file in UTF-16 LE reads, shows its titles and comes back in UTF-16 LE" \
+    st_encoding_round_trip utf16le unicode fffe
+check "settings: a file in UTF-16 BE reads, shows its titles and comes back in UTF-16 BE" \
+    st_encoding_round_trip utf16be unicode feff

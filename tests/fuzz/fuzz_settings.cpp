@@ -1,7 +1,8 @@
 // The settings file's text form under arbitrary bytes: load it, change one
 // key, save, load again. Nothing may crash, the written key must read back,
-// the file's normal form must be stable, and every line that the change
-// did not touch must come through byte for byte. The positions and sizes
+// the file's normal form must be stable, it is written in the encoding it
+// was read in, and every line that the change did not touch must come
+// through byte for byte (in the form the file's encoding reads as). The positions and sizes
 // read go through the rules that place the form and the favourites, so
 // that the undefined-behaviour checker sees any overflow there.
 #include <cstdint>
@@ -14,6 +15,7 @@
 #include "launcher/PanelRules.h"
 #include "settings/IniFile.h"
 #include "settings/SettingsFile.h"
+#include "text/FileEncoding.h"
 #include "Require.h"
 
 namespace {
@@ -83,9 +85,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     placeEverything(first);
     const std::string normal = first.text();
 
-    // The normal form is a fixed point.
+    // The normal form is a fixed point, in the same encoding. Without a
+    // mark the encoding is a judgement on the bytes: UTF-8 that lost all
+    // its text beyond ASCII reads as code page 932, the same text; and code
+    // page 932 that loses what kept it from being UTF-8 (a comment, or a
+    // value the write replaces) reads as UTF-8 next time, another text. So
+    // where the reading turned to UTF-8 only the encodings are checked.
+    using wd::text::FileEncoding;
+    auto noMark = [](FileEncoding e) { return e == FileEncoding::Cp932 || e == FileEncoding::Utf8; };
+    auto sameReading = [&](const wd::settings::IniFile& before, const wd::settings::IniFile& after) {
+        require(after.encoding() == before.encoding() || (noMark(before.encoding()) && noMark(after.encoding())));
+        return !(before.encoding() == FileEncoding::Cp932 && after.encoding() == FileEncoding::Utf8);
+    };
     fs.files[path] = normal;
     wd::settings::IniFile again(fs);
+    if (!sameReading(first, again)) return 0;
     require(again.text() == normal);
 
     again.writeString("Setting", "ClearCaption", "50%");
@@ -94,6 +108,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string changed = fs.files[path];
 
     wd::settings::IniFile reread(fs);
+    if (!sameReading(again, reread)) return 0;
     require(reread.readInt("Setting", "Left", 0) == 123);
     require(reread.readString("Setting", "ClearCaption", "") == "50%");
     require(reread.text() == changed);
@@ -101,9 +116,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Every other line of the normal form survives, in order: leave out
     // the lines of the two keys (in any section), the section header the
     // write may have added and the blank lines, and both files are the same.
-    auto others = [](const std::string& text) {
+    auto others = [](const std::string& file) {
         std::vector<std::string> kept;
-        for (const std::string& line : lines(text)) {
+        for (const std::string& line : lines(wd::text::DecodeFile(file).text)) {
             std::string name = line.substr(0, line.find('='));
             for (char& c : name)
                 if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');

@@ -1,6 +1,8 @@
 // The settings file's text form and value encodings, file in and file out.
 #include <gtest/gtest.h>
 
+#include <iconv.h>
+
 #include <functional>
 
 #include "settings/IniFile.h"
@@ -16,6 +18,21 @@ namespace {
 
 const std::string kPath = "C:\\WinDeck\\windeck.ini";
 std::string cp(const std::string& utf8) { return text::toCp932(utf8); }
+
+// UTF-8 text in another encoding by the system's converter, not by the
+// code under test.
+std::string iconvTo(const char* code, const std::string& utf8) {
+    iconv_t cd = iconv_open(code, "UTF-8");
+    EXPECT_NE(cd, reinterpret_cast<iconv_t>(-1)) << code;
+    std::string out(utf8.size() * 4 + 4, '\0');
+    char* src = const_cast<char*>(utf8.data());
+    std::size_t srcLeft = utf8.size(), dstLeft = out.size();
+    char* dst = out.data();
+    EXPECT_NE(iconv(cd, &src, &srcLeft, &dst, &dstLeft), static_cast<std::size_t>(-1)) << code;
+    iconv_close(cd);
+    out.resize(out.size() - dstLeft);
+    return out;
+}
 
 }  // namespace
 
@@ -72,6 +89,20 @@ TEST(IniFile, TextFormFileInFileOut) {
          },
          "[Button1]\r\nProgTitle=" + cp("ﾒﾓ帳　表ソ") + "\r\nOdd=\xED\x40\r\n" + cp("[ゾ") + "\r\nProgDir=" +
              cp("C:\\ソフト") + "\r\n\r\n[" + cp("設定") + "]\r\nK=1\r\n\r\n"},
+        // ア is 83 41 and ヂ 83 61: names that differ only in a trail byte
+        // that is an ASCII letter are different names, not one in two cases.
+        {"a trail byte that is a letter is not folded", "[" + cp("ア") + "]\r\nK=1\r\n[" + cp("ヂ") + "]\r\nK=2\r\n" +
+             cp("ア") + "=a\r\n" + cp("ヂ") + "=b\r\n",
+         [](IniFile& f) {
+             EXPECT_EQ(f.readInt("ア", "K", 0), 1);
+             EXPECT_EQ(f.readInt("ヂ", "K", 0), 2);
+             EXPECT_EQ(f.readString("ヂ", "ア", ""), "a");
+             EXPECT_EQ(f.readString("ヂ", "ヂ", ""), "b");
+             f.writeInt("ヂ", "K", 3);
+             f.writeString("ヂ", "ア", "c");
+         },
+         "[" + cp("ア") + "]\r\nK=1\r\n\r\n[" + cp("ヂ") + "]\r\nK=3\r\n" + cp("ア") + "=c\r\n" + cp("ヂ") +
+             "=b\r\n\r\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -88,6 +119,113 @@ TEST(IniFile, TextFormFileInFileOut) {
             EXPECT_EQ(it->second, *c.after);
         }
     }
+}
+
+// A file an editor saved in another encoding is read in it and written
+// back in it, mark and all; text that code page 932 lacks survives in the
+// Unicode forms. Code page 932 files, and files of ASCII alone, stay as
+// they were; a new file is code page 932.
+TEST(IniFile, FileEncodingsReadAndWrittenBack) {
+    using text::FileEncoding;
+    // The section name ends in a byte that would be a lead byte in code
+    // page 932 (字 is E5 AD 97 in UTF-8): read as code page 932, its "]"
+    // would be a trail byte.
+    const std::string beyond = "😀𠮷한국어";  // none of it in code page 932
+    auto plain = [&](bool unicode) {
+        return "[Setting]\r\nBtnNo=7\r\nHotKey=Ctrl+Alt+W\r\n[Button1]\r\nProgTitle=メモ帳　表ソ\r\n"
+               "ProgPath=C:\\ツール\\memo.exe\r\n[未知の字]\r\nキー=値\r\n" +
+               (unicode ? "Beyond=" + beyond + "\r\n" : std::string()) + "\r\n";
+    };
+    auto written = [&](bool unicode) {
+        return "[Setting]\r\nBtnNo=7\r\nHotKey=Ctrl+Alt+W\r\nLeft=5\r\n\r\n[Button1]\r\nProgTitle=メモ帳　表ソ\r\n"
+               "ProgPath=C:\\ツール\\memo.exe\r\n\r\n[未知の字]\r\nキー=値\r\n" +
+               (unicode ? "Beyond=" + beyond + "\r\n" : std::string()) + "\r\n[Button2]\r\nProgTitle=新しい" +
+               (unicode ? beyond : std::string("?????")) + "\r\n\r\n";
+    };
+    struct Case {
+        const char* what;
+        FileEncoding encoding;
+        std::function<std::string(const std::string&)> onDisk;
+    };
+    const Case cases[] = {
+        {"code page 932", FileEncoding::Cp932, [](const std::string& t) { return iconvTo("CP932", t); }},
+        {"UTF-8", FileEncoding::Utf8, [](const std::string& t) { return t; }},
+        {"UTF-8 with a mark", FileEncoding::Utf8Bom, [](const std::string& t) { return "\xEF\xBB\xBF" + t; }},
+        {"UTF-16 LE", FileEncoding::Utf16Le, [](const std::string& t) { return "\xFF\xFE" + iconvTo("UTF-16LE", t); }},
+        {"UTF-16 BE", FileEncoding::Utf16Be, [](const std::string& t) { return "\xFE\xFF" + iconvTo("UTF-16BE", t); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const bool unicode = c.encoding != FileEncoding::Cp932;
+        sim::SimDesktop desk;
+        desk.files[kPath] = c.onDisk(plain(unicode));
+        {
+            IniFile ini(desk, kPath);
+            EXPECT_EQ(ini.encoding(), c.encoding);
+            EXPECT_EQ(ini.readInt("setting", "btnno", 0), 7);
+            EXPECT_EQ(ini.readString("Setting", "HotKey", ""), "Ctrl+Alt+W");
+            EXPECT_EQ(ini.readString("Button1", "ProgTitle", ""), "メモ帳　表ソ");
+            EXPECT_EQ(ini.readString("Button1", "ProgPath", ""), "C:\\ツール\\memo.exe");
+            EXPECT_EQ(ini.readString("未知の字", "キー", ""), "値");
+            if (unicode) {
+                EXPECT_EQ(ini.readString("未知の字", "Beyond", ""), beyond);
+            }
+            ini.writeInt("Setting", "Left", 5);
+            ini.writeString("Button2", "ProgTitle", "新しい" + beyond);
+            ini.save();
+        }
+        EXPECT_EQ(desk.files[kPath], c.onDisk(written(unicode)));
+        IniFile again(desk, kPath);
+        EXPECT_EQ(again.encoding(), c.encoding);
+        EXPECT_EQ(again.readString("Button2", "ProgTitle", ""), unicode ? "新しい" + beyond : "新しい?????");
+    }
+}
+
+// Which encoding a file without a mark is read in: UTF-8 only when all
+// that is beyond ASCII is well-formed UTF-8; code page 932 Japanese, half
+// of it in UTF-8, or ASCII alone read as code page 932, as ever.
+TEST(IniFile, AFileWithoutAMarkIsUtf8OnlyWhenItCanBeNothingElse) {
+    using text::FileEncoding;
+    const std::pair<std::string, FileEncoding> cases[] = {
+        {"[S]\r\nK=1\r\n", FileEncoding::Cp932},
+        {"[S]\r\nK=" + cp("メモ帳") + "\r\n", FileEncoding::Cp932},
+        {"[S]\r\nK=" + cp("ﾃｽﾄ") + "\r\n", FileEncoding::Cp932},
+        {"[S]\r\nK=" + cp("表示") + "\r\nL=メモ帳\r\n", FileEncoding::Cp932},
+        {"[S]\r\nK=メモ帳\r\n", FileEncoding::Utf8},
+        {"[S]\r\nK=\xC3\xA9\r\n", FileEncoding::Utf8},
+        {"[S]\r\nK=\xE3\x81\r\n", FileEncoding::Cp932},   // cut short
+        {"[S]\r\nK=\xC0\xAF\r\n", FileEncoding::Cp932},   // overlong
+        {"[S]\r\nK=\xED\xA0\x80\r\n", FileEncoding::Cp932},  // a surrogate
+    };
+    for (const auto& [bytes, encoding] : cases) {
+        sim::SimDesktop desk;
+        desk.files[kPath] = bytes;
+        IniFile ini(desk, kPath);
+        EXPECT_EQ(ini.encoding(), encoding) << bytes;
+        ini.writeString("S", "New", "日本語");
+        ini.save();
+        // Whatever it was read as, it reads back the same.
+        EXPECT_EQ(IniFile(desk, kPath).readString("S", "New", ""), "日本語") << bytes;
+    }
+    sim::SimDesktop desk;
+    IniFile ini(desk, kPath);
+    ini.writeString("S", "K", "日本語");
+    ini.save();
+    EXPECT_EQ(desk.files[kPath], "[S]\r\nK=" + cp("日本語") + "\r\n\r\n") << "a new file";
+}
+
+// What UTF-16 can hold that is no text comes through as well: a lone
+// surrogate is written back as it was; a last odd byte is no character.
+TEST(IniFile, Utf16KeepsLoneSurrogates) {
+    const std::string le = std::string("\xFF\xFE", 2) + iconvTo("UTF-16LE", "[S]\r\nK=a") +
+                           std::string("\x00\xD8", 2) + iconvTo("UTF-16LE", "b\r\n");
+    sim::SimDesktop desk;
+    desk.files[kPath] = le + "\x41";
+    IniFile ini(desk, kPath);
+    EXPECT_EQ(ini.readString("S", "K", ""), "a\uFFFD\uFFFD\uFFFDb") << "given as valid UTF-8";
+    ini.writeInt("S", "L", 1);
+    ini.save();
+    EXPECT_EQ(desk.files[kPath], le + iconvTo("UTF-16LE", "L=1\r\n\r\n"));
 }
 
 TEST(IniFile, ValueEncodings) {
@@ -175,6 +313,48 @@ TEST(IniFile, AFailedWriteLeavesTheOldFile) {
     ini.writeInt("S", "K", 2);
     EXPECT_THROW(ini.save(), AppError);
     EXPECT_EQ(desk.files[kPath], old);
+}
+
+// A write that would make the file larger than the reader takes is
+// refused, and the file stays as it was: written, it would be refused at
+// the next start and the user's settings lost. The limit counts the
+// bytes on disk, two a character in UTF-16.
+TEST(IniFile, AWriteOverTheLimitIsRefusedAndLeavesTheFile) {
+    const std::string added = "L=1\r\n";
+    auto file = [&](std::size_t afterWrite) {  // ends in "\r\n\r\n" as text() writes it
+        const std::string head = "[S]\r\nK=";
+        return head + std::string(afterWrite - head.size() - added.size() - 4, 'x') + "\r\n\r\n";
+    };
+    for (std::size_t size : {settings::kLargestFile, settings::kLargestFile + 1}) {
+        SCOPED_TRACE(size);
+        sim::SimDesktop desk;
+        const std::string old = file(size);
+        desk.files[kPath] = old;
+        IniFile ini(desk, kPath);
+        ini.writeInt("S", "L", 1);
+        if (size <= settings::kLargestFile) {
+            ini.save();
+            EXPECT_EQ(desk.files[kPath].size(), size);
+            continue;
+        }
+        try {
+            ini.save();
+            ADD_FAILURE() << "written";
+        } catch (const AppError& e) {
+            EXPECT_EQ(std::string(e.what()), "設定ファイル \"" + kPath +
+                                                 "\" は書き込むと 4 MB を超えるため、設定を保存できません。"
+                                                 "このファイルは変更しません。");
+        }
+        EXPECT_TRUE(desk.files[kPath] == old);
+    }
+    // Half the limit in characters passes it in UTF-16, with the mark.
+    sim::SimDesktop desk;
+    const std::string old = "\xFF\xFE" + iconvTo("UTF-16LE", file(settings::kLargestFile / 2));
+    desk.files[kPath] = old;
+    IniFile ini(desk, kPath);
+    ini.writeInt("S", "L", 1);
+    EXPECT_THROW(ini.save(), AppError);
+    EXPECT_TRUE(desk.files[kPath] == old);
 }
 
 // What the next write removes as the leftover of an earlier one: only the

@@ -6,6 +6,7 @@
 #include "groups/FavouriteSlots.h"
 #include "settings/IniFile.h"
 #include "text/Cp932.h"
+#include "text/FileEncoding.h"
 
 namespace wd::test {
 
@@ -355,6 +356,81 @@ TEST(Settings, AFileOverTheLimitIsLeftAloneAndTheDefaultsApply) {
     EXPECT_TRUE(m.frame.closed);
     EXPECT_EQ(s.host.messages.size(), 1u) << "told once";
     EXPECT_TRUE(s.desk.files[iniPath(s)] == big) << "the file was written over";
+}
+
+// A file that is read but that a session's writes would take over the
+// limit is not written past it: each refused write says so, the question
+// still comes, and the next start reads the same file and the same
+// settings (written, the file would be refused and the defaults apply).
+TEST(Settings, AWriteThatWouldPassTheLimitIsRefusedAndTheNextStartKeepsTheSettings) {
+    const std::string stored = ini({"[Setting]", "Left=20", "Top=30", "BtnNo=7", "[Pad]"});
+    const std::string pad = "K=" + std::string(settings::kLargestFile - stored.size() - 4, 'x') + "\r\n";
+    SimApp s;
+    const std::string old = stored + pad;
+    ASSERT_EQ(old.size(), settings::kLargestFile);
+    s.desk.files[iniPath(s)] = old;
+    TaskMain& m = s.start();
+    EXPECT_EQ(m.launcher.LaunchButtonCount, 7);
+    const std::string refused = settings::TooLargeToWriteText(iniPath(s));
+    // The start's write of the title colours, once it is over.
+    EXPECT_EQ(s.host.messages, std::vector<std::string>{refused});
+    closeAnswering(s, true);
+    EXPECT_EQ(s.host.messages, (std::vector<std::string>{refused, refused}));
+    EXPECT_EQ(s.host.questions.size(), 1u);
+    EXPECT_TRUE(m.frame.closed);
+    EXPECT_TRUE(s.desk.files[iniPath(s)] == old) << "the file was written";
+
+    SimApp next;
+    next.desk.files = s.desk.files;
+    TaskMain& again = next.start();
+    EXPECT_EQ(again.launcher.LaunchButtonCount, 7);
+    EXPECT_EQ(again.form.bounds.left, 20);
+}
+
+// A file an editor saved in UTF-8 or UTF-16 goes through a session in its
+// encoding: its Japanese title shows, its keys read, and the close writes
+// it back in the same encoding with everything in it.
+TEST(Settings, ASessionKeepsTheEncodingAnEditorSavedTheFileIn) {
+    const std::string planted = ini({"[Setting]", "BtnNo=4", "HotKey=Ctrl+Alt+Q", "Left=40", "Top=50",
+                                     "[Button2]", "ProgTitle=メモ帳 🎉", "ProgPath=C:\\ツール\\memo.exe",
+                                     "[未知の字]", "キー=値"});
+    struct Case {
+        const char* what;
+        text::FileEncoding encoding;
+        std::string onDisk;
+    };
+    const Case cases[] = {
+        {"UTF-8", text::FileEncoding::Utf8, planted},
+        {"UTF-8 with a mark", text::FileEncoding::Utf8Bom, "\xEF\xBB\xBF" + planted},
+        {"UTF-16 LE", text::FileEncoding::Utf16Le, text::EncodeFile(planted, text::FileEncoding::Utf16Le)},
+        {"UTF-16 BE", text::FileEncoding::Utf16Be, text::EncodeFile(planted, text::FileEncoding::Utf16Be)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SimApp s;
+        s.desk.files[iniPath(s)] = c.onDisk;
+        TaskMain& m = s.start();
+        EXPECT_TRUE(s.host.messages.empty());
+        EXPECT_EQ(m.launcher.LaunchButtonCount, 4);
+        EXPECT_EQ(m.form.bounds.left, 40);
+        EXPECT_EQ(m.launcher.Label(2)->caption, "メモ帳 🎉");
+        m.form.bounds = rectXYWH(300, 200, 185, 18);
+        closeAnswering(s, true);
+        ASSERT_TRUE(m.frame.closed);
+
+        const std::string& after = s.desk.files[iniPath(s)];
+        const text::FileText decoded = text::DecodeFile(after);
+        EXPECT_EQ(decoded.encoding, c.encoding);
+        settings::IniFile file(s.desk);
+        EXPECT_EQ(file.readInt("Setting", "BtnNo", 0), 4);
+        EXPECT_EQ(file.readString("Setting", "HotKey", ""), "Ctrl+Alt+Q");
+        EXPECT_EQ(file.readInt("Setting", "Left", 0), 300);
+        EXPECT_EQ(file.readString("Button2", "ProgTitle", ""), "メモ帳 🎉");
+        EXPECT_EQ(file.readString("Button2", "ProgPath", ""), "C:\\ツール\\memo.exe");
+        EXPECT_EQ(file.readString("未知の字", "キー", ""), "値");
+        EXPECT_NE(decoded.text.find("[Button2]\r\nProgTitle=メモ帳 🎉\r\nProgPath=C:\\ツール\\memo.exe\r\n"),
+                  std::string::npos);
+    }
 }
 
 // Positions and sizes of any number read within ±2^20, every ordinary one
