@@ -42,9 +42,11 @@ std::string launcherSections(std::size_t bytes) {
 }
 
 // The start's ten reads of the file (and its writes) on a file of that
-// many kilobytes; 4096 is the largest file that is read at all.
+// many kilobytes; 4096 is the largest file that is read at all. A kilobyte
+// is left for what the start writes, which would otherwise take the largest
+// file past the limit and be refused.
 void StartOnALargeFile(benchmark::State& state) {
-    const std::string text = launcherSections(static_cast<std::size_t>(state.range(0)) << 10);
+    const std::string text = launcherSections((static_cast<std::size_t>(state.range(0)) << 10) - 1024);
     for (auto _ : state) {
         sim::SimDesktop desk;
         desk.files[settings::IniPathFor(desk.exe)] = text;
