@@ -236,7 +236,8 @@ measure() {
 wd_start_xvfb || exit 1
 
 # 1. The 32-bit prefix, as always.
-wd_make_prefix "$RUN_DIR/prefix32" || exit 1
+# (32-bit whatever width the caller's WD_WINE_ARCH asks other tools for.)
+WD_WINE_ARCH=win32 wd_make_prefix "$RUN_DIR/prefix32" || exit 1
 use "$BUILD32" wine
 desktop_on wine
 measure w32 wine "wine $BUILD32/wdtiming.exe many 1000" "$IDLE_SECONDS"
