@@ -5,6 +5,10 @@
 //                                       popup window and its message loop
 //   wdtiming start EXE CLASS RUNS       start EXE, and the bare program, in
 //                                       turns, each until its window shows
+//   wdtiming start EXE CLASS RUNS TIMING2 EXE2
+//                                       and in the same turns EXE2 and the
+//                                       bare program of TIMING2 (another
+//                                       width's wdtiming.exe)
 //   wdtiming unfold RUNS                unfold the running strip (a double
 //                                       click on its title) until its list is
 //                                       drawn, over a black window of ours
@@ -17,7 +21,8 @@
 //
 // Each timing prints one line per run and a line "median NAME MS". "start"
 // also has the program write its start-up trace (WD_START_TRACE) on each
-// run and prints each step's median time since the process was created.
+// run and prints each step's median time since the process was created
+// ("trace" lines; EXE2's are "bare2", "start2" and "trace2").
 #include <windows.h>
 
 #include <algorithm>
@@ -25,6 +30,7 @@
 #include <cwchar>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -134,11 +140,11 @@ struct Trace {
         }
         std::fclose(f);
     }
-    void report() const {
+    void report(const char* name) const {
         double last = 0;
         for (const std::string& step : order) {
             const double at = median(times.at(step));
-            std::printf("trace %8.1f %+7.1f  %s\n", at, at - last, step.c_str());
+            std::printf("%s %8.1f %+7.1f  %s\n", name, at, at - last, step.c_str());
             last = at;
         }
         std::fflush(stdout);
@@ -169,27 +175,39 @@ double startUntilVisible(std::wstring commandLine, const std::wstring& folder, c
     return shown < 0 ? -1 : shown - start;
 }
 
-int startBoth(const std::wstring& exe, const std::wstring& cls, int runs) {
-    wchar_t self[MAX_PATH];
-    GetModuleFileNameW(nullptr, self, MAX_PATH);
-    const std::wstring folder = exe.substr(0, exe.find_last_of(L"\\/") + 1);
+// One program started in turns with the others: the bare window program
+// of its width (a wdtiming.exe started with "bare") and the program.
+struct Contender {
+    Contender(std::wstring bareFrom, std::wstring program) : timing(std::move(bareFrom)), exe(std::move(program)) {}
+    std::wstring timing, exe;
+    std::vector<double> plain, program;
+    Trace trace;
+};
+
+int startInTurns(std::vector<Contender> contenders, const std::wstring& cls, int runs) {
     wchar_t temp[MAX_PATH];
     GetTempPathW(MAX_PATH, temp);
     const std::wstring traceFile = std::wstring(temp) + L"wdtiming-trace.txt";
-    std::vector<double> program, plain;
-    Trace trace;
     for (int i = 0; i < runs; ++i) {
-        plain.push_back(startUntilVisible(L"\"" + std::wstring(self) + L"\" bare", L"", kBareClass));
-        DeleteFileW(traceFile.c_str());
-        SetEnvironmentVariableW(L"WD_START_TRACE", traceFile.c_str());
-        program.push_back(startUntilVisible(L"\"" + exe + L"\"", folder, cls.c_str(), traceFile));
-        SetEnvironmentVariableW(L"WD_START_TRACE", nullptr);
-        Sleep(300);  // the ended copy's lock and windows are gone; its trace is written
-        trace.read(traceFile);
+        for (Contender& c : contenders) {
+            c.plain.push_back(startUntilVisible(L"\"" + c.timing + L"\" bare", L"", kBareClass));
+            DeleteFileW(traceFile.c_str());
+            SetEnvironmentVariableW(L"WD_START_TRACE", traceFile.c_str());
+            const std::wstring folder = c.exe.substr(0, c.exe.find_last_of(L"\\/") + 1);
+            c.program.push_back(startUntilVisible(L"\"" + c.exe + L"\"", folder, cls.c_str(), traceFile));
+            SetEnvironmentVariableW(L"WD_START_TRACE", nullptr);
+            Sleep(300);  // the ended copy's lock and windows are gone; its trace is written
+            c.trace.read(traceFile);
+        }
     }
-    report("bare", plain);
-    report("start", program);
-    trace.report();
+    // The first program's figures are "bare", "start" and "trace", the
+    // second's "bare2", "start2" and "trace2".
+    for (std::size_t n = 0; n < contenders.size(); ++n) {
+        const std::string suffix = n ? std::to_string(n + 1) : "";
+        report(("bare" + suffix).c_str(), contenders[n].plain);
+        report(("start" + suffix).c_str(), contenders[n].program);
+        contenders[n].trace.report(("trace" + suffix).c_str());
+    }
     return 0;
 }
 
@@ -394,11 +412,17 @@ int wmain(int argc, wchar_t** argv) {
     const std::wstring command = argc > 1 ? argv[1] : L"";
     auto runs = [&](int i) { return argc > i ? std::max(1, _wtoi(argv[i])) : 5; };
     if (command == L"bare") return bare();
-    if (command == L"start" && argc > 3) return startBoth(argv[2], argv[3], runs(4));
+    if (command == L"start" && argc > 3) {
+        wchar_t self[MAX_PATH];
+        GetModuleFileNameW(nullptr, self, MAX_PATH);
+        std::vector<Contender> contenders{Contender(self, argv[2])};
+        if (argc > 6) contenders.emplace_back(argv[5], argv[6]);
+        return startInTurns(std::move(contenders), argv[3], runs(4));
+    }
     if (command == L"unfold") return unfold(runs(2));
     if (command == L"click") return click(runs(2));
     if (command == L"many") return many(runs(2));
     if (command == L"delay") return delay(runs(2));
-    std::printf("usage: wdtiming bare | start EXE CLASS [RUNS] | unfold [RUNS] | click [RUNS] | many N | delay S\n");
+    std::printf("usage: wdtiming bare | start EXE CLASS [RUNS [TIMING2 EXE2]] | unfold [RUNS] | click [RUNS] | many N | delay S\n");
     return 2;
 }

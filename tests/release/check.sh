@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The release, checked: tools/release run twice, in two build folders of
 # its own, gives the same bytes; each archive holds windeck.exe, help.htm
-# and readme.txt with fixed dates; each program is of its processor, has no
+# and readme.txt with fixed dates (readme.txt names its width and says
+# which of the two to take); each program is of its processor, has no
 # link time, and carries the version of CMakeLists.txt in its version
 # resource (the About box shows the same: tests/app/AboutBox_test.cpp on the sim,
 # the titlestrip suite under Wine). Prints PASS/FAIL lines and
@@ -126,9 +127,15 @@ for bits, machine_wanted in (("win32", 0x14C), ("win64", 0x8664)):
         text = readme.decode("utf-8")
         if not readme.startswith(b"\xef\xbb\xbf") or "\n" in text.replace("\r\n", ""):
             fail(f"{bits}: readme.txt without its byte order mark or with bare line feeds")
-        for words in (version, "展開", "windeck.ini", "フォルダごと削除", "32 ビット版" if bits == "win32" else "64 ビット版"):
+        for words in (version, "展開", "windeck.ini", "フォルダごと削除", "■ 32 ビット版と 64 ビット版",
+                      f"windeck-{version}-win64.zip"):
             if words not in text:
                 fail(f"{bits}: readme.txt lacks {words!r}")
+        # Both widths are named in the text on which to take: the title says
+        # which this one is.
+        title = text.lstrip("\ufeff").split("\r\n")[0]
+        if f"({'32' if bits == 'win32' else '64'} ビット版)" not in title:
+            fail(f"{bits}: readme.txt's title is {title!r}")
         pe = z.read("windeck.exe")
     machine, stamp, _ = sections(pe)
     if machine != machine_wanted:
