@@ -178,9 +178,10 @@ wd_make_prefix() {
 
 # --- The desktop -----------------------------------------------------------------
 
-# The virtual desktop with its taskbar, kept open by a notepad.
+# The virtual desktop with its taskbar, kept open by a notepad; the
+# desktop's output goes to the file $1 when given.
 wd_start_desktop() {
-    wine explorer /desktop=shell,1024x768 notepad >/dev/null 2>&1 &
+    wine explorer /desktop=shell,1024x768 notepad >>"${1:-/dev/null}" 2>&1 &
     wd_track $!
     wd_wait_window Notepad 90000 >/dev/null
 }

@@ -56,7 +56,7 @@ export WINEDEBUG=-all,err+all
 
 # --- The desktop: two ordinary windows, the first of them active -------------
 
-wd_start_desktop
+wd_start_desktop "$SCRATCH/desktop.log"
 wine regedit >/dev/null 2>&1 &
 wd_track $!
 REGEDIT=$(wd_wait_window RegEdit_RegEdit 60000)
