@@ -169,9 +169,11 @@ lp_button_starts() {
 }
 check "panel: a notepad row starts a notepad by its button and by 選択して起動" lp_button_starts
 
-# The scroll box as the screen shows it, once painted (the notepads just
-# started may cover the strip in the X server for a moment).
+# The scroll box as the screen shows it, once painted and on top in the X
+# server (the notepads just started may cover the strip there for a
+# moment, and they are white too).
 lp_rows_painted() {
+    [ "$(x_top_at $((LP_FX + 90)) $((LP_FY + 225)))" = windeck.exe ] || return 1
     shot 50-panel-rows
     LP_WHITE=$(count_color 50-panel-rows $((LP_FX + 4)) $((LP_FY + 160)) 170 130 white)
     ((LP_WHITE > 2000))
@@ -180,8 +182,8 @@ lp_shot() {
     LP_WHITE=
     wd_probe settle "$LP_FORM" >/dev/null
     wait_until 30 lp_rows_painted >/dev/null
-    echo "  $LP_WHITE white pixels in the scroll box"
-    ((LP_WHITE > 2000))
+    echo "  $LP_WHITE white pixels in the scroll box; on top there in the X server: $(x_top_at $((LP_FX + 90)) $((LP_FY + 225)))"
+    lp_rows_painted
 }
 check "panel: the tab with registered rows (screenshot 50-panel-rows)" lp_shot
 
