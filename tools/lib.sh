@@ -12,7 +12,7 @@ wd_log() { printf '%s %s\n' "[$(date +%H:%M:%S)]" "$*" >&2; }
 WD_PACKAGES=(
     cmake make g++ libgtest-dev googletest libbenchmark-dev
     g++-mingw-w64-i686 mingw-w64-i686-dev g++-mingw-w64-x86-64 mingw-w64-x86-64-dev
-    wine wine32:i386 xvfb xauth xdotool x11-utils imagemagick fonts-ipafont-gothic fonts-wine
+    wine wine32:i386 wine64 xvfb xauth xdotool x11-utils imagemagick fonts-ipafont-gothic fonts-wine
     clang libclang-rt-14-dev
 )
 
@@ -112,10 +112,29 @@ wd_configure_prefix() {
     wineserver -w
 }
 
-# The cached prefix for a DPI ($1; the system's default, 96, when empty):
-# its folder, made when missing. Made aside and moved into place whole, so
-# that runs at the same time never see a half prefix.
-wd_prefix_template() { echo "$WD_CACHE/prefix-$(wine --version 2>/dev/null | tr -c 'A-Za-z0-9.\n' _)-setup$WD_PREFIX_SETUP${1:+-dpi$1}"; }
+# The width of the prefixes made: WD_WINE_ARCH=win32 (32-bit Windows, the
+# default) or win64 (64-bit Windows: 64-bit notepad, registry editor and
+# file manager in system32, the 32-bit ones in syswow64, 32-bit programs
+# under WOW64).
+wd_wine_arch() { echo "${WD_WINE_ARCH:-win32}"; }
+
+# In a 64-bit prefix, "wine PROGRAM" starts what a command on 64-bit
+# Windows starts: tools/wine64/wine, first on the PATH, is the 64-bit
+# loader (Debian's "wine" takes the 32-bit one, which finds notepad in
+# syswow64); it hands a 32-bit program on to the 32-bit loader.
+wd_use_wine_arch() {
+    export WINEARCH
+    WINEARCH=$(wd_wine_arch)
+    if [ "$WINEARCH" = win64 ]; then
+        case ":$PATH:" in *":$WD_ROOT/tools/wine64:"*) ;; *) export PATH="$WD_ROOT/tools/wine64:$PATH" ;; esac
+    fi
+}
+
+# The cached prefix for the width (WD_WINE_ARCH) and a DPI ($1; the
+# system's default, 96, when empty): its folder, made when missing. Made
+# aside and moved into place whole, so that runs at the same time never see
+# a half prefix.
+wd_prefix_template() { echo "$WD_CACHE/prefix-$(wine --version 2>/dev/null | tr -c 'A-Za-z0-9.\n' _)-setup$WD_PREFIX_SETUP-$(wd_wine_arch)${1:+-dpi$1}"; }
 wd_ensure_prefix_template() {  # [dpi]
     local dpi=${1:-} template fresh
     template=$(wd_prefix_template "$dpi")
@@ -124,8 +143,9 @@ wd_ensure_prefix_template() {  # [dpi]
     mkdir -p "$WD_CACHE"
     fresh=$(mktemp -d "$template.XXXXXX")
     (
+        wd_use_wine_arch
         # No .NET or HTML engine installers: not needed, and slow.
-        export WINEARCH=win32 WINEDEBUG=-all WINEPREFIX=$fresh WINEDLLOVERRIDES='mscoree,mshtml='
+        export WINEDEBUG=-all WINEPREFIX=$fresh WINEDLLOVERRIDES='mscoree,mshtml='
         wineboot -i >/dev/null 2>&1
         wineserver -w
         wd_configure_prefix
@@ -141,11 +161,14 @@ wd_ensure_prefix_template() {  # [dpi]
     return 0
 }
 
-# Makes a 32-bit prefix in $1 (sets WINEPREFIX), at the display DPI $2 when
-# given: a copy of the cached one, which saves the first boot.
+# Makes a prefix of the width WD_WINE_ARCH (win32 unless set) in $1 (sets
+# WINEPREFIX, WINEARCH and, for win64, the PATH of wd_use_wine_arch), at
+# the display DPI $2 when given: a copy of the cached one, which saves the
+# first boot.
 wd_make_prefix() {
     local dir=$1 dpi=${2:-}
-    export WINEARCH=win32 WINEDEBUG=-all
+    wd_use_wine_arch
+    export WINEDEBUG=-all
     wd_ensure_prefix_template "$dpi" || return 1
     rm -rf "$dir"
     mkdir -p "$(dirname "$dir")"

@@ -30,6 +30,23 @@ borderless() {
 }
 check "the strip is a borderless popup" borderless
 
+# The world is the one it is named: the desktop's notepad and registry
+# editor are of the prefix's width (64-bit from system32 in a 64-bit
+# prefix), WinDeck of its build's.
+fd_world() {
+    local prefix_bits=32 build_bits=32 pe got
+    [ "${WINEARCH:-win32}" = win64 ] && prefix_bits=64
+    # The processor field of the PE header: 8664 for x64.
+    pe=$(od -An -tu4 -j60 -N4 "$EXE" | tr -d ' ')
+    [ "$(od -An -tx2 -j$((pe + 4)) -N2 "$EXE" | tr -d ' ')" = 8664 ] && build_bits=64
+    got=$(wd_probe program "$NOTEPAD" | tr '\n' ' ')
+    same "$got" "bits=$prefix_bits path=C:\\windows\\system32\\notepad.exe " "the notepad" || return 1
+    got=$(wd_probe program "$REGEDIT" | head -1)
+    same "$got" "bits=$prefix_bits" "the registry editor" || return 1
+    same "$(wd_probe program "$FORM" | head -1)" "bits=$build_bits" "WinDeck"
+}
+check "the notepad and the registry editor beside WinDeck are of the prefix's width, WinDeck of its build's" fd_world
+
 # Start-up gives the strip its stored colour pairs (by default the
 # system's caption colours): the inactive pair, or the active one once the
 # program is active and its blink is over.

@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
 # One end-to-end suite in a world of its own: an Xvfb display, a Wine prefix
-# (at the suite's DPI), the virtual desktop with a notepad and the registry
-# editor, and a copy of the programs in a folder of its own (so that the
-# settings file beside windeck.exe and the probe's hook file are the
-# suite's). Usage: suite.sh NAME FILE... ; run.sh starts it.
+# (of the world's width, at the suite's DPI), the virtual desktop with a
+# notepad and the registry editor, and a copy of the programs in a folder of
+# its own (so that the settings file beside windeck.exe and the probe's hook
+# file are the suite's). Usage: suite.sh NAME FILE... ; run.sh starts it.
 #
-# Expects WD_BUILD (windeck.exe, wdprobe.exe, wdhook.dll, wdgallery.exe)
-# and WD_ARTIFACTS (this suite's folder for screenshots). WD_FAILS names the
-# folder for what a failing check leaves (its screenshot, the tail of the
-# programs' Wine output); WD_SUITE_DPI a display DPI other than 96.
+# Expects WD_BUILD (windeck.exe, wdprobe.exe, wdhook.dll, wdgallery.exe: the
+# build the world runs) and WD_ARTIFACTS (this suite's folder for
+# screenshots). WD_WINE_ARCH is the prefix's width (win32 unless set);
+# WD_OTHER_BUILD, in a 64-bit prefix, the other build, whose probe and hook
+# library read the programs of the other width (the probe's
+# "other-width\"). WD_FAILS names the folder for what a failing check leaves
+# (its screenshot, the tail of the programs' Wine output); WD_SUITE_DPI a
+# display DPI other than 96.
 # Prints one PASS/FAIL line per check and "suite NAME: N passed, N failed".
 set -uo pipefail
 source "$(cd "$(dirname "$0")/../.." && pwd)/tools/lib.sh"
@@ -32,6 +36,10 @@ for f in windeck.exe wdprobe.exe wdhook.dll wdgallery.exe wdargs.exe help.htm pl
     mkdir -p "$BIN/$(dirname "$f")"
     cp "$WD_BUILD/$f" "$BIN/$f"
 done
+if [ -n "${WD_OTHER_BUILD:-}" ]; then
+    mkdir -p "$BIN/other-width"
+    cp "$WD_OTHER_BUILD/wdprobe.exe" "$WD_OTHER_BUILD/wdhook.dll" "$BIN/other-width/"
+fi
 WD_BUILD=$BIN
 WD_PROBE="$WD_BUILD/wdprobe.exe"
 

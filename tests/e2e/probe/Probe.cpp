@@ -66,6 +66,8 @@
 //                                     to its thread: "ms=N", the time until the
 //                                     thread took that message (exit 3: not
 //                                     within MS, default 30000)
+//   wdprobe program HWND              the width of the window's program and its image
+//                                     path: "bits=32|64", "path=..."
 //   wdprobe top-at X Y                the top-level window at a screen point, and the
 //                                     file name of its program
 //   wdprobe drop HWND FILE...         drops the files on the window (WM_DROPFILES)
@@ -79,6 +81,9 @@
 //                                     types TEXT into the field, then waits until
 //                                     PARENT holds COUNT descendants of CLASS; prints
 //                                     the milliseconds from the first key
+//
+// On 64-bit Windows, the commands that reach into a program of the other
+// width are run by the probe in "other-width\" beside this one (Width.cpp).
 //
 // Handles are written as 0x%08X. A text argument "@FILE" is read from a
 // UTF-8 file (for Japanese, whatever the locale of the command line).
@@ -225,6 +230,7 @@ int wmain(int argc, wchar_t** argv) {
         {L"window", window},
         {L"timed-type", timedType},
         {L"inside", inside},
+        {L"program", program},
     };
     if (argc < 2 || !commands.count(argv[1])) {
         std::string names;
@@ -235,5 +241,7 @@ int wmain(int argc, wchar_t** argv) {
         out("usage: wdprobe " + names + " ...");
         return 2;
     }
-    return commands.at(argv[1])(Args(argv + 2, argv + argc));
+    const Args args(argv + 2, argv + argc);
+    if (int code = 0; runByOtherWidth(argv[1], args, code)) return code;
+    return commands.at(argv[1])(args);
 }

@@ -27,6 +27,10 @@ std::string line(HWND h);
 using Args = std::vector<std::wstring>;
 int need(const Args& a, std::size_t n);  // 0, or 2 with a message
 
+// Runs a command by the probe of the other width when it reaches into a
+// program of the other width and that probe is there; false otherwise.
+bool runByOtherWidth(const std::wstring& command, const Args& a, int& exitCode);
+
 // The commands, by area.
 int list(const Args&);
 int find(const Args&);
@@ -72,5 +76,6 @@ int topAt(const Args&);
 int drop(const Args&);
 int setText(const Args&);
 int timedType(const Args&);
+int program(const Args&);
 
 }  // namespace probe
