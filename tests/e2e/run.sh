@@ -43,6 +43,7 @@ relist      relist.sh
 groups      groups.sh
 permenu     permenu.sh
 shell       shell.sh
+wow64       wow64.sh
 keys        keys.sh
 titlestrip  titlestrip.sh
 refresh     refresh.sh
