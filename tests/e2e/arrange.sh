@@ -317,14 +317,17 @@ check "arrange: 選択して最小化 minimizes them, 選択して戻す brings 
 
 # --- No check: minimize all and back (Win+M does nothing under Wine) -------
 
-ar_caption_is() {  # a button of WinDeck bears this caption
-    [ -n "$(child "$AR_FORM" Button "$1")" ] || { echo "  no button $1"; return 1; }
-}
+# A button of WinDeck bears this caption, once the program has shown what
+# the press changed.
+ar_has_caption() { [ -n "$(child "$AR_FORM" Button "$1")" ]; }
+ar_caption_is() { eventually ar_has_caption "$1" || { echo "  no button $1"; return 1; }; }
+ar_all_checked() { same "$(ar_checked | wc -w)" "$(wd_probe list-items "$AR_LIST" | value count)" "checked rows"; }
+ar_none_checked() { same "$(ar_checked)" "" "checked rows"; }
 ar_minimize_all() {
     # All rows checked, then none: the select-all button both ways.
     ar_press "全て選択" && ar_caption_is "全て解除" || return 1
-    same "$(ar_checked | wc -w)" "$(wd_probe list-items "$AR_LIST" | value count)" "checked rows" || return 1
-    ar_press "全て解除" && same "$(ar_checked)" "" "checked rows" && ar_caption_is "全て最小化" || return 1
+    eventually ar_all_checked || return 1
+    ar_press "全て解除" && eventually ar_none_checked && ar_caption_is "全て最小化" || return 1
     ar_press "全て最小化" && ar_caption_is "元のｻｲｽﾞに戻す" || return 1
     ar_press "元のｻｲｽﾞに戻す" && ar_caption_is "全て最小化"
 }

@@ -27,6 +27,12 @@ saw() {  # wanted
 # Keys to the gallery, then a wait until it has handled them.
 gallery_keys() { keys_to "$GALLERY" "$@"; }
 press() { wd_probe click "$GALLERY" "$(jp "$1")" >/dev/null; }  # a button, by caption
+# Whether the gallery holds a control of a class with a caption. The
+# renderer pushes the model to the real controls after the handler has
+# written its events, one control after another: a check of a control
+# waits until it holds what the model says.
+has_child() { [ -n "$(child "$GALLERY" "$1" "$2")" ]; }
+lacks_child() { [ -z "$(child "$GALLERY" "$1" "$2")" ]; }
 kinds() { wd_probe children "$GALLERY" | awk '{ print $2 }' | sort | uniq -c | awk '{ print $2 "=" $1 }' | tr '\n' ' '; }
 
 every_kind_has_a_window() {
@@ -62,7 +68,7 @@ check "gallery: a bitmap button's red text, a colour box's sample" gallery_looks
 
 buttons_reach_handlers() {
     press "押す 0" && saw "click ButtonCount" &&
-        [ -n "$(child "$GALLERY" Button "押す 1")" ] &&
+        eventually has_child Button "押す 1" &&
         press "赤い字" && saw "click BitBtnRed" &&
         press "チェック" && saw "check on" && press "チェック" && saw "check off"
 }
@@ -83,18 +89,19 @@ list_checks() {
     read -r x y <<<"$(wd_probe origin "$LIST")"
     click_at $((x + 7)) $((y + 17 + 8))  # row 1's check box
     saw "list click 0100" || return 1
-    same "$(wd_probe list-items "$LIST" | sed -n '3p' | grep -o 'checked=.')" "checked=1" "row 1 in the real list" || return 1
+    eventually row_1_checked || return 1
     # A press on a label (x > 15) hits the row, and does not toggle its check.
     point_at $((x + 40)) $((y + 34 + 8))
     xdotool click 2
-    saw "list down 40 42" &&
-        same "$(wd_probe list-items "$LIST" | grep -c 'checked=1')" 1 "checked rows" || return 1
+    saw "list down 40 42" && eventually one_row_checked || return 1
     # The same through posted input (the probe's way for later tests).
     wd_probe click-at "$LIST" 7 $((51 + 8))
     saw "list click 0101" || return 1
     wd_probe click-at "$LIST" 7 $((51 + 8))
     saw "list click 0100"
 }
+row_1_checked() { same "$(wd_probe list-items "$LIST" | sed -n '3p' | grep -o 'checked=.')" "checked=1" "row 1 in the real list"; }
+one_row_checked() { same "$(wd_probe list-items "$LIST" | grep -c 'checked=1')" 1 "checked rows"; }
 check "gallery: a list row's check box toggles it and raises the list's click" list_checks
 
 tab_order() {
@@ -135,12 +142,12 @@ real_rows() {
 }
 model_rows() { events | grep '^rows '; }
 rows_are() { same "$(model_rows | awk '{ print $2 }')" "$1" "rows in the model"; }
+rows_match() { same "$(real_rows)" "$(model_rows)" "after $1, the real list (wanted: the model)"; }
 list_follows_model() {
     local step count
     for step in "行を足す 16" "行を除く 10" "行を足す 22"; do
         read -r step count <<<"$step"
-        press "$step" && eventually rows_are "$count" || return 1
-        same "$(real_rows)" "$(model_rows)" "after $step, the real list (wanted: the model)" || return 1
+        press "$step" && eventually rows_are "$count" && eventually rows_match "$step" || return 1
     done
     shot 18-gallery-rows
 }
@@ -171,15 +178,15 @@ check_changes_click_once() {
     read -r x y <<<"$(wd_probe origin "$LIST")"
     row=$(wd_probe list-items "$LIST" | awk '/ rect=0 34 / { print $1 }')
     click_at $((x + 40)) $((y + 34 + 8))
-    eventually clicks_are $((n + 4)) || return 1
-    same "$(wd_probe list-items "$LIST" | awk -v i="$row" '$1 == i' | grep -o 'focused=.')" focused=1 \
-        "row $row focused" || return 1
+    eventually clicks_are $((n + 4)) && eventually row_focused "$row" || return 1
     was=$(row_checked "$row")
     gallery_keys space
     eventually clicks_are $((n + 5)) && wd_probe settle "$GALLERY" >/dev/null && clicks_are $((n + 5)) || return 1
-    same "$(row_checked "$row")" $((1 - was)) "row $row's check after Space" &&
-        same "$(events | sed -n 's/^list click //p')" "$(real_rows | awk '{ print $4 }')" "the model's checks"
+    eventually row_check_is "$row" $((1 - was)) && eventually checks_match
 }
+row_focused() { same "$(wd_probe list-items "$LIST" | awk -v i="$1" '$1 == i' | grep -o 'focused=.')" focused=1 "row $1 focused"; }
+row_check_is() { same "$(row_checked "$1")" "$2" "row $1's check after Space"; }
+checks_match() { same "$(events | sed -n 's/^list click //p')" "$(real_rows | awk '{ print $4 }')" "the model's checks"; }
 check "gallery: a check set from outside or by Space raises the list's click once, as a press on the box does" \
     check_changes_click_once
 
@@ -213,7 +220,7 @@ up_down() {
     line=$(wd_probe children "$GALLERY" | awk '$2 == "msctls_updown32" && $0 ~ / vis=1 /' | head -1)
     read -r x y <<<"$(echo "$line" | centre_of)"
     click_at "$x" $((y - 4))  # the upper arrow
-    saw "updown 6 edit 6" && [ -n "$(child "$GALLERY" Edit 6)" ]
+    saw "updown 6 edit 6" && eventually has_child Edit 6
 }
 check "gallery: the up-down moves, writes its text field and reaches its handler" up_down
 
@@ -229,7 +236,7 @@ combo_box() {
     read -r x y <<<"$(child "$GALLERY" ComboBox "日付と時刻" | centre_of)"
     click_at "$x" "$y"
     gallery_keys Down Return
-    saw "combo 2" && [ -n "$(child "$GALLERY" ComboBox "ファイル名を指定して実行")" ]
+    saw "combo 2" && eventually has_child ComboBox "ファイル名を指定して実行"
 }
 check "gallery: a combo box choice reaches its handler" combo_box
 
@@ -238,14 +245,16 @@ check "gallery: a radio group's choice reaches its handler" radio_group
 
 TABS=$(wd_probe children "$GALLERY" | awk '$2 == "SysTabControl32" { print $1 }')
 launcher_shows() { [ "$(child "$GALLERY" WinDeckArea Launcher | visible_of)" = 1 ]; }
-pages() {
-    read -r x y <<<"$(wd_probe tab-rect "$TABS" 1 | awk '{ print int(($1 + $3) / 2), int(($2 + $4) / 2) }')"
-    click_at "$x" "$y"
-    eventually launcher_shows &&
-        same "$(child "$GALLERY" WinDeckArea Launcher | visible_of)" 1 "Launcher sheet" &&
+launcher_sheet_only() {
+    same "$(child "$GALLERY" WinDeckArea Launcher | visible_of)" 1 "Launcher sheet" &&
         same "$(child "$GALLERY" WinDeckArea "Task Bar" | visible_of)" 0 "Task Bar sheet" &&
         same "$(child "$GALLERY" Button Row1 | visible_of)" 1 "a row of the Launcher sheet" &&
         same "$(child "$GALLERY" SysListView32 "" | visible_of)" 0 "the list of the Task Bar sheet"
+}
+pages() {
+    read -r x y <<<"$(wd_probe tab-rect "$TABS" 1 | awk '{ print int(($1 + $3) / 2), int(($2 + $4) / 2) }')"
+    click_at "$x" "$y"
+    eventually launcher_shows && eventually launcher_sheet_only
 }
 check "gallery: a tab shows its sheet and hides the other" pages
 
@@ -272,11 +281,15 @@ boxes() {
 check "gallery: message and confirmation boxes" boxes
 
 come_and_go() {
-    press "追加" && saw "added" && [ -n "$(child "$GALLERY" Button "追加されたボタン")" ] || return 1
-    press "削除" && saw "removed" && [ -z "$(child "$GALLERY" Button "追加されたボタン")" ]
+    press "追加" && saw "added" && eventually has_child Button "追加されたボタン" || return 1
+    press "削除" && saw "removed" && eventually lacks_child Button "追加されたボタン"
 }
 check "gallery: controls come and go with the model" come_and_go
 
+gallery_active_again() {
+    same "$(wd_probe info "$GALLERY" | value enabled)" 1 "gallery enabled again" &&
+        same "$(wd_probe foreground | awk '{ print $2 }')" TGallery "active window afterwards"
+}
 window_visible() { same "$(wd_probe info "$1" | value visible)" "$2" "visible"; }
 modal_form() {
     press "モーダル"
@@ -294,9 +307,7 @@ modal_form() {
     saw "dialog shown" || return 1
     wd_probe click "$dialog" OK >/dev/null
     saw "modal closed 1" &&
-        eventually window_visible "$dialog" 0 &&
-        same "$(wd_probe info "$GALLERY" | value enabled)" 1 "gallery enabled again" &&
-        same "$(wd_probe foreground | awk '{ print $2 }')" TGallery "active window afterwards"
+        eventually window_visible "$dialog" 0 && eventually gallery_active_again
 }
 check "gallery: a second form shows modally, hears its showing, and closes with its result" modal_form
 

@@ -71,6 +71,7 @@ hu_wait_rect() {  # window wanted what
     return 1
 }
 
+hu_two_checked() { same "$(wd_probe list-items "$HU_LIST" | grep -c ' checked=1')" 2 "checked rows"; }
 hu_checked_and_hung() {
     local row title
     for title in "tiled.txt" "hung window"; do
@@ -79,7 +80,7 @@ hu_checked_and_hung() {
         [ -n "$row" ] || { echo "  no row for $title"; return 1; }
         click_at $((HU_LX + 7)) $((HU_LY + 17 * row + 8))
     done
-    same "$(wd_probe list-items "$HU_LIST" | grep -c ' checked=1')" 2 "checked rows" || return 1
+    eventually hu_two_checked || return 1
     wait_until 60 'wd_probe hung "$HU_HUNG"' && return 0
     echo "  the probe's window is not reported hung"
     return 1

@@ -9,16 +9,20 @@
 #        beside WinDeck), the i686 build, which runs there under WOW64
 #   x64  a 64-bit prefix, the x64 build
 #
-# One suite in one world, a few suites, or everything:
+# One suite in one world, a suite in two worlds, runs named one by one, or
+# everything:
 #
 #   WD_WORLDS=x64 tests/e2e/run.sh permenu
-#   WD_WORLDS="w32 w64" tests/e2e/run.sh permenu arrange
+#   WD_WORLDS="w32 w64" tests/e2e/run.sh permenu
+#   tests/e2e/run.sh w64/permenu x64/arrange
 #   tests/e2e/run.sh
 #
-# Each suite runs in a world of its own there (suite.sh: its display, Wine
-# prefix, desktop and copy of the programs), as many side by side as the
-# processor allows: half the cores, one at a time on two (WD_E2E_JOBS sets
-# another number). Usage: run.sh [SUITE...] (all when none is named).
+# Each run of a suite has a world of its own (suite.sh: its display, a Wine
+# prefix of the world's width, the desktop, a copy of the world's
+# programs), as many side by side as the processor allows: half the cores,
+# one at a time on two (WD_E2E_JOBS sets another number). On fewer than
+# four cores a whole run keeps to the suites marked "sys" below in the
+# 32-bit prefix (WD_E2E_FULL=1: all of them there too).
 #
 # WD_BUILD is the i686 build's folder (build/windows-i686 unless set),
 # WD_BUILD_X64 the x64 build's (build/windows-x64); the probe, hook library,
@@ -28,52 +32,52 @@
 # world and suite for the screenshots (WD_ARTIFACTS/<world>/<suite>/), and
 # in WD_ARTIFACTS/<world>/ what a failing check leaves. Prints each suite's
 # PASS/FAIL lines when it ends, then "e2e: N passed, N failed", each world's
-# figures and each suite's time in each world.
+# figures, the failed checks by world, and each suite's time in each world.
 set -uo pipefail
 source "$(cd "$(dirname "$0")/../.." && pwd)/tools/lib.sh"
 HERE=$(cd "$(dirname "$0")" && pwd)
 
-# name, the files it sources in order, and its display DPI; the longest
-# first, so that the last to start are short.
+# name, the files it sources in order, its display DPI, and "sys" when
+# its subject reaches past WinDeck's own windows into what the system's
+# width changes for the i686 build (other programs' processes, paths and
+# icons, programs and folders it starts, files, the library search); the
+# longest first, so that the last to start are short. On fewer than four
+# cores a whole run keeps to the "sys" suites in the 32-bit prefix (the
+# others run with the same build in w64); WD_E2E_FULL=1 runs them all.
 SUITE_TABLE="
-gallery     gallery.sh launchbutton.sh
-panel       panel.sh
+gallery     gallery.sh launchbutton.sh sys
+panel       panel.sh                   sys
 arrange     arrange.sh
-relist      relist.sh
+relist      relist.sh                  sys
 groups      groups.sh
 permenu     permenu.sh
-shell       shell.sh
-wow64       wow64.sh
-keys        keys.sh
+shell       shell.sh                   sys
+wow64       wow64.sh                   sys
+keys        keys.sh                    sys
 titlestrip  titlestrip.sh
 refresh     refresh.sh
-settings    settings.sh hardening.sh
-winlist     winlist.sh
+settings    settings.sh hardening.sh   sys
+winlist     winlist.sh                 sys
 startup     startup.sh
 dpi         dpi.sh                     @144
 hung        hung.sh
-foundation  foundation.sh
+foundation  foundation.sh              sys
 session     session.sh
-planted     planted.sh
+planted     planted.sh                 sys
 hotkey      hotkey.sh
 "
 # Stops a suite that hangs; it counts as failed.
 SUITE_LIMIT=${WD_SUITE_LIMIT:-900}
 
-declare -A FILES DPI
+declare -A FILES DPI SYS
 ORDER=()
 while read -r name rest; do
     [ -n "$name" ] || continue
     ORDER+=("$name")
     DPI[$name]=$(grep -o '@[0-9]*' <<<"$rest" | tr -d @)
-    FILES[$name]=$(sed 's/@[0-9]*//' <<<"$rest")
+    [[ " $rest " == *" sys "* ]] && SYS[$name]=1
+    FILES[$name]=$(sed -E 's/@[0-9]*//; s/(^| )sys( |$)/ /' <<<"$rest")
 done <<<"$SUITE_TABLE"
-
-WANTED=("$@")
-[ ${#WANTED[@]} -gt 0 ] || WANTED=("${ORDER[@]}")
-for s in "${WANTED[@]}"; do
-    [ -n "${FILES[$s]:-}" ] || { echo "no suite '$s' (suites: ${ORDER[*]})"; exit 2; }
-done
 
 # world, the prefix's width, the build run in it.
 WORLD_TABLE="
@@ -89,9 +93,39 @@ while read -r world arch build; do
     ARCH[$world]=$arch
     BUILD_OF[$world]=$build
 done <<<"$WORLD_TABLE"
-read -r -a WORLDS <<<"${WD_WORLDS:-${ALL_WORLDS[*]}}"
-for w in "${WORLDS[@]}"; do
+NAMED_WORLDS=()
+for w in ${WD_WORLDS:-${ALL_WORLDS[*]}}; do
     [ -n "${ARCH[$w]:-}" ] || { echo "no world '$w' (worlds: ${ALL_WORLDS[*]})"; exit 2; }
+    [[ " ${NAMED_WORLDS[*]} " == *" $w "* ]] || NAMED_WORLDS+=("$w")
+done
+
+# The runs, each a suite in a world ("world/suite"): those named (a bare
+# suite name in each world of WD_WORLDS), or every suite in each.
+RUNS=()
+add_run() {  # world suite
+    [ -n "${FILES[$2]:-}" ] || { echo "no suite '$2' (suites: ${ORDER[*]})"; exit 2; }
+    [ -n "${ARCH[$1]:-}" ] || { echo "no world '$1' (worlds: ${ALL_WORLDS[*]})"; exit 2; }
+    [[ " ${RUNS[*]} " == *" $1/$2 "* ]] || RUNS+=("$1/$2")
+}
+if [ $# -gt 0 ]; then
+    for a in "$@"; do
+        if [[ "$a" == */* ]]; then add_run "${a%%/*}" "${a#*/}"; else for w in "${NAMED_WORLDS[@]}"; do add_run "$w" "$a"; done; fi
+    done
+else
+    small=
+    ((${#NAMED_WORLDS[@]} > 1 && $(wd_jobs) < 4)) && [ -z "${WD_E2E_FULL:-}" ] && small=1
+    for s in "${ORDER[@]}"; do
+        for w in "${NAMED_WORLDS[@]}"; do
+            [ -n "$small" ] && [ "$w" = w32 ] && [ -z "${SYS[$s]:-}" ] && continue
+            add_run "$w" "$s"
+        done
+    done
+fi
+# The worlds and suites of the runs, in their order.
+WORLDS=() WANTED=()
+for run in "${RUNS[@]}"; do
+    [[ " ${WORLDS[*]} " == *" ${run%%/*} "* ]] || WORLDS+=("${run%%/*}")
+    [[ " ${WANTED[*]} " == *" ${run#*/} "* ]] || WANTED+=("${run#*/}")
 done
 declare -A BUILD_DIR=(
     [i686]=$(realpath -m "${WD_BUILD:-$WD_ROOT/build/windows-i686}")
@@ -113,7 +147,7 @@ JOBS=${WD_E2E_JOBS:-$(($(wd_jobs) / 2))}
 ((JOBS >= 1)) || JOBS=1
 WD_ARTIFACTS=$(realpath -m "${WD_ARTIFACTS:-$WD_ROOT/artifacts/e2e}")
 mkdir -p "$WD_ARTIFACTS"
-wd_log "end-to-end: ${#WANTED[@]} suites in ${#WORLDS[@]} worlds (${WORLDS[*]}), $JOBS at a time"
+wd_log "end-to-end: ${#RUNS[@]} runs of ${#WANTED[@]} suites in ${#WORLDS[@]} worlds (${WORLDS[*]}), $JOBS at a time"
 
 # The cached prefixes are made before the suites start, once each, side by
 # side (each on a display of its own: the first boot of a prefix opens
@@ -191,10 +225,7 @@ stop_suites() { for s in "${RUNNING[@]}"; do kill -- -"${PID[$s]}" 2>/dev/null; 
 trap 'stop_suites; exit 130' INT TERM
 
 T0=$(date +%s)
-# The longest suites first in every world, so that the last to start are
-# short.
-queue=()
-for s in "${WANTED[@]}"; do for w in "${WORLDS[@]}"; do queue+=("$w/$s"); done; done
+queue=("${RUNS[@]}")
 while [ ${#queue[@]} -gt 0 ] || [ ${#RUNNING[@]} -gt 0 ]; do
     while [ ${#queue[@]} -gt 0 ] && [ ${#RUNNING[@]} -lt "$JOBS" ]; do
         start_suite "${queue[0]}"
@@ -223,7 +254,9 @@ for w in "${WORLDS[@]}"; do printf ' %14s' "$w"; done
 echo
 for s in "${WANTED[@]}"; do
     printf '  %-11s' "$s"
-    for w in "${WORLDS[@]}"; do printf ' %14s' "${SECS[$w/$s]} s ${RESULT[$w/$s]}"; done
+    for w in "${WORLDS[@]}"; do
+        if [ -n "${SECS[$w/$s]:-}" ]; then printf ' %14s' "${SECS[$w/$s]} s ${RESULT[$w/$s]}"; else printf ' %14s' -; fi
+    done
     echo
 done
 [ "$failed" -eq 0 ]
