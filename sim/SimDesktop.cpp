@@ -160,6 +160,25 @@ SystemFolders SimDesktop::systemFolders() {
     return systemPaths;
 }
 
+// The maps hold the 64-bit system's own paths. A 32-bit program there has
+// its System32 sent to SysWOW64, and reaches the real one as Sysnative;
+// elsewhere no Sysnative is there.
+std::string SimDesktop::seen(const std::string& path) const {
+    if (!systemPaths.wow64) return path;
+    const auto under = [&](const std::string& folder) {
+        const std::string f = systemPaths.windows + "\\" + folder;
+        if (path.size() < f.size() || (path.size() > f.size() && path[f.size()] != '\\')) return false;
+        for (std::size_t i = 0; i < f.size(); ++i)
+            if (std::tolower(static_cast<unsigned char>(path[i])) != std::tolower(static_cast<unsigned char>(f[i])))
+                return false;
+        return true;
+    };
+    const std::size_t rest = systemPaths.windows.size() + 1;
+    if (under("System32")) return systemPaths.windows + "\\SysWOW64" + path.substr(rest + 8);
+    if (under("Sysnative")) return systemPaths.windows + "\\System32" + path.substr(rest + 9);
+    return path;
+}
+
 // --- Windows ---
 
 void SimDesktop::enumWindows(const std::function<void(Hwnd)>& visit) {
@@ -466,7 +485,7 @@ ModuleQuery SimDesktop::firstModulePath(ProcessId pid) {
     COUNT();
     for (const auto& p : processes_)
         if (p.pid == pid) {
-            if (!psapi || !p.openable) return {};
+            if (!psapi || !p.openable || (p.bits64 && systemPaths.wow64)) return {};
             return ModuleQuery{true, p.pathReadable ? p.path : std::string()};
         }
     return {};
@@ -505,14 +524,15 @@ StartResult SimDesktop::createProcess(const StartInfo& info) {
     // As Windows refuses them: a working folder that is not there
     // (ERROR_DIRECTORY), a program that is not there (ERROR_FILE_NOT_FOUND).
     // No folder at all is the program's own default.
-    if (!info.folder.empty() && !folders.count(info.folder)) return StartResult{false, 267, 0, nullptr};
-    if (!programs.count(info.application) && !files.count(info.application)) return StartResult{false, 2, 0, nullptr};
+    if (!info.folder.empty() && !folders.count(seen(info.folder))) return StartResult{false, 267, 0, nullptr};
+    const std::string application = seen(info.application);
+    if (!programs.count(application) && !files.count(application)) return StartResult{false, 2, 0, nullptr};
     started.push_back(info);
-    const ProcessId pid = programs.count(info.application)
-                              ? startProgram(info.application, info.commandLine, info.showCommand,
+    const ProcessId pid = programs.count(application)
+                              ? startProgram(application, info.commandLine, info.showCommand,
                                              info.usePlacement ? &info.placement : nullptr)
                               // A program without a window of its own.
-                              : addProcess(SimProcess{0, info.application, info.application});
+                              : addProcess(SimProcess{0, application, application});
     return StartResult{true, 0, pid, std::make_unique<SimStartedProcess>(*this, pid)};
 }
 
@@ -524,7 +544,9 @@ ProcessId SimDesktop::startProgram(const std::string& path, const std::string& p
     SimWindow w;
     w.className = program.className;
     w.title = program.title.empty() ? exeName : program.title;
-    w.pid = addProcess(SimProcess{0, exeName, path});
+    SimProcess process{0, exeName, path};
+    process.bits64 = program.bits64;
+    w.pid = addProcess(process);
     // Its first window takes the start information's place, as a window
     // made at the default place does.
     w.rect = placement ? *placement : rectXYWH(100, 100, 640, 480);
@@ -534,7 +556,19 @@ ProcessId SimDesktop::startProgram(const std::string& path, const std::string& p
     return w.pid;
 }
 
-void SimDesktop::winExec(const std::string& commandLine) { COUNT(); shellLog.push_back("winexec " + commandLine); }
+void SimDesktop::winExec(const std::string& commandLine) {
+    COUNT();
+    shellLog.push_back("winexec " + commandLine);
+    // The program at the head of the line, quoted or up to the first blank.
+    const bool quoted = !commandLine.empty() && commandLine.front() == '"';
+    const std::size_t end = quoted ? commandLine.find('"', 1) : commandLine.find(' ');
+    const std::string head = quoted ? commandLine.substr(1, end == std::string::npos ? end : end - 1)
+                                    : commandLine.substr(0, end);
+    const std::size_t rest =
+        end == std::string::npos ? commandLine.size() : commandLine.find_first_not_of(' ', end + 1);
+    if (programs.count(seen(head)))
+        startProgram(seen(head), rest == std::string::npos ? "" : commandLine.substr(rest), sw::ShowNormal);
+}
 std::string SimDesktop::errorText(std::uint32_t code) { return "system error " + std::to_string(code); }
 
 // --- Shell ---
@@ -543,7 +577,7 @@ int SimDesktop::systemIconIndex(const std::string& path, IconKind kind) {
     COUNT();
     if (kind == IconKind::OpenFolder) return 4;
     if (kind == IconKind::Folder) return 3;
-    auto it = iconIndices.find(path);
+    auto it = iconIndices.find(seen(path));
     return it == iconIndices.end() ? 1 : it->second;
 }
 
@@ -561,10 +595,11 @@ int SimDesktop::shellExecuteResult(Hwnd, const std::string& verb, const std::str
 
 // The shell's "open": a program starts, a document starts the program of
 // its type, a folder opens; otherwise the shell's error number.
-int SimDesktop::execute(const std::string& verb, const std::string& file, const std::string& parameters,
+int SimDesktop::execute(const std::string& verb, const std::string& named, const std::string& parameters,
                         const std::string& folder, int showCommand) {
-    shellLog.push_back("execute " + verb + " " + file + (parameters.empty() ? "" : " " + parameters) +
+    shellLog.push_back("execute " + verb + " " + named + (parameters.empty() ? "" : " " + parameters) +
                        (folder.empty() ? "" : " in " + folder) + " show " + std::to_string(showCommand));
+    const std::string file = seen(named);
     constexpr int kStarted = 42, kFileNotFound = 2, kNoAssociation = 31;
     if (programs.count(file)) {
         startProgram(file, parameters, showCommand);
@@ -577,23 +612,26 @@ int SimDesktop::execute(const std::string& verb, const std::string& file, const 
     const auto type = dot == std::string::npos || (slash != std::string::npos && dot < slash)
                           ? associations.end()
                           : associations.find(file.substr(dot));
-    if (type == associations.end() || !programs.count(type->second)) return kNoAssociation;
-    startProgram(type->second, file, showCommand);
+    // The type's program as this program's shell starts it; the document
+    // goes to it as it was named.
+    if (type == associations.end() || !programs.count(seen(type->second))) return kNoAssociation;
+    startProgram(seen(type->second), named, showCommand);
     return kStarted;
 }
 
 std::optional<std::string> SimDesktop::findExecutable(const std::string& file) {
     COUNT();
-    if (programs.count(file)) return file;
-    if (const std::size_t dot = file.find_last_of('.'); files.count(file) && dot != std::string::npos)
+    const std::string real = seen(file);
+    if (programs.count(real)) return file;
+    if (const std::size_t dot = file.find_last_of('.'); files.count(real) && dot != std::string::npos)
         if (auto type = associations.find(file.substr(dot)); type != associations.end()) return type->second;
-    if (files.count(file)) return file;
+    if (files.count(real)) return file;
     return std::nullopt;
 }
 
 int SimDesktop::iconCount(const std::string& file) {
     COUNT();
-    auto it = iconCounts.find(file);
+    auto it = iconCounts.find(seen(file));
     return it == iconCounts.end() ? 1 : it->second;
 }
 
@@ -668,7 +706,7 @@ std::string SimDesktop::expandEnvironment(const std::string& text) const {
 
 std::optional<FileVersion> SimDesktop::fileVersion(const std::string& path) {
     COUNT();
-    auto it = versions.find(path);
+    auto it = versions.find(seen(path));
     if (it == versions.end()) return std::nullopt;
     return it->second;
 }
@@ -693,12 +731,13 @@ void SimDesktop::writeAtomic(const std::string& path, const std::string& bytes) 
 
 bool SimDesktop::fileExists(const std::string& path) {
     COUNT();
-    return files.count(path) > 0 || programs.count(path) > 0;
+    const std::string real = seen(path);
+    return files.count(real) > 0 || programs.count(real) > 0;
 }
 
 bool SimDesktop::directoryExists(const std::string& path) {
     COUNT();
-    return folders.count(path) > 0;
+    return folders.count(seen(path)) > 0;
 }
 
 }  // namespace wd::sim

@@ -59,12 +59,16 @@ struct SimProcess {
     std::string path;     // the first module's full path
     bool openable = true;
     bool pathReadable = true;
+    // A 64-bit process: a 32-bit program on 64-bit Windows cannot read its
+    // module list, only its image name.
+    bool bits64 = false;
 };
 
 // A program the desktop can start: each start opens one window of it.
 struct SimProgram {
     std::string className = "Notepad";
     std::string title;  // empty: the program's file name
+    bool bits64 = false;  // its processes are 64-bit ones
 };
 
 // A monitor of the desktop. Without a work area of its own it has none of
@@ -248,7 +252,11 @@ public:
     LayeredSupport layeredSupport() override;
     bool acquireSingleInstance(const std::string& name) override;
     SystemFolders systemFolders() override;
+    // With `wow64` this program is a 32-bit one on 64-bit Windows: the
+    // paths it names are seen through the system's redirection (`seen`).
     SystemFolders systemPaths{"C:\\Windows\\system32", "C:\\Windows", false};
+    // The 64-bit system's own path of what this program names.
+    std::string seen(const std::string& path) const;
 
     // Files
     std::string exePath() override;

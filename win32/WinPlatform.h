@@ -137,6 +137,9 @@ private:
     bool quitPending_ = false;  // the end of the program was handed back to the outer loop
 };
 
+// Where the system's programs are, as this process sees them.
+SystemFolders CurrentSystemFolders();
+
 // Everything the core gets, built once in WinMain.
 struct WinPlatform {
     WinWindowSystem win;

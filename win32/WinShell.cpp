@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "SystemLibrary.h"
+#include "platform/Redirection.h"
 #include "Wide.h"
 #include "WinPlatform.h"
 
@@ -141,6 +142,10 @@ std::wstring defaultValueText(HKEY key) {
     }
     if (status != ERROR_SUCCESS || (type != REG_SZ && type != REG_EXPAND_SZ)) return {};
     std::wstring text(value.data());
+#ifdef _WIN64
+    // Expanded as the 32-bit program the value is read for.
+    if (type == REG_EXPAND_SZ) text = widen(WithThe32BitProgramFolders(narrow(text)));
+#endif
     if (type == REG_EXPAND_SZ) {
         const DWORD length = ExpandEnvironmentStringsW(text.c_str(), nullptr, 0);
         if (length == 0) return text;
@@ -159,8 +164,15 @@ std::optional<std::string> WinShell::registryDefault(const std::string& key) {
     const std::wstring k = widen(key);
     HKEY h = nullptr;
     // Read access is all the gate needs, and all a standard user is granted
-    // under HKEY_LOCAL_MACHINE.
-    if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, k.c_str(), 0, KEY_READ, &h) != ERROR_SUCCESS) return std::nullopt;
+    // under HKEY_LOCAL_MACHINE. The view is the 32-bit one, for both widths
+    // of the program: the program the gate was made for is a 32-bit one,
+    // which on 64-bit Windows reads the 32-bit view (Wow6432Node) by
+    // default, and so finds the 32-bit browser there; KEY_WOW64_64KEY
+    // or the default view of the 64-bit program would find the 64-bit one,
+    // and a system with only one of them would answer differently for
+    // each width. 32-bit Windows has one view and ignores the flag.
+    if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, k.c_str(), 0, KEY_READ | KEY_WOW64_32KEY, &h) != ERROR_SUCCESS)
+        return std::nullopt;
     const std::wstring value = defaultValueText(h);
     RegCloseKey(h);
     return narrow(value);

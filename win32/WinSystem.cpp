@@ -48,7 +48,9 @@ void WinSystem::waitForMessages(std::uint32_t ms) {
 // A program built on the UTF-16 calls runs on the NT family only.
 bool WinSystem::isNtPlatform() { return true; }
 
-SystemFolders WinSystem::systemFolders() {
+SystemFolders WinSystem::systemFolders() { return CurrentSystemFolders(); }
+
+SystemFolders CurrentSystemFolders() {
     auto folder = [](UINT (WINAPI *get)(LPWSTR, UINT)) {
         wchar_t path[MAX_PATH] = {};
         const UINT n = get(path, MAX_PATH);

@@ -3,6 +3,7 @@
 #include "launcher/CommandLine.h"
 
 #include "launcher/LaunchSettingsDialog.h"
+#include "platform/Redirection.h"
 
 namespace wd {
 
@@ -48,6 +49,8 @@ void TLaunchButton::SetProgramIconNo(int value) {
 void TLaunchButton::SetAcceptDragFile(bool value) { acceptFiles = value; }
 
 void TLaunchButton::ShowImage(ui::FileIcon icon) {
+    // The icons are read by this program: from the file the path names.
+    if (!icon.file.empty()) icon.file = OpenedPath(p_, icon.file);
     icon.serial = fileIcon.serial + 1;
     fileIcon = std::move(icon);
 }
@@ -59,8 +62,8 @@ Hwnd TLaunchButton::OwnerWindow() const {
 }
 
 void TLaunchButton::Launch(const std::string& parameters, int showCommand) {
-    const int result = p_.shell.shellExecuteResult(OwnerWindow(), "open", programPath_, parameters, ProgramDir,
-                                                   showCommand);
+    const int result = p_.shell.shellExecuteResult(OwnerWindow(), "open", StartedPath(p_, programPath_), parameters,
+                                                   ProgramDir, showCommand);
     if (result <= 32)
         host_.message(launcher::StartErrorText(p_.proc, launcher::SystemCodeOfShellResult(result)));
 }

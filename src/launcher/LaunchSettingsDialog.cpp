@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "launcher/LaunchButton.h"
+#include "platform/Redirection.h"
 #include "ui/Build.h"
 
 namespace wd {
@@ -91,7 +92,7 @@ void LaunchSettingsDialog::build() {
 
 void LaunchSettingsDialog::Preview(const std::string& file, bool shellIcon, int index) {
     ui::FileIcon icon;
-    icon.file = file;
+    icon.file = OpenedPath(p_, file);
     icon.shellIcon = shellIcon;
     icon.index = index;
     icon.size = button_.IsIconSmall ? 16 : 32;
@@ -124,16 +125,16 @@ void LaunchSettingsDialog::DialogShow() {
     if (!path.empty()) {
         if (!button_.ProgramIconPath.empty()) {
             const std::string iconPath = button_.ProgramIconPath;
-            const int count = p_.shell.iconCount(iconPath);
+            const int count = p_.shell.iconCount(OpenedPath(p_, iconPath));
             if (count > 0) scrollIcon->setMax(count - 1);
             Preview(iconPath, false, button_.ProgramIconNo());
             button_.IconSourcePath = iconPath;
         } else {
             // A program offers its own icons, a document those of the
             // program that opens it; without one, the path's own.
-            const auto program = p_.shell.findExecutable(path);
+            const auto program = FindExecutableOf(p_, path);
             button_.IconSourcePath = program && !sameFile(*program, path) ? *program : path;
-            const int count = p_.shell.iconCount(button_.IconSourcePath);
+            const int count = p_.shell.iconCount(OpenedPath(p_, button_.IconSourcePath));
             if (count > 0) scrollIcon->setMax(count - 1);
             Preview(button_.IconSourcePath, true, 0);
         }
@@ -158,7 +159,7 @@ void LaunchSettingsDialog::DialogIconClick() {
         host_.message(launcher::UnstorableText("アイコンのファイル名"));
         return;
     }
-    const int count = p_.shell.iconCount(chosen);
+    const int count = p_.shell.iconCount(OpenedPath(p_, chosen));
     // A file without icons changes nothing: the icon stays where it came from.
     if (count <= 0) {
         host_.message("このファイルにはアイコンがありません！！");
@@ -203,7 +204,8 @@ void LaunchSettingsDialog::DialogOkClick() {
         host_.message("パス名は必ず必要です！！");
         return;
     }
-    if (!p_.files.directoryExists(path) && !p_.files.fileExists(path)) {
+    const std::string opened = OpenedPath(p_, path);
+    if (!p_.files.directoryExists(opened) && !p_.files.fileExists(opened)) {
         host_.message("ファイル（ディレクトリ）が存在しません！！");
         return;
     }

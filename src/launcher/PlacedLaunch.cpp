@@ -7,6 +7,7 @@
 #include "groups/PerWindowMenu.h"
 #include "launcher/LauncherPanel.h"
 #include "launcher/PanelRules.h"
+#include "platform/Redirection.h"
 #include "settings/IniFile.h"
 #include "winlist/Listing.h"
 #include "winlist/WindowTable.h"
@@ -72,11 +73,11 @@ void LauncherPanel::LabelOnDblClick(int n) {
     const std::string path = b->ProgramPath(), option = b->ProgramOption, dir = b->ProgramDir;
     if (path.empty()) return;
 
-    const std::optional<std::string> executable = p.shell.findExecutable(path);
+    const std::optional<std::string> executable = FindExecutableOf(p, path);
     if (!launcher::StartsThroughShell(path, executable)) {
         const launcher::ProcessCommand command = launcher::LaunchCommand(path, option, *executable);
         StartInfo info;
-        info.application = command.application;
+        info.application = StartedPath(p, command.application);
         info.commandLine = command.commandLine;
         info.folder = dir;  // empty: the program's own default
         info.showCommand = LaunchShowCommand;
@@ -95,7 +96,8 @@ void LauncherPanel::LabelOnDblClick(int n) {
     }
 
     // Through the shell, which takes no placement.
-    const int result = p.shell.shellExecuteResult(form.handle, "open", path, option, dir, LaunchShowCommand);
+    const int result =
+        p.shell.shellExecuteResult(form.handle, "open", StartedPath(p, path), option, dir, LaunchShowCommand);
     if (result <= 32) {
         host.message(launcher::StartErrorText(p.proc, launcher::SystemCodeOfShellResult(result)));
         return;

@@ -6,6 +6,7 @@
 #include "launcher/CommandLine.h"
 #include "launcher/LaunchRules.h"
 #include "launcher/LauncherPanel.h"
+#include "platform/Redirection.h"
 #include "shell/ShellRules.h"
 #include "ui/Build.h"
 #include "winlist/WindowTable.h"
@@ -136,7 +137,9 @@ void ShellCommands::BtnSelectOpenClick() {
 
 void ShellCommands::PopupMenuTimeDateClick() {
     const SystemFolders folders = p.sys.systemFolders();
-    const std::string rundll = shell::SystemProgramPath(folders, shell::ProgramHome::System, "rundll32.exe");
+    // The host of the system's own bitness, which loads the control panel
+    // item of that bitness.
+    const std::string rundll = shell::SystemProgramPath(folders, shell::ProgramHome::Native, "rundll32.exe");
     p.proc.winExec(launcher::QuotedArgument(rundll) + " shell32.dll,Control_RunDLL timedate.cpl");
 }
 
@@ -146,7 +149,8 @@ void ShellCommands::PopupTaskmgrClick() {
     // The task manager of the system's own bitness: a 32-bit one cannot
     // show the 64-bit programs, and newer systems have none.
     info.application = shell::SystemProgramPath(folders, shell::ProgramHome::Native, "taskmgr.exe");
-    info.commandLine = launcher::QuotedArgument(info.application);
+    // The program's own name on its command line is the system's.
+    info.commandLine = launcher::QuotedArgument(SystemNamedPath(info.application, folders));
     const StartResult r = p.proc.createProcess(info);
     if (!r.started) ShowStartError(r.errorCode);
 }

@@ -11,6 +11,7 @@
 #include "app/MainOperations.h"
 #include "groups/PerWindowMenu.h"
 #include "platform/ClassName.h"
+#include "platform/Redirection.h"
 #include "text/Cp932.h"
 #include "winlist/Listing.h"
 #include "winlist/TaskBarTab.h"
@@ -251,10 +252,14 @@ void TaskBarTab::AddFolderWindowRow(const std::string& path, const std::string& 
 // Within a fill the shell is asked once for each path: many rows share a
 // program, and its answer for a path does not change meanwhile.
 int TaskBarTab::iconIndex(const std::string& path, IconKind kind) {
-    if (!fillIcons_) return p.shell.systemIconIndex(path, kind);
+    // A program's icon is read from its file: the one the process's path
+    // names, as the system names it (a 64-bit program's System32 for a
+    // 32-bit WinDeck too).
+    auto ask = [&] { return p.shell.systemIconIndex(kind == IconKind::File ? OpenedPath(p, path) : path, kind); };
+    if (!fillIcons_) return ask();
     const auto key = std::pair{path, kind};
     if (auto known = fillIcons_->find(key); known != fillIcons_->end()) return known->second;
-    return (*fillIcons_)[key] = p.shell.systemIconIndex(path, kind);
+    return (*fillIcons_)[key] = ask();
 }
 
 void TaskBarTab::addRow(int imageIndex, const std::string& title) {

@@ -52,6 +52,7 @@ relist      relist.sh                  sys
 groups      groups.sh
 permenu     permenu.sh
 shell       shell.sh                   sys
+wow64       wow64.sh                   sys
 keys        keys.sh                    sys
 titlestrip  titlestrip.sh
 refresh     refresh.sh

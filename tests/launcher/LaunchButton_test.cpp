@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "ArgvSplit.h"
+#include "Worlds.h"
 #include "launcher/ButtonHost.h"
+#include "launcher/LaunchRules.h"
 
 namespace wd::test {
 
@@ -69,6 +71,37 @@ TEST(LaunchButton, DropOnAnAssignedButtonOpensTheFileWithIt) {
         ASSERT_EQ(started.rfind(kEdit + " ", 0), 0u) << started;
         EXPECT_EQ(SplitCommandLine(started.substr(kEdit.size() + 1), false), std::vector<std::string>{dropped})
             << started;
+    }
+}
+
+// A program in System32, chosen or dropped as the 64-bit system names it,
+// starts and shows its icon from either program: the 64-bit one on 64-bit
+// Windows, also one only the 64-bit System32 holds. The registration
+// stays as it was chosen.
+TEST(LaunchButton, SystemProgramsStartAndShowTheirIconInEveryWorld) {
+    for (const World world : kWorlds) {
+        ButtonHost h;
+        MakeWorld(h.desk, world);
+        std::vector<std::string> programs{kSystem32 + "notepad.exe"};
+        if (Is64BitWindows(world)) programs.push_back(kOnly64);
+        for (const std::string& program : programs) {
+            const std::string what = program + ", " + NameOf(world);
+            h.button->SetProgramPath("");
+            h.updates.clear();
+            h.host.dropFiles(*h.button, {program});
+            EXPECT_EQ(h.updates, std::vector<std::string>{program}) << what;
+            EXPECT_EQ(h.button->ProgramPath(), program) << what;
+            EXPECT_EQ(h.button->hint, launcher::FileNamePart(program)) << what;
+            EXPECT_EQ(h.desk.seen(h.button->fileIcon.file), program) << what;
+            h.desk.launches.clear();
+            h.host.click(*h.button);
+            // A document dropped on it goes to it by the system's name.
+            h.host.dropFiles(*h.button, {kSystem32 + "readme.txt"});
+            const std::string readMe = kSystem32 + "readme.txt";
+            EXPECT_EQ(h.desk.launches, (std::vector<std::string>{program + " ", program + " \"" + readMe + "\""}))
+                << what;
+            EXPECT_TRUE(h.host.messages.empty()) << what;
+        }
     }
 }
 

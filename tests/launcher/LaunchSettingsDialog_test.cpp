@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Fixture.h"
+#include "Worlds.h"
 #include "launcher/ButtonHost.h"
 #include "launcher/LaunchSettingsDialog.h"
 #include "settings/IniFile.h"
@@ -116,6 +117,32 @@ TEST(LaunchSettingsDialog, OkChecksItsFieldsThenAppliesThemAndRaisesUpdated) {
         h.host.click(*d.buttonOk);
     });
     EXPECT_EQ(h.button->ProgramPath(), "C:\\Tools");
+}
+
+// A 32-bit WinDeck on 64-bit Windows takes a program only the 64-bit
+// System32 holds, offers its icons and stores the path as it was typed.
+TEST(LaunchSettingsDialog, TakesAProgramOfThe64BitSystemFolderUnderWow64) {
+    ButtonHost h;
+    MakeWorld(h.desk, World::Wow64);
+    h.desk.iconCounts[kOnly64] = 5;
+    h.button->SetProgramPath(kEdit);
+    h.openDialog([&](LaunchSettingsDialog& d) {
+        d.editPath->caption = kOnly64;
+        h.host.click(*d.buttonOk);
+        EXPECT_FALSE(d.form.shown);
+    });
+    EXPECT_TRUE(h.host.messages.empty());
+    EXPECT_EQ(h.updates, std::vector<std::string>{kOnly64});
+    EXPECT_EQ(h.desk.seen(h.button->fileIcon.file), kOnly64);
+    h.openDialog([&](LaunchSettingsDialog& d) {
+        EXPECT_EQ(h.button->IconSourcePath, kOnly64);
+        EXPECT_EQ(d.scrollIcon->max, 4);
+        EXPECT_EQ(h.desk.seen(d.buttonIcon->fileIcon.file), kOnly64);
+        d.scrollIcon->setPosition(3);
+        h.host.click(*d.buttonOk);
+    });
+    EXPECT_EQ(h.button->ProgramIconPath, kOnly64);
+    EXPECT_EQ(h.button->ProgramPath(), kOnly64);
 }
 
 TEST(LaunchSettingsDialog, HintFollowsTheTitleOrTheFileNameAfterEveryOk) {

@@ -3,6 +3,7 @@
 // checked rows, the copy buffer's menu, and the launch from a label at the
 // current favourite placement.
 #include "Fixture.h"
+#include "Worlds.h"
 #include "settings/IniFile.h"
 #include "text/Cp932.h"
 
@@ -393,6 +394,61 @@ TEST(LauncherPanel, LabelLaunchStartsAtTheCurrentFavourite) {
     EXPECT_EQ(document.showCommand, 1);
     EXPECT_EQ(s.desk.windowRect(s.desk.findWindow("Notepad", "")), rectXYWH(30, 40, 500, 300));
     EXPECT_EQ(s.listed("Untitled - Notepad"), 1);
+}
+
+// From a row's label, a System32 program starts at the placement as the
+// 64-bit system's own on 64-bit Windows, from either program; so does the
+// program of a document there, which gets the document by the name the
+// system knows.
+TEST(LauncherPanel, LabelLaunchOfSystemProgramsInEveryWorld) {
+    for (const World world : kWorlds) {
+        Panel s;
+        MakeWorld(s.desk, world);
+        const std::string log = kSystem32 + "setup.log";
+        s.desk.files[log] = "";
+        s.desk.associations[".log"] = kSystem32 + "notepad.exe";
+        const std::string program = Is64BitWindows(world) ? kOnly64 : kSystem32 + "notepad.exe";
+        LauncherPanel& l = s.run(favourites(1, "Left=30\r\nTop=40\r\nWidth=500\r\nHeight=300\r\n") +
+                                 "[Button1]\r\nProgPath=" + program + "\r\nProgOption=-n\r\n"
+                                 "[Button2]\r\nProgPath=" + log + "\r\n");
+        s.host.doubleClick(*l.Label(1));
+        s.host.doubleClick(*l.Label(2));
+        EXPECT_TRUE(s.host.messages.empty()) << NameOf(world);
+        const std::string notepad = kSystem32 + "notepad.exe";
+        EXPECT_EQ(s.desk.launches, (std::vector<std::string>{program + " \"" + program + "\" -n",
+                                                              notepad + " \"" + notepad + "\" \"" + log + "\""}))
+            << NameOf(world);
+        ASSERT_EQ(s.desk.started.size(), 2u) << NameOf(world);
+        EXPECT_EQ(s.desk.started[0].placement, rectXYWH(30, 40, 500, 300)) << NameOf(world);
+        EXPECT_EQ(s.desk.started[1].placement, rectXYWH(30, 40, 500, 300)) << NameOf(world);
+    }
+}
+
+// What one program stores, the other reads and stores back unchanged:
+// the registrations as the user chose them, the placements as numbers.
+TEST(LauncherPanel, SettingsFileRoundTripsBetweenTheWidths) {
+    std::string file;
+    for (const World world : {World::Wow64, World::X64, World::Wow64}) {
+        Panel s;
+        MakeWorld(s.desk, world);
+        const std::string path = settings::IniPathFor(s.desk.exe);
+        if (file.empty()) {
+            LauncherPanel& l = s.run(favourites(3, "Left=-20\r\nTop=4000\r\nWidth=500\r\nHeight=300\r\n"));
+            s.drop(1, kSystem32 + "notepad.exe");
+            s.drop(2, kOnly64);
+            s.drop(3, kSystem32);
+            s.host.toggle(*l.CheckBox(2));
+        } else {
+            s.run(text::fromCp932(file));
+        }
+        s.m->RequestClose();  // declined: written all the same
+        if (file.empty()) {
+            file = s.desk.files[path];
+            EXPECT_NE(text::fromCp932(file).find("ProgPath=" + kOnly64 + "\r\n"), std::string::npos) << file;
+        } else {
+            EXPECT_EQ(s.desk.files[path], file) << NameOf(world);
+        }
+    }
 }
 
 TEST(LauncherPanel, LabelLaunchPlacementWithoutAFavourite) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "Fixture.h"
+#include "Worlds.h"
 #include "settings/IniFile.h"
 
 namespace wd::test {
@@ -94,14 +95,26 @@ TEST(ShellCommands, TitleMenuStartsSystemProgramsByTheirFullPath) {
     EXPECT_EQ(s.desk.heldProcesses, 0);  // nothing waits for it: let go at once
     EXPECT_TRUE(s.desk.idleWaits.empty());
 
-    s.desk.systemPaths = {"C:\\Windows\\SysWOW64", "C:\\Windows", true};
-    s.desk.files["C:\\Windows\\Sysnative\\taskmgr.exe"] = "";
-    s.host.click(*s.m.titleMenu.popupTaskmgr);
-    EXPECT_EQ(s.desk.started.back().application, "C:\\Windows\\Sysnative\\taskmgr.exe");
-
     s.desk.startError = 2;
     s.host.click(*s.m.titleMenu.popupTaskmgr);
     EXPECT_EQ(s.host.messages, std::vector<std::string>{"Error 2 : system error 2"});
+}
+
+// The date and time command and the task manager are the system's own:
+// 64-bit ones on 64-bit Windows, from either program.
+TEST(ShellCommands, TitleMenuStartsTheSystemsOwnProgramsInEveryWorld) {
+    for (const World world : kWorlds) {
+        Shell s;
+        MakeWorld(s.desk, world);
+        s.host.click(*s.m.titleMenu.popupMenuTimeDate);
+        s.host.click(*s.m.titleMenu.popupTaskmgr);
+        EXPECT_TRUE(s.host.messages.empty()) << NameOf(world);
+        const std::string taskmgr = kSystem32 + "taskmgr.exe";
+        EXPECT_EQ(s.desk.launches,
+                  (std::vector<std::string>{kSystem32 + "rundll32.exe shell32.dll,Control_RunDLL timedate.cpl",
+                                            taskmgr + " \"" + taskmgr + "\""}))
+            << NameOf(world);
+    }
 }
 
 TEST(ShellCommands, OpenButtonFollowsItsMode) {

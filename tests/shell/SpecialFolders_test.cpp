@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "Fixture.h"
+#include "Worlds.h"
 #include "settings/IniFile.h"
 
 namespace wd::test {
@@ -153,6 +154,24 @@ TEST(SpecialFolders, OpensTheFolderInTheChosenState) {
         EXPECT_EQ(s.desk.idleWaits, (std::vector<sim::SimDesktop::IdleWait>{
                                         {s.desk.processId(opened), SpecialFolders::kIdleWaitMs}}));
         EXPECT_EQ(s.desk.heldProcesses, 0);
+    }
+}
+
+// The file manager is the system's own: the 64-bit one on 64-bit Windows,
+// from either program.
+TEST(SpecialFolders, TheFileManagerIsTheSystemsOwnInEveryWorld) {
+    for (const World world : kWorlds) {
+        Folders s;
+        MakeWorld(s.desk, world);
+        s.desk.programs[kExplorer].className = "ExplorerWClass";
+        s.desk.programs[kExplorer].title = "Documents";
+        s.go();
+        s.open(s.documentsRow());
+        EXPECT_TRUE(s.host.messages.empty()) << NameOf(world);
+        ASSERT_EQ(s.desk.launches.size(), 1u) << NameOf(world);
+        EXPECT_EQ(s.desk.launches[0], kExplorer + " \"" + kExplorer + "\" \"C:\\users\\tester\\Documents\"")
+            << NameOf(world);
+        EXPECT_TRUE(s.listed(s.opened())) << NameOf(world);
     }
 }
 

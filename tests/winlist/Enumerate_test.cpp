@@ -1,6 +1,7 @@
 // The walk of the desktop's windows that fills the list: the rules that
 // decide which windows are listed, the rows' order, titles and icons.
 #include "Fixture.h"
+#include "Worlds.h"
 
 namespace wd::test {
 
@@ -111,6 +112,35 @@ TEST(Enumeration, IconPathAttemptsInOrder) {
         s.user.unfold();
         ASSERT_EQ(s.m.table.RowCount(), 1) << c.why;  // listed whatever the path
         EXPECT_EQ(s.m.taskBar.listView1->items[0].imageIndex, 42) << c.why;
+    }
+}
+
+// A 64-bit program's window, listed by either program: its class, and the
+// icon of its own image (a 32-bit WinDeck cannot read a 64-bit process's
+// modules), not that of a 32-bit copy of the program that runs too.
+TEST(Enumeration, A64BitProgramsWindowInEveryWorld) {
+    for (const World world : kWorlds) {
+        for (const bool fullImageNames : {true, false}) {
+            Started s;
+            MakeWorld(s.desk, world);
+            s.desk.fullImageNames = fullImageNames;
+            s.desk.iconIndices[kSystem32 + "notepad.exe"] = 42;
+            s.desk.iconIndices[kSysWow64 + "notepad.exe"] = 43;
+            // A 32-bit notepad first in the process list, where it is one.
+            if (Is64BitWindows(world)) s.desk.addProcess({0, "notepad.exe", kSysWow64 + "notepad.exe"});
+            sim::SimProcess notepad{0, "notepad.exe", kSystem32 + "notepad.exe"};
+            notepad.bits64 = Is64BitWindows(world);
+            s.addWindow("Untitled - Notepad", rectXYWH(0, 0, 300, 200), "Notepad", s.desk.addProcess(notepad));
+            s.user.unfold();
+            const std::string what = std::string(NameOf(world)) + (fullImageNames ? "" : ", no image names");
+            ASSERT_EQ(s.m.table.RowCount(), 1) << what;
+            EXPECT_EQ((*s.m.table.WindowClasses)[0], "Notepad") << what;
+            // Without image names the module paths are all there is, matched
+            // by the executable's name: the first that holds it is the 32-bit
+            // notepad's (the only one a 32-bit WinDeck can read there).
+            const bool own = fullImageNames || !Is64BitWindows(world);
+            EXPECT_EQ(s.m.taskBar.listView1->items[0].imageIndex, own ? 42 : 43) << what;
+        }
     }
 }
 
