@@ -131,6 +131,14 @@ void Hints::style(const ui::HintStyle& style) {
     SendMessageW(tip, TTM_ACTIVATE, style.enabled ? TRUE : FALSE, 0);
 }
 
+void Hints::menuOpens() {
+    if (tip_) SendMessageW(tip_.get(), TTM_ACTIVATE, FALSE, 0);
+}
+
+void Hints::menuCloses() {
+    if (tip_) SendMessageW(tip_.get(), TTM_ACTIVATE, !style_ || style_->enabled ? TRUE : FALSE, 0);
+}
+
 int Hints::dpi() const { return dpi_ > 0 ? dpi_ : systemDpi(); }
 
 void Hints::setDpi(int dpi) {

@@ -24,6 +24,10 @@ public:
     // a hint the pointer has come onto goes.
     void relay(HWND window, UINT msg, WPARAM w, LPARAM l) const;
     void applyStyle(const ui::HintStyle& style);
+    // While a popup menu of ours is open no hint shows: one opening below
+    // the pointer would lie over the menu's items.
+    void menuOpens();
+    void menuCloses();
     // The owner's DPI: the hint font's points and the width limit follow it.
     void setDpi(int dpi);
     void destroy();
