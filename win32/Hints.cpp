@@ -100,6 +100,9 @@ void Hints::relay(HWND window, UINT msg, WPARAM w, LPARAM l) const {
 void Hints::keepOffPointer(POINT pointer) const {
     HWND tip = tip_.get();
     if (!(GetWindowLongW(tip, GWL_STYLE) & WS_VISIBLE)) return;
+    // A press that came with the move is on its way through the hint; the
+    // hint goes with that press.
+    if (HIWORD(GetQueueStatus(QS_MOUSEBUTTON))) return;
     RECT shown;
     if (GetWindowRect(tip, &shown) && PtInRect(&shown, pointer)) SendMessageW(tip, TTM_POP, 0, 0);
 }
