@@ -18,8 +18,10 @@ TOOLINFOW toolFor(HWND tool) {
     info.cbSize = sizeof info;
     // The tool's mouse messages are relayed by its widget (Hints::relay):
     // the tooltip's own subclass of the tool would look itself up in a
-    // window property on every message of the tool.
-    info.uFlags = TTF_IDISHWND;
+    // window property on every message of the tool. The hint lets the
+    // pointer's input through to what lies beneath it: a click meant for
+    // a row or a tab under it reaches that row or tab.
+    info.uFlags = TTF_IDISHWND | TTF_TRANSPARENT;
     info.hwnd = (GetWindowLongW(tool, GWL_STYLE) & WS_CHILD) ? GetParent(tool) : tool;
     info.uId = reinterpret_cast<UINT_PTR>(tool);
     return info;
@@ -62,7 +64,7 @@ void Hints::forget(HWND tool) {
     SendMessageW(tip_.get(), TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&info));
 }
 
-void Hints::relay(HWND tool, UINT msg, WPARAM w, LPARAM l) const {
+void Hints::relay(HWND window, UINT msg, WPARAM w, LPARAM l) const {
     switch (msg) {
     case WM_MOUSEMOVE:
     case WM_LBUTTONDOWN:
@@ -75,16 +77,34 @@ void Hints::relay(HWND tool, UINT msg, WPARAM w, LPARAM l) const {
     default:
         return;
     }
-    if (!tip_ || !tools_.count(tool)) return;
+    if (!tip_) return;
+    const DWORD at = GetMessagePos();
+    const POINT pointer{static_cast<short>(LOWORD(at)), static_cast<short>(HIWORD(at))};
+    if (msg == WM_MOUSEMOVE) keepOffPointer(pointer);
+    if (!tools_.count(window)) return;
     MSG m{};
-    m.hwnd = tool;
+    m.hwnd = window;
     m.message = msg;
     m.wParam = w;
     m.lParam = l;
     m.time = static_cast<DWORD>(GetMessageTime());
-    const DWORD at = GetMessagePos();
-    m.pt = POINT{static_cast<short>(LOWORD(at)), static_cast<short>(HIWORD(at))};
+    m.pt = pointer;
     SendMessageW(tip_.get(), TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&m));
+}
+
+// A hint opens below the pointer and stays there while the pointer moves
+// inside its tool (a whole list is one tool), so the pointer can come onto
+// it. Its input passes to the window beneath, whose move brings us here:
+// the hint goes, and opens again below the pointer's new place after the
+// usual pause when the pointer is still on a tool.
+void Hints::keepOffPointer(POINT pointer) const {
+    HWND tip = tip_.get();
+    if (!(GetWindowLongW(tip, GWL_STYLE) & WS_VISIBLE)) return;
+    // A press that came with the move is on its way through the hint; the
+    // hint goes with that press.
+    if (HIWORD(GetQueueStatus(QS_MOUSEBUTTON))) return;
+    RECT shown;
+    if (GetWindowRect(tip, &shown) && PtInRect(&shown, pointer)) SendMessageW(tip, TTM_POP, 0, 0);
 }
 
 void Hints::applyStyle(const ui::HintStyle& chosen) {
@@ -112,6 +132,14 @@ void Hints::style(const ui::HintStyle& style) {
     SendMessageW(tip, TTM_SETTIPTEXTCOLOR, colorRef(style.fontColor), 0);
     SendMessageW(tip, TTM_SETTIPBKCOLOR, colorRef(style.background), 0);
     SendMessageW(tip, TTM_ACTIVATE, style.enabled ? TRUE : FALSE, 0);
+}
+
+void Hints::menuOpens() {
+    if (tip_) SendMessageW(tip_.get(), TTM_ACTIVATE, FALSE, 0);
+}
+
+void Hints::menuCloses() {
+    if (tip_) SendMessageW(tip_.get(), TTM_ACTIVATE, !style_ || style_->enabled ? TRUE : FALSE, 0);
 }
 
 int Hints::dpi() const { return dpi_ > 0 ? dpi_ : systemDpi(); }

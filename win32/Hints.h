@@ -19,16 +19,22 @@ public:
     // Gives `tool` its hint; an empty text takes the hint away.
     void set(HWND tool, const std::string& text);
     void forget(HWND tool);
-    // A mouse message of a window: the tooltip sees it first, when the
-    // window has a hint (the pointer arriving, leaving, pressing).
-    void relay(HWND tool, UINT msg, WPARAM w, LPARAM l) const;
+    // A mouse message of any of our windows: the tooltip sees it first when
+    // the window has a hint (the pointer arriving, leaving, pressing), and
+    // a hint the pointer has come onto goes.
+    void relay(HWND window, UINT msg, WPARAM w, LPARAM l) const;
     void applyStyle(const ui::HintStyle& style);
+    // While a popup menu of ours is open no hint shows: one opening below
+    // the pointer would lie over the menu's items.
+    void menuOpens();
+    void menuCloses();
     // The owner's DPI: the hint font's points and the width limit follow it.
     void setDpi(int dpi);
     void destroy();
 
 private:
     bool ensure();
+    void keepOffPointer(POINT pointer) const;
     int dpi() const;
     void style(const ui::HintStyle& style);
     HWND owner_ = nullptr;

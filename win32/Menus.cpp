@@ -70,7 +70,9 @@ void Renderer::popup(ui::PopupMenu& menu, Point screen) {
     const UINT flags = TPM_RETURNCMD | TPM_NONOTIFY | TPM_LEFTALIGN | TPM_TOPALIGN |
                        (menu.trackRight ? TPM_RIGHTBUTTON : TPM_LEFTBUTTON);
     menuOpen_ = true;
+    hints_.menuOpens();
     const int chosen = static_cast<int>(TrackPopupMenu(built.get(), flags, screen.x, screen.y, 0, owner, nullptr));
+    hints_.menuCloses();
     menuOpen_ = false;
     if (chosen <= 0 || static_cast<std::size_t>(chosen) > ids.size()) return;
     chosen_.push_back(Chosen{view ? &view->form : nullptr, ids[static_cast<std::size_t>(chosen) - 1]});

@@ -216,6 +216,41 @@ keys_to() {  # window, keys...
 # Whether a hint window shows.
 hint_showing() { wd_probe list | awk '$2 == "tooltips_class32" && / vis=1 / { f = 1 } END { exit !f }'; }
 
+# The rectangle ("l t r b") of the hint a form's program shows; fails while
+# it shows none.
+hint_rect() {  # form
+    local pid
+    pid=$(wd_probe info "$1" | value pid)
+    wd_probe list | awk -v p="pid=$pid" '$2 == "tooltips_class32" && / vis=1 / && $NF == p' | head -1 | rect_of | grep .
+}
+# Where two rectangles ("l t r b") overlap; fails when they do not.
+overlap() {  # rect rect
+    local a b l t r bottom
+    read -r -a a <<<"$1"
+    read -r -a b <<<"$2"
+    l=$((a[0] > b[0] ? a[0] : b[0])) t=$((a[1] > b[1] ? a[1] : b[1]))
+    r=$((a[2] < b[2] ? a[2] : b[2])) bottom=$((a[3] < b[3] ? a[3] : b[3]))
+    ((l < r && t < bottom)) && echo "$l $t $r $bottom"
+}
+# A point of a hint ("l t r b") over a target ("l t r b"), halfway across
+# their overlap: in its middle, or on the row of the hint's frame that
+# crosses the target.
+point_of_hint_over() {  # hint, target, middle|frame
+    local h l t r b
+    read -r -a h <<<"$1"
+    read -r l t r b <<<"$(overlap "$1" "$2")" && [ -n "$b" ] || return 1
+    case $3 in
+    middle) echo $(((l + r) / 2)) $(((t + b) / 2)) ;;
+    frame) ((t == h[1])) && echo $(((l + r) / 2)) "$t" || { ((b == h[3])) && echo $(((l + r) / 2)) $((b - 1)); } ;;
+    esac
+}
+# Whether a point lies on a rectangle ("l t r b").
+point_on() {  # x y rect
+    local r
+    read -r -a r <<<"$3"
+    (($1 >= r[0] && $1 < r[2] && $2 >= r[1] && $2 < r[3]))
+}
+
 # The pointer off the form to a point, once the form's program has handled
 # the move and its hint has gone.
 pointer_away() {  # x y form

@@ -128,7 +128,6 @@ mon_one_monitor_tiles() {
     same "$(wd_probe monitors)" "monitor 0 0 1024 768 work 0 0 1024 748 primary" "the monitors Wine reports" || return 1
     double_click_at 150 109
     wait_until 30 hk_unfolded || { echo "  not unfolded"; return 1; }
-    pointer_away 700 720 "$FORM"
     click_at $(button_centre "$FORM" 全て選択)
     wait_until 30 mon_checked || { echo "  the rows are not checked"; return 1; }
     click_at $(button_centre "$FORM" 上下に並べて表示)

@@ -32,11 +32,10 @@ ky_list() { ky_kids | awk -v w="$1" '$2 == "SysListView32" && $6 - $4 == w && / 
 wait_until 30 '[ -n "$(ky_list 177)" ]' >/dev/null
 KY_FOLDERS=$(ky_list 177)
 
-ky_tab() {  # index; the pointer comes from aside, since a hint may cover the tabs
+ky_tab() {  # index
     local tabs x y
     tabs=$(ky_kids | awk '$2 == "SysTabControl32" { print $1 }')
     read -r x y <<<"$(wd_probe tab-rect "$tabs" "$1" | awk '{ print int(($1 + $3) / 2), int(($2 + $4) / 2) }')"
-    pointer_away 600 700 "$KY_FORM" || echo "  a hint still shows"
     point_at "$x" "$y"
     click_at "$x" "$y"
 }

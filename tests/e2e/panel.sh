@@ -29,25 +29,16 @@ LP_FORM=$(wd_wait_window TTaskMain 60000)
 # The strip takes the double click only once it has handled its start.
 wd_probe settle "$LP_FORM" 60000 >/dev/null
 read -r LP_FX LP_FY _ <<<"$(wd_probe info "$LP_FORM" | value rect)"
-# The pointer on a point of the form, once nothing covers it there: a hint
-# shown under the pointer's last place (the strip's, after its double click)
-# takes a press meant for what lies beneath, and goes only when the pointer
-# moves over it.
-lp_form_at() { [ "$(wd_probe top-at "$1" "$2" | awk '{ print $1 }')" = "$LP_FORM" ]; }
-lp_point() {  # x y
-    point_at "$1" "$2"
-    wait_until 30 "lp_form_at $1 $2" || echo "  NOTE at $1 $2 another window covers the form: $(wd_probe top-at "$1" "$2")"
-}
 LP_TABS=
 lp_find_tabs() { LP_TABS=$(wd_probe children "$LP_FORM" | awk '$2 == "SysTabControl32" && / vis=1 / { print $1; exit }') && [ -n "$LP_TABS" ]; }
-lp_point $((LP_FX + 40)) $((LP_FY + 9))
+point_at $((LP_FX + 40)) $((LP_FY + 9))
 double_click_at $((LP_FX + 40)) $((LP_FY + 9))  # unfolds the form with its tabs
 wait_until 30 lp_find_tabs || echo "  the form did not unfold: $(wd_probe info "$LP_FORM" | value rect)"
 
 lp_tab() {  # index: shows that tab
     local x y
     read -r x y <<<"$(wd_probe tab-rect "$LP_TABS" "$1" | awk '{ print int(($1 + $3) / 2), int(($2 + $4) / 2) }')"
-    lp_point "$x" "$y"
+    point_at "$x" "$y"
     click_at "$x" "$y"
 }
 # The rows' controls, top to bottom: launch buttons take dropped files,
@@ -69,7 +60,7 @@ lp_memo() { wd_probe children "$LP_FORM" | awk '$2 == "Edit" && / vis=1 / { prin
 lp_type_count() {  # text: typed over the count field's text
     local x y
     read -r x y <<<"$(wd_probe children "$LP_FORM" | grep -F "$(lp_memo) " | centre_of)"
-    lp_point "$x" "$y"
+    point_at "$x" "$y"
     click_at "$x" "$y"
     wait_until 30 lp_memo_focused || return 1
     lp_keys End shift+Home
@@ -113,7 +104,7 @@ lp_count_keeps() {
     # Row 5 checked, not saved; row 4's folder to open added to its section
     # from outside, which the rows show once they are made anew.
     read -r x y <<<"$(lp_box 5 | centre_of)"
-    lp_point "$x" "$y"
+    point_at "$x" "$y"
     click_at "$x" "$y"
     sed -i "s/^ProgDir=C:\\\\windows\r\$/&\nProgOption=${LP_PLACED_W//\\/\\\\}\r/" "$LP_INI"
     lp_tab 2
@@ -147,7 +138,7 @@ lp_timing() {
     local x y
     read -r x y <<<"$(wd_probe children "$LP_FORM" | awk '$2 == "msctls_updown32" && / vis=1 /' | rect_of |
         awk '{ print int(($1 + $3) / 2), $2 + 3 }')"
-    lp_point "$x" "$y"
+    point_at "$x" "$y"
     click_at "$x" "$y"
     eventually lp_count_is 5 && same "$(wd_probe info "$(lp_memo)" | value title)" 5 "the count field"
 }
@@ -158,11 +149,11 @@ lp_button_starts() {
     lp_tab 1
     before=$(notepads)
     read -r x y <<<"$(lp_button 1 | centre_of)"
-    lp_point "$x" "$y"
+    point_at "$x" "$y"
     click_at "$x" "$y"
     eventually lp_notepads_are $((before + 1)) || return 1
     read -r x y <<<"$(lp_box 1 | centre_of)"
-    lp_point "$x" "$y"
+    point_at "$x" "$y"
     click_at "$x" "$y"
     wd_probe click "$LP_FORM" "$(jp 選択して起動)" >/dev/null
     eventually lp_notepads_are $((before + 2))
@@ -194,7 +185,7 @@ lp_label_launch() {
     # The current favourite (slot 4 on a first start), stored from outside.
     printf '[ListViewE4]\r\nLeft=200\r\nTop=150\r\nWidth=640\r\nHeight=480\r\n' >>"$LP_INI"
     read -r x y <<<"$(lp_label 4 | centre_of)"
-    lp_point "$x" "$y"
+    point_at "$x" "$y"
     double_click_at "$x" "$y"
     wait_until 60 '[ -n "$(lp_explorer_at)" ]' || { echo "  no file manager"; wd_probe list | grep Explorer; return 1; }
     same "$(lp_explorer_at | rect_of)" "200 150 840 630" "file manager's rectangle" || return 1
@@ -208,7 +199,7 @@ lp_readme_open() { [ -n "$(wd_probe find Notepad "read me.txt - Notepad")" ]; }
 lp_document_launch() {
     local x y
     read -r x y <<<"$(lp_label 2 | centre_of)"
-    lp_point "$x" "$y"
+    point_at "$x" "$y"
     double_click_at "$x" "$y"
     wait_until 60 lp_readme_open || { wd_probe list | grep ' Notepad '; return 1; }
 }
@@ -218,7 +209,7 @@ lp_menu_key() {  # row, button (2 middle on the launch button, 3 right on the la
     local x y
     if [ "$2" = 2 ]; then read -r x y <<<"$(lp_button "$1" | centre_of)"; else read -r x y <<<"$(lp_label "$1" | centre_of)"; fi
     [ -n "$x" ] || { echo "  no row $1"; return 1; }
-    lp_point "$x" "$y"
+    point_at "$x" "$y"
     xdotool click "$2"
     wait_until 30 lp_menu_open || { echo "  no menu on row $1"; return 1; }
     lp_keys "$3"

@@ -265,6 +265,58 @@ pm_title_follows() {
 }
 check "permenu: the title menu's items follow the selection and the checked notepad's state" pm_title_follows
 
+# --- A hint over the rows takes no click ---------------------------------------
+
+# A check box clicked, the list's hint opens below the pointer, over the
+# rows below. A right click on the row two below, once the hint shows over
+# it, opens the per-window menu there, on the hint's middle or on its
+# frame; the pointer comes there first (the menu opens only after a hover
+# WinDeck has taken), and then no hint lies under it. The first row's box
+# is checked at its top and unchecked at its foot, so that the system
+# pairs no two clicks into a double click.
+pm_under_hint() {  # middle|frame, shot name or ""
+    local hint x y rc=0
+    click_at $((PM_LX + 7)) $((PM_LY + 3))
+    wait_until 20 pm_selection_mode || { echo "  the first row is not checked"; return 1; }
+    if ! wait_until 20 'hint=$(hint_rect "$PM_FORM")' >/dev/null; then
+        echo "  no hint after the check"
+        rc=1
+    elif ! read -r x y <<<"$(point_of_hint_over "$hint" "$((PM_LX + 20)) $((PM_LY + 34)) $((PM_LX + 174)) $((PM_LY + 51))" "$1")"; then
+        echo "  the hint ($hint) is not over the third row"
+        rc=1
+    else
+        [ -z "$2" ] || shot "$2"
+        point_at "$x" "$y"
+        if hint=$(hint_rect "$PM_FORM") && point_on "$x" "$y" "$hint"; then
+            echo "  a hint ($hint) lies under the pointer at $x $y"
+            rc=1
+        fi
+        xdotool click 3
+        if ! pm_wait_menu; then
+            echo "  (on the hint's $1 at $x $y)"
+            rc=1
+        else
+            [ -z "$2" ] || shot 58-window-menu-under-hint
+            [ -n "$(pm_state "移動(&M)")" ] || { echo "  not the per-window menu: $PM_MENU"; rc=1; }
+        fi
+    fi
+    pm_close_menus
+    click_at $((PM_LX + 7)) $((PM_LY + 13))
+    wait_until 20 '! pm_selection_mode' || { echo "  the first row stays checked"; return 1; }
+    return $rc
+}
+pm_click_through_hint() {
+    [ "$(pm_rows | wc -l)" -ge 3 ] || { echo "  fewer than three rows"; return 1; }
+    local where opened=0 shot=57-hint-over-rows
+    for where in frame middle frame middle; do
+        pm_under_hint "$where" "$shot" && opened=$((opened + 1))
+        shot=
+    done
+    echo "  the per-window menu opened $opened times in 4"
+    ((opened == 4))
+}
+check "permenu: after a check, a right click two rows below under the list's hint opens the per-window menu, 4 times in 4" pm_click_through_hint
+
 # --- As it was: the notepads and WinDeck go ------------------------------------
 
 pm_cleanup() {

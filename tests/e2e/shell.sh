@@ -51,11 +51,10 @@ sh_page_shows() {  # index: a list of that tab shows
 sh_box_shows() { wd_probe list | awk '$2 == "#32770" && / vis=1 / { f = 1 } END { exit !f }'; }
 # Keys to WinDeck, then a wait until it has handled them.
 sh_keys() { keys_to "$SH_FORM" "$@"; }
-sh_tab() {  # index; the pointer comes from aside, since a hint may cover the tabs
+sh_tab() {  # index
     local tabs x y
     tabs=$(sh_kids | awk '$2 == "SysTabControl32" { print $1 }')
     read -r x y <<<"$(wd_probe tab-rect "$tabs" "$1" | awk '{ print int(($1 + $3) / 2), int(($2 + $4) / 2) }')"
-    pointer_away 800 400 "$SH_FORM" || echo "  a hint still shows"  # the registry editor, beside the form
     point_at "$x" "$y"
     click_at "$x" "$y"
     wait_until 30 "sh_page_shows $1" && return 0

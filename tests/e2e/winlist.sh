@@ -104,6 +104,51 @@ icons_by_program() {
 }
 check "winlist: each row has its program's icon from the system list" icons_by_program
 
+# The pointer on the strip, its hint opens below it, over the tabs. A click
+# on a tab under the hint, once it shows there, shows that tab's page: on
+# the hint's middle or on its frame, whether the pointer comes in the same
+# step as the click or stops there first (then no hint lies under it).
+wl_tabs() { wd_probe children "$FORM" | awk '$2 == "SysTabControl32" && / vis=1 / { print $1; exit }'; }
+wl_page_shows() {  # tab index: the list of its page shows
+    local width
+    width=$(case $1 in 0) echo 178 ;; 1) echo 177 ;; 2) echo 172 ;; esac)
+    [ "$(wd_probe children "$FORM" | awk -v w="$width" '$2 == "SysListView32" && $6 - $4 == w' | visible_of | head -1)" = 1 ]
+}
+wl_tab_under_hint() {  # tab index, move-and-click|stop-then-click, middle|frame, shot name or ""
+    local tabs hint x y
+    tabs=$(wl_tabs)
+    point_at 150 109
+    wait_until 20 'hint=$(hint_rect "$FORM")' >/dev/null || { echo "  no hint on the strip"; return 1; }
+    read -r x y <<<"$(point_of_hint_over "$hint" "$(wd_probe tab-rect "$tabs" "$1")" "$3")"
+    [ -n "$y" ] || { echo "  the hint ($hint) is not over tab $1 ($(wd_probe tab-rect "$tabs" "$1"))"; return 1; }
+    [ -z "$4" ] || shot "$4"
+    if [ "$2" = move-and-click ]; then
+        xdotool mousemove "$x" "$y" click 1
+    else
+        point_at "$x" "$y"
+        if hint=$(hint_rect "$FORM") && point_on "$x" "$y" "$hint"; then
+            echo "  a hint ($hint) lies under the pointer at $x $y"
+            return 1
+        fi
+        xdotool click 1
+    fi
+    wait_until 20 "wl_page_shows $1" || { echo "  tab $1 did not show ($2 on the hint's $3 at $x $y)"; return 1; }
+}
+tabs_through_hint() {
+    local way where tab=2 shown=0 shot=23-hint-over-tabs
+    for way in move-and-click stop-then-click; do
+        for where in frame middle; do
+            tab=$((3 - tab))  # the Launcher and Setting tabs by turns
+            wl_tab_under_hint "$tab" "$way" "$where" "$shot" && shown=$((shown + 1))
+            shot=
+        done
+    done
+    echo "  the tab under the strip's hint showed $shown times in 4"
+    choose_tab 0 'wl_page_shows 0'
+    ((shown == 4))
+}
+check "winlist: a click on a tab under the strip's hint shows that tab, 4 times in 4" tabs_through_hint
+
 # No hint over the list: the pointer leaves WinDeck for the bare desktop,
 # WinDeck handles the move and its hint window goes.
 pointer_away 700 720 "$FORM" || echo "  a hint still shows over the list"
