@@ -187,7 +187,26 @@ wd_start_desktop() {
 }
 
 WD_PROBE=
-wd_probe() { wine "$WD_PROBE" "$@" 2>/dev/null | tr -d '\r'; return "${PIPESTATUS[0]}"; }
+# Wine without its preloader now and then cannot place a new process's
+# shared page on a loaded machine and ends it before any of its code runs
+# ("failed to map the shared user data"); such a start of the probe is made
+# again, since the probe never ran. Its other errors go where WD_PROBE_ERR
+# says (nowhere unless set).
+wd_probe() {
+    local err=${WD_PROBE_ERR:-} out rc try
+    [ -n "$err" ] || { wine "$WD_PROBE" "$@" 2>/dev/null | tr -d '\r'; return "${PIPESTATUS[0]}"; }
+    local these="$err.$BASHPID"
+    for try in 1 2 3; do
+        out=$(wine "$WD_PROBE" "$@" 2>"$these"; echo "rc=$?")
+        rc=${out##*rc=}
+        out=${out%rc=*}
+        grep -q 'failed to map the shared user data' "$these" 2>/dev/null || break
+        cat "$these" >>"$err"
+    done
+    rm -f "$these"
+    printf '%s' "$out" | tr -d '\r'
+    return "$rc"
+}
 
 wd_wait_window() {  # class ms
     wd_probe wait "$1" "$2"

@@ -274,11 +274,20 @@ check "permenu: the title menu's items follow the selection and the checked note
 # WinDeck has taken), and then no hint lies under it. The first row's box
 # is checked at its top and unchecked at its foot, so that the system
 # pairs no two clicks into a double click.
+# The hint opens once the pointer rests after a move, and a press closes it
+# until the pointer moves again: when none opens after the press, the
+# pointer moves a pixel along the row, as a hand on the mouse would. Sets
+# the caller's hint.
+pm_wait_hint() {
+    wait_until 3 'hint=$(hint_rect "$PM_FORM")' >/dev/null 2>&1 && return 0
+    point_at $((PM_LX + 8)) $((PM_LY + 3))
+    wait_until 20 'hint=$(hint_rect "$PM_FORM")' >/dev/null
+}
 pm_under_hint() {  # middle|frame, shot name or ""
     local hint x y rc=0
     click_at $((PM_LX + 7)) $((PM_LY + 3))
     wait_until 20 pm_selection_mode || { echo "  the first row is not checked"; return 1; }
-    if ! wait_until 20 'hint=$(hint_rect "$PM_FORM")' >/dev/null; then
+    if ! pm_wait_hint; then
         echo "  no hint after the check"
         rc=1
     elif ! read -r x y <<<"$(point_of_hint_over "$hint" "$((PM_LX + 20)) $((PM_LY + 34)) $((PM_LX + 174)) $((PM_LY + 51))" "$1")"; then

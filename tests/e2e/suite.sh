@@ -24,6 +24,8 @@ SHOTS="$WD_ARTIFACTS"
 FAILS="${WD_FAILS:-$WD_ARTIFACTS}"
 mkdir -p "$SHOTS" "$FAILS"
 SCRATCH=$(mktemp -d "${TMPDIR:-/tmp}/windeck-e2e-$SUITE.XXXXXX")
+# Starts of the probe that Wine broke off, and so were made again.
+export WD_PROBE_ERR="$SHOTS/probe-restarts.log"
 # Whatever this suite started stops with it, also when it breaks off.
 trap 'wd_stop_all; rm -rf "$SCRATCH"' EXIT
 trap 'exit 130' INT TERM
