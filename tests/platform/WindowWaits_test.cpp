@@ -57,6 +57,15 @@ struct OneApplication : SimApp {
     sim::SimWindow& at(Hwnd h) { return *desk.window(h); }
 };
 
+// The late window's state and places are what they were before the command.
+void ExpectLeftAsItWas(const sim::SimWindow* late, const sim::SimWindow& before, const char* what) {
+    ASSERT_NE(late, nullptr) << what;
+    EXPECT_EQ(late->minimized, before.minimized) << what;
+    EXPECT_EQ(late->maximized, before.maximized) << what;
+    EXPECT_EQ(late->rect, before.rect) << what;
+    EXPECT_EQ(late->restoreRect, before.restoreRect) << what;
+}
+
 }  // namespace
 
 // The late window is the first checked row; the two after it are carried
@@ -106,12 +115,7 @@ TEST(LateWindow, EveryCommandLeavesItAndGoesOnWithTheOthers) {
         EXPECT_TRUE(c.done(s, 2)) << c.what;
         // Left as it was, and nothing it was asked lands later.
         s.desk.advance(10);
-        const sim::SimWindow* late = s.row(0);
-        ASSERT_NE(late, nullptr) << c.what;
-        EXPECT_EQ(late->minimized, before.minimized) << c.what;
-        EXPECT_EQ(late->maximized, before.maximized) << c.what;
-        EXPECT_EQ(late->rect, before.rect) << c.what;
-        EXPECT_EQ(late->restoreRect, before.restoreRect) << c.what;
+        ExpectLeftAsItWas(s.row(0), before, c.what);
         int askedLate = 0;
         for (const Call& call : s.desk.limitedCalls) {
             EXPECT_EQ(call.limitMs, kWindowWaitMs) << c.what << ": " << call.call;
@@ -157,12 +161,7 @@ TEST(LateWindow, EveryPerWindowCommandLeavesIt) {
         for (const Call& call : s.desk.limitedCalls)
             EXPECT_EQ(call, (Call{s.rows[0], call.call, kWindowWaitMs})) << c.what;
         EXPECT_TRUE(s.desk.postedSysCommands.empty()) << c.what;
-        const sim::SimWindow* late = s.row(0);
-        ASSERT_NE(late, nullptr) << c.what;
-        EXPECT_EQ(late->minimized, before.minimized) << c.what;
-        EXPECT_EQ(late->maximized, before.maximized) << c.what;
-        EXPECT_EQ(late->rect, before.rect) << c.what;
-        EXPECT_EQ(late->restoreRect, before.restoreRect) << c.what;
+        ExpectLeftAsItWas(s.row(0), before, c.what);
         EXPECT_NE(s.desk.foregroundWindow, s.rows[0]) << c.what;
     }
 }
