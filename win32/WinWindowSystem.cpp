@@ -35,7 +35,7 @@ BOOL CALLBACK collectWorkArea(HMONITOR monitor, HDC, LPRECT, LPARAM param) {
     // monitor is now.
     RECT work;
     if (GetMonitorInfoW(monitor, &info) && IntersectRect(&work, &info.rcWork, &info.rcMonitor))
-        reinterpret_cast<std::vector<Rect>*>(param)->push_back(Rect{work.left, work.top, work.right, work.bottom});
+        reinterpret_cast<std::vector<Rect>*>(param)->push_back(fromRECT(work));
     return TRUE;
 }
 
@@ -190,8 +190,7 @@ std::optional<MonitorInfo> WinWindowSystem::monitorOf(Hwnd w) {
     MONITORINFO info{};
     info.cbSize = sizeof info;
     if (!monitor || !GetMonitorInfoW(monitor, &info)) return std::nullopt;
-    auto rect = [](const RECT& r) { return Rect{r.left, r.top, r.right, r.bottom}; };
-    return MonitorInfo{rect(info.rcMonitor), rect(info.rcWork)};
+    return MonitorInfo{fromRECT(info.rcMonitor), fromRECT(info.rcWork)};
 }
 
 std::vector<Rect> WinWindowSystem::workAreas() {
