@@ -25,6 +25,7 @@ GeneralSettings ReadGeneral(const IniFile& ini) {
     GeneralSettings s;
     s.trayIconShown = ini.readBool(kSetting, "IconShowChecked", s.trayIconShown);
     s.arrangeOnOwnMonitor = ini.readBool(kSetting, "ArrangeOnOwnMonitor", s.arrangeOnOwnMonitor);
+    s.language = lang::ParseLanguage(ini.readString(kSetting, "Language", ""));
     s.hotKey = ini.readString(kSetting, "HotKey", s.hotKey);
     s.launchButtons = ini.readInt(kSetting, "BtnNo", s.launchButtons);
     s.activePage = ini.readInt(kSetting, "ActivePage", s.activePage);
@@ -50,6 +51,10 @@ void WriteGeneral(IniFile& ini, const GeneralSettings& s) {
         ini.writeBool(kSetting, "ArrangeOnOwnMonitor", true);
     else
         ini.deleteKey(kSetting, "ArrangeOnOwnMonitor");
+    if (const std::string_view language = lang::LanguageValue(s.language); !language.empty())
+        ini.writeString(kSetting, "Language", std::string(language));
+    else
+        ini.deleteKey(kSetting, "Language");
     ini.writeInt(kSetting, "BtnNo", s.launchButtons);
     ini.writeInt(kSetting, "ActivePage", s.activePage);
     ini.writeInt(kSetting, "ActiveCombo", s.activeCombo);

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <string>
 
+#include "lang/Language.h"
 #include "platform/Types.h"
 #include "settings/IniFile.h"
 
@@ -19,6 +20,7 @@ struct GeneralSettings {
 
     bool trayIconShown = true;         // IconShowChecked
     bool arrangeOnOwnMonitor = false;  // ArrangeOnOwnMonitor
+    lang::Language language = lang::Language::Japanese;  // Language
     std::string hotKey;                // HotKey, set by hand only
     int launchButtons = 3;             // BtnNo
     int activePage = 0;                // ActivePage

@@ -9,6 +9,7 @@
 #include <set>
 #include <vector>
 
+#include "lang/Language.h"
 #include "platform/Types.h"
 
 namespace wd::ui {
@@ -277,6 +278,7 @@ public:
     Rect region;  // the window region, in window coordinates; empty: none
     std::string fontName;
     int fontHeight = 0;
+    lang::Language language = lang::Language::Japanese;  // of every text it shows
     std::string iconResource;  // the form's icon, "ICON1"
     bool dialogBorder = false;  // a fixed dialog frame with a caption
     // When set: the window's outer width at 96 DPI, frame included; the
