@@ -39,6 +39,11 @@ bool AreaWidget::effectiveVisible() const {
 }
 
 bool AreaWidget::message(UINT msg, WPARAM, LPARAM, LRESULT& result) {
+    // The font its caption is drawn in, as a standard control tells it.
+    if (msg == WM_GETFONT) {
+        result = reinterpret_cast<LRESULT>(view.font(control.bold, control.underline));
+        return true;
+    }
     if (msg == WM_ERASEBKGND) {
         result = 1;  // WM_PAINT fills the whole area
         return true;

@@ -65,6 +65,8 @@ foundation  foundation.sh              sys
 session     session.sh
 planted     planted.sh                 sys
 hotkey      hotkey.sh
+english     english.sh
+english144  english.sh                 @144
 "
 # Stops a suite that hangs; it counts as failed.
 SUITE_LIMIT=${WD_SUITE_LIMIT:-900}

@@ -9,11 +9,20 @@
 //
 // or "no menu". Hidden items are not in the menu at all.
 //
+// Woken with "WdProbeFit", it writes into "wdhook-fit.txt" one line for
+// each text of every window of the thread (its buttons, labels, group
+// boxes and list items) measured in the control's own font:
+//
+//   fits|cut CLASS "TEXT" need=N room=M in "TOP-LEVEL TITLE"
+//
+// N is the text's width in pixels, M the room the control gives it.
+//
 // Woken with "WdProbeIdle", it writes "idle" into "wdhook-idle.txt" when
 // no input waits in the thread's queue any more (every press, move and key
 // that reached the thread has been handled: the hook runs in the thread's
 // next wait for a message), or "busy" while some does.
 #include <windows.h>
+#include <commctrl.h>
 
 #include <string>
 
@@ -22,6 +31,7 @@ namespace {
 HMODULE self = nullptr;
 LPARAM lastWake = 0;
 LPARAM lastIdle = 0;
+LPARAM lastFit = 0;
 
 std::string utf8(const std::wstring& w) {
     if (w.empty()) return {};
@@ -98,6 +108,119 @@ void report() {
     writeBeside(L"wdhook.txt", out);
 }
 
+// A text as a control draws it: one '&' marks an accelerator, "&&" is '&'.
+std::wstring withoutPrefix(const std::wstring& text) {
+    std::wstring out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == L'&' && i + 1 < text.size()) ++i;
+        out += text[i];
+    }
+    return out;
+}
+
+// The widest line of the text in the window's font.
+int textWidth(HWND h, const std::wstring& text) {
+    HFONT font = reinterpret_cast<HFONT>(SendMessageW(h, WM_GETFONT, 0, 0));
+    if (!font) font = reinterpret_cast<HFONT>(SendMessageW(GetParent(h), WM_GETFONT, 0, 0));
+    HDC dc = GetDC(h);
+    HGDIOBJ old = font ? SelectObject(dc, font) : nullptr;
+    int widest = 0;
+    std::size_t from = 0;
+    while (from <= text.size()) {
+        std::size_t end = text.find(L'\n', from);
+        if (end == std::wstring::npos) end = text.size();
+        std::wstring line = text.substr(from, end - from);
+        if (!line.empty() && line.back() == L'\r') line.pop_back();
+        SIZE size{};
+        GetTextExtentPoint32W(dc, line.c_str(), static_cast<int>(line.size()), &size);
+        if (size.cx > widest) widest = size.cx;
+        from = end + 1;
+    }
+    if (old) SelectObject(dc, old);
+    ReleaseDC(h, dc);
+    return widest;
+}
+
+struct Fit {
+    std::string out;
+    std::string top;
+    int dpi = 96;
+    int px(int design) const { return MulDiv(design, dpi, 96); }
+    void line(HWND h, const std::wstring& cls, const std::wstring& text, int need, int room) {
+        out += need > room ? "cut " : "fits ";
+        out += utf8(cls) + " \"" + utf8(text) + "\" need=" + std::to_string(need) + " room=" + std::to_string(room) +
+               " in \"" + top + "\"\n";
+        (void)h;
+    }
+    void measure(HWND h) {
+        wchar_t cls[64] = {};
+        GetClassNameW(h, cls, 64);
+        RECT r{};
+        GetClientRect(h, &r);
+        const int width = r.right - r.left;
+        const LONG style = GetWindowLongW(h, GWL_STYLE);
+        wchar_t buffer[1024] = {};
+        GetWindowTextW(h, buffer, 1024);
+        const std::wstring text = buffer;
+        if (lstrcmpiW(cls, L"Button") == 0 && !text.empty()) {
+            const LONG type = style & BS_TYPEMASK;
+            int margin = px(2);  // inside its border
+            if (type == BS_GROUPBOX) margin = px(14);
+            else if (type == BS_CHECKBOX || type == BS_AUTOCHECKBOX || type == BS_RADIOBUTTON ||
+                     type == BS_AUTORADIOBUTTON || type == BS_3STATE || type == BS_AUTO3STATE)
+                margin = px(17);  // the box and the gap after it
+            line(h, cls, text, textWidth(h, withoutPrefix(text)), width - margin);
+        } else if (lstrcmpiW(cls, L"Static") == 0 && !text.empty()) {
+            line(h, cls, text, textWidth(h, (style & SS_NOPREFIX) ? text : withoutPrefix(text)), width);
+        } else if (lstrcmpiW(cls, L"WinDeckArea") == 0 && !text.empty()) {
+            // WinDeck's own labels, and its group boxes (which hold
+            // controls): a caption from 2 pixels in, a frame's from 8 to 4
+            // before its right edge. A tab's page shows its caption on the tab.
+            wchar_t parent[64] = {};
+            GetClassNameW(GetParent(h), parent, 64);
+            if (lstrcmpiW(parent, WC_TABCONTROLW) == 0) return;
+            const bool frame = GetWindow(h, GW_CHILD) != nullptr;
+            line(h, frame ? L"GroupBox" : L"Label", text, textWidth(h, text), width - px(frame ? 12 : 2));
+        } else if (lstrcmpiW(cls, L"ComboBox") == 0) {
+            // The items are read in the open list, as wide as the dropped width.
+            const int listWidth = static_cast<int>(SendMessageW(h, CB_GETDROPPEDWIDTH, 0, 0));
+            const int room = (listWidth > width ? listWidth : width) - px(4) - GetSystemMetrics(SM_CXVSCROLL);
+            const int count = static_cast<int>(SendMessageW(h, CB_GETCOUNT, 0, 0));
+            for (int i = 0; i < count; ++i) {
+                const int n = static_cast<int>(SendMessageW(h, CB_GETLBTEXTLEN, i, 0));
+                if (n <= 0 || n > 1000) continue;
+                std::wstring item(static_cast<std::size_t>(n) + 1, L'\0');
+                SendMessageW(h, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(item.data()));
+                item.resize(static_cast<std::size_t>(n));
+                line(h, cls, item, textWidth(h, item), room);
+            }
+        }
+    }
+};
+
+BOOL CALLBACK measureChild(HWND h, LPARAM param) {
+    reinterpret_cast<Fit*>(param)->measure(h);
+    return TRUE;
+}
+
+BOOL CALLBACK measureTop(HWND h, LPARAM param) {
+    auto* fit = reinterpret_cast<Fit*>(param);
+    wchar_t title[256] = {};
+    GetWindowTextW(h, title, 256);
+    fit->top = utf8(title);
+    HDC dc = GetDC(h);
+    fit->dpi = GetDeviceCaps(dc, LOGPIXELSX);
+    ReleaseDC(h, dc);
+    EnumChildWindows(h, measureChild, param);
+    return TRUE;
+}
+
+void reportFit() {
+    Fit fit;
+    EnumThreadWindows(GetCurrentThreadId(), measureTop, reinterpret_cast<LPARAM>(&fit));
+    writeBeside(L"wdhook-fit.txt", fit.out.empty() ? "nothing\n" : fit.out);
+}
+
 void reportIdle() { writeBeside(L"wdhook-idle.txt", HIWORD(GetQueueStatus(QS_INPUT)) ? "busy\n" : "idle\n"); }
 
 }  // namespace
@@ -107,10 +230,15 @@ extern "C" __declspec(dllexport) LRESULT CALLBACK WdHookGetMessage(int code, WPA
         const MSG* msg = reinterpret_cast<const MSG*>(l);
         static const UINT wake = RegisterWindowMessageW(L"WdProbeReadMenu");
         static const UINT idle = RegisterWindowMessageW(L"WdProbeIdle");
+        static const UINT fit = RegisterWindowMessageW(L"WdProbeFit");
         // Peeked and then removed, a message passes twice: once per wake.
         if (msg->hwnd == nullptr && msg->message == wake && msg->lParam != lastWake) {
             lastWake = msg->lParam;
             report();
+        }
+        if (msg->hwnd == nullptr && msg->message == fit && msg->lParam != lastFit) {
+            lastFit = msg->lParam;
+            reportFit();
         }
         if (msg->hwnd == nullptr && msg->message == idle && msg->lParam != lastIdle) {
             lastIdle = msg->lParam;

@@ -88,6 +88,32 @@ int menu(const Args& a) {
     return text == "no menu\n" ? 1 : 0;
 }
 
+// wdprobe fit HWND [MS]: every text of the windows of the window's thread,
+// measured there in its control's font, one a line ("fits ..." or
+// "cut ..."); exit 1 when any is cut, 3 when the thread took no messages
+// within MS milliseconds (default 10000).
+int fit(const Args& a) {
+    if (int e = need(a, 1)) return e;
+    const DWORD ms = a.size() > 1 ? std::wcstoul(a[1].c_str(), nullptr, 10) : 10000;
+    const DWORD thread = GetWindowThreadProcessId(parseHwnd(a[0]), nullptr);
+    if (!thread) return 2;
+    std::string text, error;
+    if (!askHook(thread, L"WdProbeFit", L"wdhook-fit.txt", ms, text, error)) {
+        if (!error.empty()) {
+            out(error);
+            return 2;
+        }
+        return 3;
+    }
+    std::istringstream lines(text);
+    bool cut = false;
+    for (std::string line; std::getline(lines, line);) {
+        out(line);
+        cut = cut || line.rfind("cut ", 0) == 0;
+    }
+    return cut ? 1 : 0;
+}
+
 // wdprobe settle HWND [MS], settle-at X Y [MS], settle-focus [MS]: waits
 // until the thread of the window (of the window at the screen point, of the
 // active window) has handled every input that reached it: "idle" (exit 0);

@@ -52,6 +52,9 @@
 //   wdprobe menu HWND [MS]            the open popup menu of the window's thread,
 //                                     read from inside it by wdhook.dll (exit 1:
 //                                     none open, 3: the thread took no messages)
+//   wdprobe fit HWND [MS]             every text of the window's thread measured in its
+//                                     control's font: "fits|cut CLASS "TEXT" need=N
+//                                     room=M in "TITLE"" (exit 1: some cut)
 //   wdprobe settle HWND [MS]          waits until the window's thread has handled every
 //                                     input that reached it ("idle"; exit 1: still
 //                                     "busy" after MS, default 10000)
@@ -225,7 +228,7 @@ int wmain(int argc, wchar_t** argv) {
         {L"tab-rect", tabRect},  {L"origin", origin},     {L"region", region},       {L"focus", focus},
         {L"screen", screen},     {L"popup", popup},       {L"user", user},       {L"set-check", setCheck},
         {L"show", show},         {L"end-session", endSession}, {L"hang", hang}, {L"hung", hung}, {L"freeze", freeze}, {L"in-move", inMove}, {L"load", load},
-        {L"menu", menu},         {L"settle", settle},     {L"settle-at", settleAt}, {L"settle-focus", settleFocus},
+        {L"menu", menu},         {L"fit", fit},         {L"settle", settle},     {L"settle-at", settleAt}, {L"settle-focus", settleFocus},
         {L"top-at", topAt},      {L"hold-hotkey", holdHotKey}, {L"monitors", monitors},
         {L"display-size", displaySize},
         {L"click-ping", clickPing},

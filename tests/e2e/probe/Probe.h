@@ -69,6 +69,7 @@ int hung(const Args&);
 int inMove(const Args&);
 int load(const Args&);
 int menu(const Args&);
+int fit(const Args&);
 int settle(const Args&);
 int settleAt(const Args&);
 int settleFocus(const Args&);

@@ -19,7 +19,7 @@ namespace {
 DWORD targetProcess(const std::wstring& command, const Args& a) {
     static const std::map<std::wstring, int> byHandle{
         {L"list-items", 1}, {L"set-check", 1}, {L"tab-rect", 1}, {L"drop", 1},
-        {L"menu", 1},       {L"settle", 1},    {L"click-ping", 1},
+        {L"menu", 1},       {L"settle", 1},    {L"click-ping", 1}, {L"fit", 1},
     };
     HWND window = nullptr;
     if (auto it = byHandle.find(command); it != byHandle.end() && a.size() >= 1) {
