@@ -33,7 +33,7 @@ trap 'exit 130' INT TERM
 # The programs, in a folder of the suite's own.
 BIN="$SCRATCH/bin"
 mkdir -p "$BIN"
-for f in windeck.exe wdprobe.exe wdhook.dll wdgallery.exe wdargs.exe help.htm planted/dwmapi.dll; do
+for f in windeck.exe wdprobe.exe wdhook.dll wdgallery.exe wdargs.exe help.htm help-en.htm planted/dwmapi.dll; do
     [ -f "$WD_BUILD/$f" ] || continue
     mkdir -p "$BIN/$(dirname "$f")"
     cp "$WD_BUILD/$f" "$BIN/$f"

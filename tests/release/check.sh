@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The release, checked: tools/release run twice, in two build folders of
-# its own, gives the same bytes; each archive holds windeck.exe, help.htm
-# and readme.txt with fixed dates (readme.txt names its width and says
-# which of the two to take); each program is of its processor, has no
+# its own, gives the same bytes; each archive holds windeck.exe, help.htm,
+# help-en.htm and readme.txt with fixed dates (readme.txt, in Japanese and
+# in English, names its width and says which of the two to take); each program is of its processor, has no
 # link time, and carries the version of CMakeLists.txt in its version
 # resource (the About box shows the same: tests/app/AboutBox_test.cpp on the sim,
 # the titlestrip suite under Wine). Prints PASS/FAIL lines and
@@ -40,9 +40,9 @@ check "release: two runs in other folders give byte-identical archives" same_byt
 # Contents, programs and version resources, read by Python's zipfile and a
 # reader of the PE format's version block.
 contents() {
-    python3 - "$SCRATCH/out-first" "$VERSION" "$WD_ROOT/win32/help.htm" <<'PY'
+    python3 - "$SCRATCH/out-first" "$VERSION" "$WD_ROOT/win32" <<'PY'
 import struct, sys, zipfile
-out, version, help_path = sys.argv[1:]
+out, version, sources = sys.argv[1:]
 major, minor, *rest = [int(p) for p in version.split(".")] + [0]
 patch = rest[0]
 ok = True
@@ -109,33 +109,43 @@ def version_block(block):
     walk(0, len(block))
     return (fms >> 16, fms & 0xFFFF, fls >> 16, fls & 0xFFFF), (pms >> 16, pms & 0xFFFF, pls >> 16, pls & 0xFFFF), strings
 
-help_bytes = open(help_path, "rb").read()
+helps = {name: open(f"{sources}/{name}", "rb").read() for name in ("help.htm", "help-en.htm")}
 for bits, machine_wanted in (("win32", 0x14C), ("win64", 0x8664)):
     name = f"{out}/windeck-{version}-{bits}.zip"
     with zipfile.ZipFile(name) as z:
         infos = z.infolist()
         names = [i.filename for i in infos]
-        if names != ["help.htm", "readme.txt", "windeck.exe"]:
+        if names != ["help-en.htm", "help.htm", "readme.txt", "windeck.exe"]:
             fail(f"{bits}: entries {names}")
             continue
         for i in infos:
             if i.date_time != (1980, 1, 1, 0, 0, 0):
                 fail(f"{bits}: {i.filename} dated {i.date_time}")
-        if z.read("help.htm") != help_bytes:
-            fail(f"{bits}: help.htm is not win32/help.htm")
+        for help_name, help_bytes in helps.items():
+            if z.read(help_name) != help_bytes:
+                fail(f"{bits}: {help_name} is not win32/{help_name}")
         readme = z.read("readme.txt")
         text = readme.decode("utf-8")
         if not readme.startswith(b"\xef\xbb\xbf") or "\n" in text.replace("\r\n", ""):
             fail(f"{bits}: readme.txt without its byte order mark or with bare line feeds")
-        for words in (version, "展開", "windeck.ini", "フォルダごと削除", "■ 32 ビット版と 64 ビット版",
-                      f"windeck-{version}-win64.zip"):
-            if words not in text:
-                fail(f"{bits}: readme.txt lacks {words!r}")
-        # Both widths are named in the text on which to take: the title says
-        # which this one is.
-        title = text.lstrip("\ufeff").split("\r\n")[0]
-        if f"({'32' if bits == 'win32' else '64'} ビット版)" not in title:
-            fail(f"{bits}: readme.txt's title is {title!r}")
+        japanese, _, english = text.partition("\r\n\r\n" + "-" * 72 + "\r\n\r\n")
+        if not english:
+            fail(f"{bits}: readme.txt has no English half after a line of dashes")
+        for half, words in ((japanese, ("展開", "windeck.ini", "フォルダごと削除", "■ 32 ビット版と 64 ビット版")),
+                            (english, ("Unzip", "windeck.ini", "delete the folder", "* The 32-bit and 64-bit programs",
+                                       '"English"', "Language=en", "help-en.htm"))):
+            for words in (version, f"windeck-{version}-win64.zip") + words:
+                if words not in half:
+                    fail(f"{bits}: readme.txt lacks {words!r} in its {'English' if half is english else 'Japanese'} half")
+        if "@" in text:
+            fail(f"{bits}: readme.txt keeps a placeholder")
+        # Both widths are named in the text on which to take: each half's
+        # title says which this one is.
+        width = '32' if bits == 'win32' else '64'
+        for half, wanted in ((japanese, f"({width} ビット版)"), (english, f"({width}-bit)")):
+            title = half.lstrip("\ufeff").split("\r\n")[0]
+            if wanted not in title:
+                fail(f"{bits}: readme.txt's title is {title!r}")
         pe = z.read("windeck.exe")
     machine, stamp, _ = sections(pe)
     if machine != machine_wanted:
@@ -156,7 +166,7 @@ for bits, machine_wanted in (("win32", 0x14C), ("win64", 0x8664)):
 sys.exit(0 if ok else 1)
 PY
 }
-check "release: each archive holds the program of its processor, help.htm and readme.txt, dated alike; the version resource carries the version" contents
+check "release: each archive holds the program of its processor, help.htm, help-en.htm and readme.txt, dated alike; the version resource carries the version" contents
 
 echo "release: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]
