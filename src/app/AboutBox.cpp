@@ -1,13 +1,13 @@
 #include "app/AboutBox.h"
 
 #include "ui/Build.h"
+#include "ui/Texts.h"
 #include "windeck_version.h"
 
 namespace wd {
 
 TAboutBox::TAboutBox(Platform& platform, const ui::Form& mainForm)
     : p_(platform), mainForm_(mainForm) {
-    form.caption = "DAXO WinDeck バージョン情報";
     form.dialogBorder = true;
     form.centered = true;
     form.shown = false;
@@ -47,10 +47,12 @@ TAboutBox::TAboutBox(Platform& platform, const ui::Form& mainForm)
     url->onClick = [this] { UrlClick(); };
     form.onShow = [this] { FormShow(); };
     form.onPaint = [this](std::vector<ui::Form::Line>& lines) { FormPaint(lines); };
+    form.language = mainForm.language;
+    ui::ShowTexts(form);
 }
 
 void TAboutBox::FormCreate() {
-    label1->caption = p_.shell.userName() + " 様" + "\r\n" + "ご使用有難うございます m(__)m";
+    label1->caption = ui::Format(form, "About.Thanks", {p_.shell.userName()});
 }
 
 void TAboutBox::FormShow() { paintColor = mainForm_.color; }

@@ -3,6 +3,7 @@
 
 #include "ui/Build.h"
 #include "ui/KeepInside.h"
+#include "ui/Texts.h"
 
 namespace wd {
 
@@ -26,7 +27,6 @@ void Frame::build() {
     labelTitle->bold = true;
 
     progressBar1 = &ui::place<ui::ProgressBar>(form, "ProgressBar1", panel1, rectXYWH(0, 0, 185, 18));
-    progressBar1->hint = "ｳｨﾝﾄﾞｳを取得しています";
     progressBar1->visible = false;
 
     buttonListup = &ui::place(form, "ButtonListup", panel1, rectXYWH(113, 2, 14, 14), "L");
@@ -34,7 +34,6 @@ void Frame::build() {
     buttonSmall = &ui::place(form, "ButtonSmall", panel1, rectXYWH(141, 2, 14, 14), "▼");
     buttonOpen = &ui::place(form, "ButtonOpen", panel1, rectXYWH(155, 2, 14, 14), "△");
     buttonExit = &ui::place(form, "ButtonExit", panel1, rectXYWH(170, 2, 14, 14), "x");
-    buttonExit->hint = "DAXO WinDeckを終了します";
     buttonExit->onClick = [this] { ButtonExitClick(); };
 
     pageControl1 = &ui::place<ui::PageControl>(form, "PageControl1", panel1, rectXYWH(0, 18, 185, 307));
@@ -120,7 +119,7 @@ void Frame::ButtonExitClick() { ops.RequestClose(); }
 
 void Frame::FormClose() {
     p.sys.processPendingMessages();
-    if (!host.confirm("WinDeckを終了して宜しいですか?")) return;
+    if (!host.confirm(ui::Text(form, "Frame.ExitQuestion"))) return;
     ShrinkToStrip();
     labelTitle->caption = "Good-Bye";
     host.refresh();

@@ -4,6 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "lang/Texts.h"
+
 namespace wd {
 
 namespace {
@@ -45,47 +47,48 @@ std::uint32_t keyNamed(const std::string& name) {
 
 }  // namespace
 
-ParsedHotKey ParseHotKey(std::string_view text) {
+ParsedHotKey ParseHotKey(std::string_view text, lang::Language l) {
     text = trimmed(text);
     if (text.empty()) return {};
-    auto bad = [](std::string why) { return ParsedHotKey{ParsedHotKey::Bad, {}, std::move(why)}; };
+    // Why it does not parse, with the part of the text it stumbled on.
+    auto bad = [l](const char* name, std::string_view part = {}) {
+        return ParsedHotKey{ParsedHotKey::Bad, {}, lang::Format(l, name, {part})};
+    };
     HotKeyChord chord;
     for (;;) {
         const std::size_t plus = text.find('+');
         const std::string_view written = trimmed(text.substr(0, plus));
         const std::string part = upper(written);
-        if (part.empty()) return bad("「+」の前か後ろにキーの名前がありません。");
+        if (part.empty()) return bad("HotKey.EmptyPart");
         const std::uint32_t modifier = modifierNamed(part);
         if (plus == std::string_view::npos) {
-            if (modifier) return bad(std::string(written) + " のあとにキーがありません。");
+            if (modifier) return bad("HotKey.NoKeyAfter", written);
             chord.key = keyNamed(part);
             if (chord.key == 0)
-                return bad("「" + std::string(written) + "」はキーの名前ではありません（英字、数字、F1～F24 が使えます）。");
-            if (chord.key == hotkey::F12) return bad("F12 はシステムがデバッガのために取ってあるので、Ctrl などを付けても使えません。");
+                return bad("HotKey.NotAKey", written);
+            if (chord.key == hotkey::F12) return bad("HotKey.F12");
             if (chord.modifiers == 0 && chord.key < hotkey::F1)
-                return bad("英字と数字には Ctrl、Alt、Shift、Win のどれかを付けて下さい。");
+                return bad("HotKey.NeedsModifier");
             return {ParsedHotKey::Chord, chord, {}};
         }
         if (modifier == 0 && keyNamed(part))
-            return bad(std::string(written) + " のあとには何も書けません（キーは最後に一つだけです）。");
+            return bad("HotKey.NothingAfterKey", written);
         if (modifier == 0)
-            return bad("「" + std::string(written) + "」は Ctrl、Alt、Shift、Win のどれでもありません。");
-        if (chord.modifiers & modifier) return bad(std::string(written) + " が二度あります。");
+            return bad("HotKey.NotAModifier", written);
+        if (chord.modifiers & modifier) return bad("HotKey.Twice", written);
         chord.modifiers |= modifier;
         text.remove_prefix(plus + 1);
     }
 }
 
-std::string HotKeyUnreadMessage(const std::string& text, const std::string& why) {
-    return "設定ファイルの HotKey=" + text + " はキーの組み合わせとして読めません。\r\n" + why +
-           "\r\nホットキーなしで動きます。";
+std::string HotKeyUnreadMessage(const std::string& text, const std::string& why, lang::Language l) {
+    return lang::Format(l, "HotKey.Unread", {text, why});
 }
 
-std::string HotKeyRefusedMessage(const std::string& text, std::uint32_t error, const std::string& errorText) {
-    if (error == hotkey::AlreadyRegistered)
-        return "ホットキー " + text + " は他のプログラムが使っています。\r\nホットキーなしで動きます。";
-    return "ホットキー " + text + " をシステムが受け付けません。\r\nError " + std::to_string(error) + " : " +
-           errorText + "\r\nホットキーなしで動きます。";
+std::string HotKeyRefusedMessage(const std::string& text, std::uint32_t error, const std::string& errorText,
+                                 lang::Language l) {
+    if (error == hotkey::AlreadyRegistered) return lang::Format(l, "HotKey.Taken", {text});
+    return lang::Format(l, "HotKey.Refused", {text, std::to_string(error), errorText});
 }
 
 HotKeyAction HotKeyPressAction(bool shown, bool unfolded, bool inFront) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "lang/Language.h"
+
 namespace wd {
 
 // Modifier bits and virtual keys as RegisterHotKey takes them.
@@ -37,13 +39,14 @@ struct ParsedHotKey {
 // take that key from every program); each modifier comes once. F12 is
 // refused with any modifiers: the system keeps it for the debugger. Empty
 // text is none; anything else is bad.
-ParsedHotKey ParseHotKey(std::string_view text);
+ParsedHotKey ParseHotKey(std::string_view text, lang::Language l = lang::Language::Japanese);
 
 // What the user is told at start-up: the text of "HotKey=" does not parse
 // (with why), or the system refused the combination with that error and
 // its text for it.
-std::string HotKeyUnreadMessage(const std::string& text, const std::string& why);
-std::string HotKeyRefusedMessage(const std::string& text, std::uint32_t error, const std::string& errorText);
+std::string HotKeyUnreadMessage(const std::string& text, const std::string& why, lang::Language l = lang::Language::Japanese);
+std::string HotKeyRefusedMessage(const std::string& text, std::uint32_t error, const std::string& errorText,
+                                 lang::Language l = lang::Language::Japanese);
 
 // What a press does, by the form's state.
 enum class HotKeyAction {

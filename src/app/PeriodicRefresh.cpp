@@ -1,6 +1,7 @@
 // The one-second refresh and its decisions.
 #include "app/PeriodicRefresh.h"
 
+#include "lang/Texts.h"
 #include "winlist/CheckedRows.h"
 #include "winlist/WindowWalk.h"
 
@@ -19,10 +20,12 @@ Color RowColour(Color was, bool iconic, bool visible, bool zoomed, bool foregrou
 
 bool CornerArrived(bool wasAtCorner, Point pointer) { return pointer == Point{0, 0} && !wasAtCorner; }
 
-std::optional<const char*> ListHint(int rows, int rowHeight, int y, bool allSelected) {
-    if (rows <= 0) return kNoWindows;
+std::optional<const char*> ListHint(int rows, int rowHeight, int y, bool allSelected, lang::Language l) {
+    // The tables hold literals: a text's data ends with its terminator.
+    auto text = [l](const char* name) { return lang::Find(l, name)->data(); };
+    if (rows <= 0) return text("Refresh.NoWindows");
     if (y <= rowHeight * rows) return std::nullopt;
-    return allSelected ? "ｳｨﾝﾄﾞｳは全て選択(ﾁｪｯｸ)されています" : "選択(ﾁｪｯｸ)して下さい";
+    return text(allSelected ? "Refresh.AllSelected" : "Refresh.PleaseSelect");
 }
 
 }  // namespace refresh

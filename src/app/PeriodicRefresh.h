@@ -29,8 +29,8 @@ bool CornerArrived(bool wasAtCorner, Point pointer);
 
 // The list's hint for a pointer at `y` of the list's client area, or none
 // when the hint stays as it is.
-std::optional<const char*> ListHint(int rows, int rowHeight, int y, bool allSelected);
-constexpr const char* kNoWindows = "ｳｨﾝﾄﾞｳがありません";
+std::optional<const char*> ListHint(int rows, int rowHeight, int y, bool allSelected,
+                                    lang::Language l = lang::Language::Japanese);
 
 // The scroll origin after snapping up to a whole row: one pixel at a time,
 // at most a row's height of steps, ending at once when a step does not

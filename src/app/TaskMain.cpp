@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "app/StartTrace.h"
+#include "ui/Texts.h"
 
 namespace wd {
 
@@ -62,6 +63,7 @@ TaskMain::TaskMain(Platform& platform, ui::Host& h)
     windowGroups.build(*frame.buttonSmall);
     filters.build(*windowGroups.popupMenuSelect);  // its items join "▼"'s menu
     strip.build();
+    ui::ShowTexts(form);  // every control's texts, by its name
 
     // The handlers that join one area's event to another's work.
     form.onCloseRequest = [this] { RequestClose(); };
@@ -76,6 +78,7 @@ TaskMain::TaskMain(Platform& platform, ui::Host& h)
     taskBar.listView1->onScroll = [this] { ColourRowsInView(); };
     strip.onMiddlePress = [this] { perWindowMenu.FavouriteMiddleClick(); };
     strip.onOwnMonitorChosen = [this](bool on) { arrangement.OwnMonitor = on; };
+    strip.onEnglishChosen = [this](bool on) { SwitchLanguage(on ? lang::Language::English : lang::Language::Japanese); };
     tray.onLeftClick = [this] { strip.MainFormShowClick(); };
     tray.onMiddleClick = [this] { shell.ButtonOpenClick(); };
     tray.menu = titleMenu.popupMenuBtnSmall;
@@ -166,6 +169,7 @@ void TaskMain::FormCloseQuery() {
 
 void TaskMain::LoadSettings() {
     const GeneralSettings s = settings.Load();
+    if (s.language != form.language) ApplyLanguage(s.language);  // before anything shows a text
     strip.Apply(s);
     launcher.Apply(s);
     frame.Apply(s);
@@ -191,6 +195,31 @@ void TaskMain::SaveSettings() {
     folders.Collect(s);
     perWindowMenu.Collect(s);
     settings.Save(s);
+}
+
+void TaskMain::ApplyLanguage(lang::Language language) {
+    form.language = settings.language = language;
+    ui::ShowTexts(form);
+    if (strip.aboutBox) {
+        strip.aboutBox->form.language = language;
+        ui::ShowTexts(strip.aboutBox->form);
+        strip.aboutBox->FormCreate();
+    }
+}
+
+void TaskMain::SwitchLanguage(lang::Language language) {
+    ApplyLanguage(language);
+    // What the static texts do not hold: each area shows its state anew.
+    ModeChanged();
+    if (!table.SelectionActive && !table.MinimizeAllToggle) taskBar.ShowMinimizeAllTexts();
+    launcher.ShowTexts();
+    shell.ListCommandsInHint();
+    shell.ComboBox1Select();
+    appearance.CheckBoxTimeClick();
+    filters.ShowBrowserChoice();
+    perWindowMenu.SetFavouriteCaptions();
+    taskBar.SetListHint(refresh.TimerCursorPos);
+    host.refresh();
 }
 
 void TaskMain::Relist() {

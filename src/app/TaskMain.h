@@ -73,6 +73,10 @@ public:
 
     // Start-up: every area takes its part of the general settings.
     void LoadSettings();
+    // Every form's texts from the language's table: the controls' own ones.
+    void ApplyLanguage(lang::Language language);
+    // The user's switch: every text at once, the ones that follow a state too.
+    void SwitchLanguage(lang::Language language);
     // One tick of the one-second timer, its steps in their order.
     void Tick();
     // Rows scrolled into view take their colours at once.

@@ -3,6 +3,7 @@
 #include "app/TitleStrip.h"
 
 #include "ui/Build.h"
+#include "ui/Texts.h"
 
 namespace wd {
 
@@ -12,24 +13,25 @@ TitleStrip::TitleStrip(Platform& platform, ui::Host& h, ui::Form& f, Frame& stri
 void TitleStrip::build() {
     Frame& f = frame;
     popupMenuForm = &form.add<ui::PopupMenu>("PopupMenuForm", &form);
-    version = &ui::addMenuItem(form, *popupMenuForm, "Version", "ﾊﾞｰｼﾞｮﾝ情報(&A)...");
-    trayIconShow = &ui::addMenuItem(form, *popupMenuForm, "TrayIconShow", "ﾄﾚｲｱｲｺﾝ表示(&S)");
+    version = &ui::addMenuItem(form, *popupMenuForm, "Version", {});
+    trayIconShow = &ui::addMenuItem(form, *popupMenuForm, "TrayIconShow", {});
     trayIconShow->checked = true;
-    arrangeOnOwnMonitor =
-        &ui::addMenuItem(form, *popupMenuForm, "ArrangeOnOwnMonitor", "WinDeckのﾓﾆﾀｰに並べる(&M)");
-    help1 = &ui::addMenuItem(form, *popupMenuForm, "Help1", "ヘルプ(&H)");
-    exitItem = &ui::addMenuItem(form, *popupMenuForm, "Exit", "終了(&X)");
+    arrangeOnOwnMonitor = &ui::addMenuItem(form, *popupMenuForm, "ArrangeOnOwnMonitor", {});
+    // In Latin letters in either language, for whoever cannot read the others.
+    english = &ui::addMenuItem(form, *popupMenuForm, "English", {});
+    help1 = &ui::addMenuItem(form, *popupMenuForm, "Help1", {});
+    exitItem = &ui::addMenuItem(form, *popupMenuForm, "Exit", {});
     f.buttonExit->popupMenu = popupMenuForm;
 
     exitItem->onClick = [this] { ExitClick(); };
     version->onClick = [this] { VersionClick(); };
     trayIconShow->onClick = [this] { TrayIconShowClick(); };
     arrangeOnOwnMonitor->onClick = [this] { ArrangeOnOwnMonitorClick(); };
+    english->onClick = [this] { EnglishClick(); };
     help1->onClick = [this] { Help1Click(); };
     f.labelTitle->onDblClick = [this] { LabelTitleDblClick(); };
     f.panel1->onMouseDown = [this](const ui::MouseEvent& e) { Panel1MouseDown(e); };
     f.labelTitle->onMouseDown = [this](const ui::MouseEvent& e) { Panel1MouseDown(e); };
-    f.buttonFormShow->hint = "非表示にします";
     f.buttonFormShow->onClick = [this] { MainFormShowClick(); };
 }
 
@@ -37,11 +39,13 @@ void TitleStrip::Apply(const GeneralSettings& s) {
     tray.SetChosen(s.trayIconShown);
     trayIconShow->checked = tray.Shown();
     arrangeOnOwnMonitor->checked = s.arrangeOnOwnMonitor;
+    english->checked = s.language == lang::Language::English;
     HotKeyText = s.hotKey;
 }
 
 void TitleStrip::Collect(GeneralSettings& s) const {
     s.trayIconShown = tray.Shown();
+    s.language = english->checked ? lang::Language::English : lang::Language::Japanese;
 }
 
 void TitleStrip::Panel1MouseDown(const ui::MouseEvent& e) {
@@ -77,16 +81,22 @@ void TitleStrip::ArrangeOnOwnMonitorClick() {
     ops.SaveSettings();
 }
 
+void TitleStrip::EnglishClick() {
+    english->checked = !english->checked;
+    if (onEnglishChosen) onEnglishChosen(english->checked);
+    ops.SaveSettings();
+}
+
 void TitleStrip::RegisterHotKey() {
-    const ParsedHotKey parsed = ParseHotKey(HotKeyText);
+    const ParsedHotKey parsed = ParseHotKey(HotKeyText, form.language);
     if (parsed.kind == ParsedHotKey::None) return;
     if (parsed.kind == ParsedHotKey::Bad) {
-        host.message(HotKeyUnreadMessage(HotKeyText, parsed.why));
+        host.message(HotKeyUnreadMessage(HotKeyText, parsed.why, form.language));
         return;
     }
     const HotKeyChord& chord = parsed.chord;
     if (const std::uint32_t error = p.win.registerHotKey(form.handle, kHotKeyId, chord.modifiers, chord.key))
-        host.message(HotKeyRefusedMessage(HotKeyText, error, p.proc.errorText(error)));
+        host.message(HotKeyRefusedMessage(HotKeyText, error, p.proc.errorText(error), form.language));
 }
 
 HotKeyAction TitleStrip::HotKeyPress() const {
@@ -118,7 +128,7 @@ std::string TitleStrip::ProgramFolder() {
 }
 
 void TitleStrip::Help1Click() {
-    p.shell.shellExecute(form.handle, "open", ProgramFolder() + "help.htm", "", "", sw::ShowNormal);
+    p.shell.shellExecute(form.handle, "open", ProgramFolder() + ui::Text(form, "Help.File"), "", "", sw::ShowNormal);
 }
 
 }  // namespace wd

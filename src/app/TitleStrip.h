@@ -34,13 +34,14 @@ public:
     ui::MenuItem* version = nullptr;
     ui::MenuItem* trayIconShow = nullptr;  // shows the tray's own state
     ui::MenuItem* arrangeOnOwnMonitor = nullptr;  // shows the arrangement's choice
+    ui::MenuItem* english = nullptr;  // checked while the texts are English
     ui::MenuItem* help1 = nullptr;  // opens the help file
     ui::MenuItem* exitItem = nullptr;
 
     // Builds the "x" button's menu and wires the strip.
     void build();
 
-    // The tray icon's choice, the own-monitor item and the hotkey's text.
+    // The tray icon's choice, the own-monitor and English items and the hotkey's text.
     void Apply(const GeneralSettings& s);
     void Collect(GeneralSettings& s) const;
 
@@ -48,12 +49,15 @@ public:
     std::function<void()> onMiddlePress;
     // The own-monitor item was switched to this.
     std::function<void(bool)> onOwnMonitorChosen;
+    // The English item was switched to this.
+    std::function<void(bool)> onEnglishChosen;
 
     void Panel1MouseDown(const ui::MouseEvent& e);
     void LabelTitleDblClick();
     void MainFormShowClick();
     void TrayIconShowClick();
     void ArrangeOnOwnMonitorClick();
+    void EnglishClick();
     // Start-up: takes the hotkey, or says once why it cannot.
     void RegisterHotKey();
     // What a press of the hotkey does now.

@@ -1,6 +1,7 @@
 #include "arrange/Cascade.h"
 
 #include "arrange/Placement.h"
+#include "lang/Texts.h"
 
 namespace wd::arrange {
 
@@ -8,7 +9,7 @@ namespace {
 constexpr int kStep = 22;
 }
 
-CascadePlan PlanCascade(Point screen, const Rect& taskbar, CascadeMarks marks, int count) {
+CascadePlan PlanCascade(Point screen, const Rect& taskbar, CascadeMarks marks, int count, lang::Language l) {
     const int W = screen.x, H = screen.y;
     const int tw = taskbar.width(), th = taskbar.height();
     CascadePlan plan;
@@ -50,7 +51,7 @@ CascadePlan PlanCascade(Point screen, const Rect& taskbar, CascadeMarks marks, i
     }
     // Full once the next step would not fit, also when no row was left out.
     if (m > plan.limitX || m > plan.limitY)
-        plan.notice = std::to_string(m + 1) + "以上のｳｨﾝﾄﾞｳは\r\n表示出来ませんでした";
+        plan.notice = lang::Format(l, "Arrange.CascadeLimit", {std::to_string(m + 1)});
     return plan;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "lang/Language.h"
 #include "platform/Types.h"
 
 namespace wd::arrange {
@@ -27,6 +28,7 @@ struct CascadePlan {
 
 // The plan for `count` checked windows on a primary screen of `screen`
 // pixels with the taskbar at `taskbar` (FindTaskbar).
-CascadePlan PlanCascade(Point screen, const Rect& taskbar, CascadeMarks marks, int count);
+CascadePlan PlanCascade(Point screen, const Rect& taskbar, CascadeMarks marks, int count,
+                        lang::Language l = lang::Language::Japanese);
 
 }  // namespace wd::arrange

@@ -26,8 +26,8 @@ void Arrangement::build() {
     // The cascade's direction: two independent marks.
     popupMenuCascade = &form.add<ui::PopupMenu>("PopupMenuCascade", &form);
     popupMenuCascade->autoPopup = false;
-    popupMenuLeftCascade = &ui::addMenuItem(form, *popupMenuCascade, "PopupMenuLeftCascade", "左から重ねる(&L)");
-    popupMenuRightCascade = &ui::addMenuItem(form, *popupMenuCascade, "PopupMenuRightCascade", "右から重ねる(&R)");
+    popupMenuLeftCascade = &ui::addMenuItem(form, *popupMenuCascade, "PopupMenuLeftCascade", {});
+    popupMenuRightCascade = &ui::addMenuItem(form, *popupMenuCascade, "PopupMenuRightCascade", {});
     popupMenuLeftCascade->checked = true;
     tab.buttonCascade->popupMenu = popupMenuCascade;
     popupMenuLeftCascade->onClick = [this] { PopupMenuLeftCascadeClick(); };
@@ -36,7 +36,6 @@ void Arrangement::build() {
     const auto run = [this](winlist::WindowCommand command) { Run(command); };
     winlist::BindCommands(form, winlist::CommandSurface::TaskBarButtons, run);
     winlist::BindCommands(form, winlist::CommandSurface::TitleMenu, run);
-    frame.buttonSmall->hint = "左ｸﾘｯｸで最小化、中ｸﾘｯｸでｳｨﾝﾄﾞｳを切り替えます";
     frame.buttonSmall->onMouseDown = [this](const ui::MouseEvent& e) { ButtonSmallMouseDown(e); };
 }
 
@@ -83,7 +82,7 @@ void Arrangement::Run(winlist::WindowCommand command) {
 }
 
 int Arrangement::GetShellLevel() {
-    arrange::ShellGate gate = arrange::GetShellLevel(p.shell);
+    arrange::ShellGate gate = arrange::GetShellLevel(p.shell, form.language);
     if (!gate.message.empty()) host.message(gate.message);
     return gate.level;
 }
@@ -157,7 +156,7 @@ void Arrangement::ButtonHorizontalClick() {
         return;
     }
     const arrange::TilePlan plan =
-        arrange::OnDesktop(arrange::PlanTiling(screen.size, screen.taskbar, TileVertical, n), screen.origin);
+        arrange::OnDesktop(arrange::PlanTiling(screen.size, screen.taskbar, TileVertical, n, form.language), screen.origin);
     if (plan.kind == arrange::TileKind::Nothing || !t.WindowHandles) return;
     if (plan.kind == arrange::TileKind::Single) {
         for (int row = 0; row < t.RowCount(); ++row)
@@ -204,7 +203,8 @@ void Arrangement::ButtonCascadeClick() {
     const arrange::ArrangeScreen screen = ArrangeScreen();
     const arrange::CascadePlan plan = arrange::OnDesktop(
         arrange::PlanCascade(screen.size, screen.taskbar,
-                             {popupMenuLeftCascade->checked, popupMenuRightCascade->checked}, t.CheckedRowCount()),
+                             {popupMenuLeftCascade->checked, popupMenuRightCascade->checked}, t.CheckedRowCount(),
+                             form.language),
         screen.origin);
     std::size_t step = 0;
     RowResolver rows(t, t.CheckedRows());

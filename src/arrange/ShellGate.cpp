@@ -3,6 +3,8 @@
 #include <cmath>
 #include <optional>
 
+#include "lang/Texts.h"
+
 namespace wd::arrange {
 
 namespace {
@@ -43,21 +45,21 @@ std::string GetFileVersionText(Shell& shell, const std::string& path) {
     return std::to_string(v->major) + "." + std::to_string(v->minor);
 }
 
-ShellGate ShellLevelOfVersionText(std::string_view versionText) {
+ShellGate ShellLevelOfVersionText(std::string_view versionText, lang::Language l) {
     const std::optional<float> value = readDecimal(versionText.substr(0, 4));
-    if (!value) return {0, "IEのバージョン取得に失敗しました。"};
+    if (!value) return {0, lang::Text(l, "Arrange.NoBrowserVersion")};
     const long n = std::lround(static_cast<double>(*value) * 100.0);
     if (n >= 440 && n <= 469) return {2, {}};
     if (n >= 470 && n <= 471) return {3, {}};
     if (n >= 472 && n <= 499) return {4, {}};
     if (n >= 500) return {5, {}};
-    return {0, "IEのバージョンは不明です。"};
+    return {0, lang::Text(l, "Arrange.UnknownBrowserVersion")};
 }
 
-ShellGate GetShellLevel(Shell& shell) {
+ShellGate GetShellLevel(Shell& shell, lang::Language l) {
     const std::optional<std::string> path = shell.registryDefault(std::string(kBrowserAppPathKey));
-    if (!path) return {0, "Internet Explorerのインストール先が不明です。"};
-    return ShellLevelOfVersionText(GetFileVersionText(shell, *path));
+    if (!path) return {0, lang::Text(l, "Arrange.NoBrowserPath")};
+    return ShellLevelOfVersionText(GetFileVersionText(shell, *path), l);
 }
 
 }  // namespace wd::arrange

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "lang/Language.h"
 #include "platform/Platform.h"
 
 namespace wd::arrange {
@@ -27,8 +28,8 @@ std::string GetFileVersionText(Shell& shell, const std::string& path);
 
 // The level of a version text: its first four characters read as a
 // decimal number, times 100, rounded.
-ShellGate ShellLevelOfVersionText(std::string_view versionText);
+ShellGate ShellLevelOfVersionText(std::string_view versionText, lang::Language l = lang::Language::Japanese);
 
-ShellGate GetShellLevel(Shell& shell);
+ShellGate GetShellLevel(Shell& shell, lang::Language l = lang::Language::Japanese);
 
 }  // namespace wd::arrange

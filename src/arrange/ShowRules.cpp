@@ -1,14 +1,15 @@
 #include "arrange/ShowRules.h"
 
+#include "lang/Texts.h"
 #include "platform/Types.h"
 
 namespace wd::arrange {
 
 std::optional<std::string> ShowRefusal(std::uint32_t command, std::uint32_t style, bool owned,
-                                       std::string_view className) {
-    if (command == sc::Minimize && !(style & ws::MinimizeBox)) return " は最小化出来ません";
+                                       std::string_view className, lang::Language l) {
+    if (command == sc::Minimize && !(style & ws::MinimizeBox)) return lang::Text(l, "List.CannotMinimize");
     if (command == sc::Maximize && !(style & ws::MaximizeBox) && !(!owned && className == "TApplication"))
-        return " は最大化出来ません";
+        return lang::Text(l, "List.CannotMaximize");
     return std::nullopt;
 }
 

@@ -7,12 +7,14 @@
 #include <string_view>
 #include <vector>
 
+#include "lang/Language.h"
+
 namespace wd::arrange {
 
 // The text shown after the row's label when the window cannot take the
 // command ("は最小化出来ません"), or nothing when it can.
 std::optional<std::string> ShowRefusal(std::uint32_t command, std::uint32_t style, bool owned,
-                                       std::string_view className);
+                                       std::string_view className, lang::Language l = lang::Language::Japanese);
 
 // A minimized application window without a maximize box is restored
 // first, so that the main window it owns shows and can be maximized.

@@ -72,7 +72,7 @@ void Arrangement::ApplyShowCommand() {
         const Hwnd w = t.CurrentWindow;
         const Hwnd owner = p.win.owner(w);
         const std::uint32_t style = p.win.style(w);
-        if (auto refusal = arrange::ShowRefusal(command, style, owner != 0, ComparedClassName(p.win, w))) {
+        if (auto refusal = arrange::ShowRefusal(command, style, owner != 0, ComparedClassName(p.win, w), form.language)) {
             host.message(label + *refusal);
             rows.ChangedAll();  // the box dispatched messages
             continue;

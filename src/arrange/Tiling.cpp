@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "arrange/Placement.h"
+#include "lang/Texts.h"
 
 namespace wd::arrange {
 
@@ -70,7 +71,7 @@ Rect TilingArea(Point screen, const Rect& taskbar, int n) {
     return rectXYWH(0, 0, W, H);
 }
 
-TilePlan PlanTiling(Point screen, const Rect& taskbar, bool sideBySide, int n) {
+TilePlan PlanTiling(Point screen, const Rect& taskbar, bool sideBySide, int n, lang::Language l) {
     TilePlan plan;
     if (n <= 0) return plan;
     if (n == 1) {
@@ -81,7 +82,7 @@ TilePlan PlanTiling(Point screen, const Rect& taskbar, bool sideBySide, int n) {
     plan.area = TilingArea(screen, taskbar, n);
     const Layout& layout = kLayouts[std::min(n, kMaxTiled) - 2][sideBySide ? 1 : 0];
     for (int k = 0; k < n; ++k) plan.cells.push_back(cellOf(plan.area, layout, std::min(k, kMaxTiled - 1)));
-    if (n > kMaxTiled) plan.notice = std::to_string(n) + "以上のｳｨﾝﾄﾞｳは\r\n表示出来ません(^^ゞ";
+    if (n > kMaxTiled) plan.notice = lang::Format(l, "Arrange.TileLimit", {std::to_string(n)});
     return plan;
 }
 

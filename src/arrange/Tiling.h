@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "lang/Language.h"
 #include "platform/Types.h"
 
 namespace wd::arrange {
@@ -25,7 +26,7 @@ struct TilePlan {
 // The plan for n checked windows on a primary screen of `screen` pixels
 // with the taskbar at `taskbar` (FindTaskbar). `sideBySide` is the
 // side-by-side command (TileVertical).
-TilePlan PlanTiling(Point screen, const Rect& taskbar, bool sideBySide, int n);
+TilePlan PlanTiling(Point screen, const Rect& taskbar, bool sideBySide, int n, lang::Language l = lang::Language::Japanese);
 
 // The tiling area alone: beside the taskbar, overlapping its inner edge by
 // 2 pixels, up to eight windows; from nine on the whole width and the

@@ -25,18 +25,15 @@ void CategoryFilters::build(ui::PopupMenu& select) {
         item.onClick = [this, n] { BrowserClick(n); };
     }
     ui::MenuItem* all = popupMenuBitBtnBrowser->items[groups::kBrowserAll];
-    all->hint = "ﾌﾞﾗｳｻﾞの選択解除";
     all->checked = true;
 
-    tab.bitBtnFolder->hint = "ﾌｫﾙﾀﾞの選択解除";
     tab.bitBtnFolder->onClick = [this] { BitBtnFolderClick(); };
-    tab.bitBtnBrowser->hint = "ﾌﾞﾗｳｻﾞの選択をします";
     tab.bitBtnBrowser->image = groups::BrowserPicture(groups::kBrowserAll);
     tab.bitBtnBrowser->popupMenu = popupMenuBitBtnBrowser;
     tab.bitBtnBrowser->onClick = [this] { BitBtnBrowserClick(); };
 
-    popupMenuFolder = &ui::addMenuItem(form, select, "PopupMenuFolder", "ﾌｫﾙﾀﾞ(&F)");
-    popupMenuBrowser = &ui::addMenuItem(form, select, "PopupMenuBrowser", "ﾌﾞﾗｳｻﾞ(&B)");
+    popupMenuFolder = &ui::addMenuItem(form, select, "PopupMenuFolder", {});
+    popupMenuBrowser = &ui::addMenuItem(form, select, "PopupMenuBrowser", {});
     popupMenuFolder->onClick = [this] { BitBtnFolderClick(); };
     popupMenuBrowser->onClick = [this] { BitBtnBrowserClick(); };
 }
@@ -69,7 +66,7 @@ void CategoryFilters::ShowBrowserChoice() {
     ui::Control& button = *taskBar.bitBtnBrowser;
     button.image = popupMenuBrowser->bitmapResource = groups::BrowserPicture(*n);
     button.imageIndex = -1;
-    button.hint = groups::BrowserHint(*n);
+    button.hint = groups::BrowserHint(*n, form.language);
 }
 
 void CategoryFilters::ShowBrowserPictures() {

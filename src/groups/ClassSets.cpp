@@ -2,14 +2,13 @@
 
 #include <algorithm>
 
+#include "lang/Texts.h"
 #include "ui/Build.h"
 
 namespace wd::groups {
 
 namespace {
 const char* const kBrowserClasses[] = {"IEFrame", "MozillaWindowClass", "OpWindow"};
-const char* const kBrowserHints[kBrowserItems] = {"ｲﾝﾀｰﾈｯﾄｴｸｽﾌﾟﾛｰﾗの選択解除。", "ﾈｯﾄｽｹｰﾌﾟの選択解除。",
-                                                  "ｵﾍﾟﾗの選択解除。", "ﾌﾞﾗｳｻﾞの選択解除。"};
 }  // namespace
 
 std::string ClassKey(const std::string& className) { return className.substr(0, 254); }
@@ -31,7 +30,9 @@ std::vector<std::string> BrowserClasses(std::optional<std::size_t> choice) {
     return {kBrowserClasses[*choice]};
 }
 
-std::string BrowserHint(std::size_t choice) { return choice < kBrowserItems ? kBrowserHints[choice] : ""; }
+std::string BrowserHint(std::size_t choice, lang::Language l) {
+    return choice < kBrowserItems ? lang::Text(l, ui::Numbered("Filter.Browser", choice) + ":hint") : "";
+}
 
 std::string BrowserPicture(std::size_t choice) {
     return choice < kBrowserItems ? ui::Numbered("BITMAP", choice) : std::string();

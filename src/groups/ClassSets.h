@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "lang/Language.h"
+
 namespace wd::groups {
 
 // A class name as it is compared: read into a 255-character buffer, so at
@@ -30,7 +32,7 @@ std::vector<std::string> BrowserClasses(std::optional<std::size_t> choice);
 
 // The browser button's hint and picture (a resource of the program) for
 // the chosen item; empty for an item the menu does not have.
-std::string BrowserHint(std::size_t choice);
+std::string BrowserHint(std::size_t choice, lang::Language l = lang::Language::Japanese);
 std::string BrowserPicture(std::size_t choice);
 
 }  // namespace wd::groups

@@ -1,5 +1,6 @@
 #include "groups/FavouriteSlots.h"
 
+#include "lang/Texts.h"
 #include "ui/Build.h"
 
 namespace wd::groups {
@@ -10,10 +11,15 @@ FavouritePlace DefaultFavourite(const Rect& area) {
 
 std::string FavouriteSection(std::size_t slot) { return ui::Numbered("ListViewE", slot); }
 
-std::string FavouriteCaption(std::size_t slot, const FavouritePlace& p) {
+std::string FavouriteAccelerator(std::size_t slot) {
     static const char* const kAccelerators[kFavouriteSlots] = {"(&V)", "(&W)", "(&X)", "(&Y)", "(&Z)"};
-    return "位置：" + std::to_string(p.left) + "×" + std::to_string(p.top) + "　大きさ：" + std::to_string(p.width) +
-           "×" + std::to_string(p.height) + (slot < kFavouriteSlots ? kAccelerators[slot] : "");
+    return slot < kFavouriteSlots ? kAccelerators[slot] : "";
+}
+
+std::string FavouriteCaption(std::size_t slot, const FavouritePlace& p, lang::Language l) {
+    return lang::Format(l, "Favourite.Place",
+                        {std::to_string(p.left), std::to_string(p.top), std::to_string(p.width),
+                         std::to_string(p.height), FavouriteAccelerator(slot)});
 }
 
 FavouritePlace ReadFavourite(const settings::IniFile& ini, std::size_t slot, const Rect& area) {

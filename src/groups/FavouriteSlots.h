@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 
+#include "lang/Language.h"
 #include "platform/Types.h"
 #include "settings/IniFile.h"
 
@@ -26,7 +27,10 @@ inline FavouritePlace DefaultFavourite(Point screen) { return DefaultFavourite(R
 std::string FavouriteSection(std::size_t slot);
 
 // "位置：50×60　大きさ：400×300(&W)"; slots 0 to 4 take V to Z.
-std::string FavouriteCaption(std::size_t slot, const FavouritePlace& place);
+std::string FavouriteCaption(std::size_t slot, const FavouritePlace& place,
+                             lang::Language l = lang::Language::Japanese);
+// The slot's key in its menus: "(&V)" for the first.
+std::string FavouriteAccelerator(std::size_t slot);
 
 // Each of the four numbers within ±kCoordinateLimit, as the file's
 // positions are read.

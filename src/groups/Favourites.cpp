@@ -43,7 +43,7 @@ void PerWindowMenu::SetFavouriteCaptions() {
     const settings::IniFile ini(p.files);
     const Rect area = arrangement.PlacementArea();
     for (std::size_t n = 0; n < kFavouriteSlots; ++n) {
-        const std::string caption = groups::FavouriteCaption(n, groups::ReadFavourite(ini, n, area));
+        const std::string caption = groups::FavouriteCaption(n, groups::ReadFavourite(ini, n, area), form.language);
         ui::MenuItem* registration = FavouriteRegistration(n);
         ui::MenuItem* choice = FavouriteChoice(n);
         if (!registration || !choice) continue;
@@ -66,7 +66,7 @@ void PerWindowMenu::RegisterFavourite(std::size_t slot) {
             ini.writeInt(section, "Top", r.top);
             ini.writeInt(section, "Width", r.width());
             ini.writeInt(section, "Height", r.height());
-            ini.save();
+            ini.save(form.language);
         }
     }
     t.MenuForSelectedRow = false;

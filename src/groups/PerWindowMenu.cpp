@@ -5,9 +5,11 @@
 #include "app/MainOperations.h"
 #include "arrange/Arrangement.h"
 #include "arrange/ShowRules.h"
+#include "groups/FavouriteSlots.h"
 #include "groups/WindowItems.h"
 #include "platform/ClassName.h"
 #include "ui/Build.h"
+#include "ui/Texts.h"
 #include "winlist/CheckedRows.h"
 #include "winlist/CommandSurfaces.h"
 #include "winlist/TaskBarTab.h"
@@ -26,37 +28,38 @@ void PerWindowMenu::build() {
         return &ui::addMenuItem(form, menu, name, caption);
     };
     ui::PopupMenu& menu = *popupMenuListView;
-    listViewRestore = item(menu, "ListViewRestore", "元のｻｲｽﾞに戻す(&R)");
-    listViewGoTo = item(menu, "ListViewGoTo", "移動(&M)");
-    listViewSize = item(menu, "ListViewSize", "ｻｲｽﾞ変更(&S)");
-    listViewMinimize = item(menu, "ListViewMinimize", "最小化(&N)");
-    listViewMaximize = item(menu, "ListViewMaximize", "最大化(&X)");
+    listViewRestore = item(menu, "ListViewRestore", "");
+    listViewGoTo = item(menu, "ListViewGoTo", "");
+    listViewSize = item(menu, "ListViewSize", "");
+    listViewMinimize = item(menu, "ListViewMinimize", "");
+    listViewMaximize = item(menu, "ListViewMaximize", "");
     item(menu, "", "-");
-    listViewClose = item(menu, "ListViewClose", "閉じる(&C)");
-    listViewSelect = item(menu, "ListViewSelect", "選択して(&O)");
-    menuItemCascade = item(*listViewSelect, "MenuItemCascade", "重ねて表示(&S)");
-    menuItemHorizontal = item(*listViewSelect, "MenuItemHorizontal", "上下に並べて表示(&H)");
-    menuItemVertical = item(*listViewSelect, "MenuItemVertical", "左右に並べて表示(&E)");
+    listViewClose = item(menu, "ListViewClose", "");
+    listViewSelect = item(menu, "ListViewSelect", "");
+    menuItemCascade = item(*listViewSelect, "MenuItemCascade", "");
+    menuItemHorizontal = item(*listViewSelect, "MenuItemHorizontal", "");
+    menuItemVertical = item(*listViewSelect, "MenuItemVertical", "");
     item(*listViewSelect, "", "-");
-    menuItemRestore = item(*listViewSelect, "MenuItemRestore", "元のｻｲｽﾞに戻す(&R)");
-    menuItemMinimize = item(*listViewSelect, "MenuItemMinimize", "最小化(&M)");
-    menuItemMaximize = item(*listViewSelect, "MenuItemMaximize", "最大化(&X)");
-    menuItemClose = item(*listViewSelect, "MenuItemClose", "閉じる(&C)");
+    menuItemRestore = item(*listViewSelect, "MenuItemRestore", "");
+    menuItemMinimize = item(*listViewSelect, "MenuItemMinimize", "");
+    menuItemMaximize = item(*listViewSelect, "MenuItemMaximize", "");
+    menuItemClose = item(*listViewSelect, "MenuItemClose", "");
     menuItemUndo = item(*listViewSelect, "MenuItemUndo", "Undo(&U)");
     item(menu, "", "-");
-    listViewMyGroup = item(menu, "ListViewMyGroup", "ﾏｲｸﾞﾙｰﾌﾟ登録(&P)");
-    listViewGroup = item(menu, "ListViewGroup", "ｸﾞﾙｰﾌﾟ登録(&G)");
-    static const char* const kGroups[] = {"ｸﾞﾙｰﾌﾟ1(&A)", "ｸﾞﾙｰﾌﾟ2(&B)", "ｸﾞﾙｰﾌﾟ3(&C)", "ｸﾞﾙｰﾌﾟ4(&D)",
-                                          "ｸﾞﾙｰﾌﾟ5(&E)", "ｸﾞﾙｰﾌﾟ6(&F)", "ｸﾞﾙｰﾌﾟ7(&G)", "ｸﾞﾙｰﾌﾟ8(&H)"};
-    for (std::size_t k = 0; k < 8; ++k) ui::addMenuItem(form, *listViewGroup, ui::Numbered("ListViewG", k), kGroups[k]);
+    listViewMyGroup = item(menu, "ListViewMyGroup", "");
+    listViewGroup = item(menu, "ListViewGroup", "");
+    for (std::size_t k = 0; k < 8; ++k) ui::addMenuItem(form, *listViewGroup, ui::Numbered("ListViewG", k), {});
     item(menu, "", "-");
-    listViewFavorite = item(menu, "ListViewFavorite", "お気に入り(&F)");
-    listViewRegister = item(menu, "ListViewRegister", "お気に入り登録(&E)");
+    listViewFavorite = item(menu, "ListViewFavorite", "");
+    listViewRegister = item(menu, "ListViewRegister", "");
     for (std::size_t n = 0; n < kFavouriteSlots; ++n) {
-        ui::MenuItem& choice = ui::addMenuItem(form, *listViewFavorite, ui::Numbered("ListViewF", n), n == 0 ? "未登録" : "");
+        const std::string unregistered =
+            ui::Format(form, "Favourite.Unregistered", {groups::FavouriteAccelerator(n)});
+        ui::MenuItem& choice =
+            ui::addMenuItem(form, *listViewFavorite, ui::Numbered("ListViewF", n), n == 0 ? unregistered : "");
         choice.radioItem = true;
         choice.onClick = [this, n] { ListViewFClick(n); };
-        ui::MenuItem& registration = ui::addMenuItem(form, *listViewRegister, groups::FavouriteSection(n), "未登録");
+        ui::MenuItem& registration = ui::addMenuItem(form, *listViewRegister, groups::FavouriteSection(n), unregistered);
         registration.autoCheck = true;
         registration.onClick = [this, n] { RegisterFavourite(n); };
     }

@@ -13,12 +13,6 @@
 
 namespace wd {
 
-namespace {
-const char* const kGroupCaptions[WindowGroups::kGroups] = {"ｸﾞﾙｰﾌﾟ1(&A)", "ｸﾞﾙｰﾌﾟ2(&B)", "ｸﾞﾙｰﾌﾟ3(&C)",
-                                                           "ｸﾞﾙｰﾌﾟ4(&D)", "ｸﾞﾙｰﾌﾟ5(&E)", "ｸﾞﾙｰﾌﾟ6(&F)",
-                                                           "ｸﾞﾙｰﾌﾟ7(&G)", "ｸﾞﾙｰﾌﾟ8(&H)"};
-}  // namespace
-
 WindowGroups::WindowGroups(Platform& p_, ui::Form& form_, WindowTable& table_, MainOperations& ops_,
                            TaskBarTab& taskBar_, PerWindowMenu& perWindowMenu_)
     : p(p_), form(form_), table(table_), ops(ops_), taskBar(taskBar_), perWindowMenu(perWindowMenu_) {}
@@ -30,7 +24,7 @@ void WindowGroups::build(ui::Control& selectButton) {
     };
     // Radio items, offered once their group has a class.
     auto groupItem = [&](ui::Control& menu, const char* prefix, std::size_t k) {
-        ui::MenuItem& g = ui::addMenuItem(form, menu, ui::Numbered(prefix, k), kGroupCaptions[k]);
+        ui::MenuItem& g = ui::addMenuItem(form, menu, ui::Numbered(prefix, k), {});
         g.radioItem = true;
         g.enabled = false;
         return &g;
@@ -40,27 +34,26 @@ void WindowGroups::build(ui::Control& selectButton) {
     for (std::size_t k = 0; k < kGroups; ++k) groupItem(*popupMenuGroup1, "MenuItemGroup", k);
 
     popupMenuMyGroup1 = &form.add<ui::PopupMenu>("PopupMenuMyGroup1", &form);
-    menuItemMyGroup0 = item(*popupMenuMyGroup1, "MenuItemMyGroup0", "ﾏｲｸﾞﾙｰﾌﾟ");
+    menuItemMyGroup0 = item(*popupMenuMyGroup1, "MenuItemMyGroup0", "");
     menuItemMyGroup0->enabled = false;
     item(*popupMenuMyGroup1, "", "-");
-    menuItemMyGroup1 = item(*popupMenuMyGroup1, "MenuItemMyGroup1", "全選択(&A)");
-    menuItemMyGroup2 = item(*popupMenuMyGroup1, "MenuItemMyGroup2", "全解除(&C)");
+    menuItemMyGroup1 = item(*popupMenuMyGroup1, "MenuItemMyGroup1", "");
+    menuItemMyGroup2 = item(*popupMenuMyGroup1, "MenuItemMyGroup2", "");
 
     // As the buttons sit under the list: the personal group, the groups,
     // then the filters (which add their own items).
     popupMenuSelect = &form.add<ui::PopupMenu>("PopupMenuSelect", &form);
-    popupMenuMyGroup0 = item(*popupMenuSelect, "PopupMenuMyGroup0", "ﾏｲｸﾞﾙｰﾌﾟ");
-    w1 = item(*popupMenuSelect, "W1", "ﾏｲｸﾞﾙｰﾌﾟ選択解除(&W)");
-    e1 = item(*popupMenuSelect, "E1", "ﾏｲｸﾞﾙｰﾌﾟ全選択(&E)");
-    c1 = item(*popupMenuSelect, "C1", "ﾏｲｸﾞﾙｰﾌﾟ全解除(&C)");
+    popupMenuMyGroup0 = item(*popupMenuSelect, "PopupMenuMyGroup0", "");
+    w1 = item(*popupMenuSelect, "W1", "");
+    e1 = item(*popupMenuSelect, "E1", "");
+    c1 = item(*popupMenuSelect, "C1", "");
     membersEnd_ = item(*popupMenuSelect, "", "-");
-    popupMenuGroup = item(*popupMenuSelect, "PopupMenuGroup", "ｸﾞﾙｰﾌﾟ(&G)");
+    popupMenuGroup = item(*popupMenuSelect, "PopupMenuGroup", "");
     for (std::size_t k = 0; k < kGroups; ++k) groupItem(*popupMenuGroup, "PopupMenuGrou", k);
-    o1 = item(*popupMenuSelect, "O1", "ｸﾞﾙｰﾌﾟ選択解除(&O)");
+    o1 = item(*popupMenuSelect, "O1", "");
     groupsEnd_ = item(*popupMenuSelect, "", "-");
     PopupMenuSelectPopup();
 
-    tab.bitBtnGroup1->hint = "ｸﾞﾙｰﾌﾟ選択解除";
     tab.bitBtnGroup1->popupMenu = popupMenuGroup1;
     tab.bitBtnGroup1->onClick = [this] { BitBtnGroup1Click(); };
     tab.bitBtnMyGroup1->popupMenu = popupMenuMyGroup1;

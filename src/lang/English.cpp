@@ -37,8 +37,8 @@ constexpr Entry kEnglish[] = {
     {"TaskMain.BitBtnReverse", "Invert"},
     {"TaskMain.PopupMenuSelectAll", "Select &All"},
     {"TaskMain.PopupMenuReverse", "Inve&rt"},
-    {"List.CannotMinimize", "{0} cannot be minimized"},
-    {"List.CannotMaximize", "{0} cannot be maximized"},
+    {"List.CannotMinimize", " cannot be minimized"},
+    {"List.CannotMaximize", " cannot be maximized"},
     {"List.OutOfMemory", "Out of memory. WinDeck ends."},
 
     // What the tab's commands show in each mode.

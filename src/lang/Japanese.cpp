@@ -36,8 +36,8 @@ constexpr Entry kJapanese[] = {
     {"TaskMain.BitBtnReverse", "反転"},
     {"TaskMain.PopupMenuSelectAll", "全て選択(&A)"},
     {"TaskMain.PopupMenuReverse", "反転(&R)"},
-    {"List.CannotMinimize", "{0} は最小化出来ません"},
-    {"List.CannotMaximize", "{0} は最大化出来ません"},
+    {"List.CannotMinimize", " は最小化出来ません"},
+    {"List.CannotMaximize", " は最大化出来ません"},
     {"List.OutOfMemory", "メモリ不足です。終了します。"},
 
     // What the tab's commands show in each mode.

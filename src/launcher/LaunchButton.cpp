@@ -4,6 +4,7 @@
 
 #include "launcher/LaunchSettingsDialog.h"
 #include "platform/Redirection.h"
+#include "ui/Texts.h"
 
 namespace wd {
 
@@ -21,7 +22,7 @@ TLaunchButton::~TLaunchButton() = default;
 void TLaunchButton::SetProgramTitle(const std::string& value) {
     if (value == programTitle_) return;
     programTitle_ = value;
-    const ButtonFace face = launcher::TitleRule(ButtonFace{caption, hint}, value, programPath_);
+    const ButtonFace face = launcher::TitleRule(ButtonFace{caption, hint}, value, programPath_, ui::LanguageOf(*this));
     caption = face.caption;
     hint = face.hint;
 }
@@ -82,7 +83,7 @@ void TLaunchButton::MouseUp(const ui::MouseEvent& e) {
 void TLaunchButton::DropFiles(const std::vector<std::string>& files) {
     if (files.empty()) return;
     if (files.size() >= 2) {
-        host_.message("同時に２個以上のファイルのドラッグ＆ドロップはサポートしていません。");
+        host_.message(ui::Text(*this, "Launcher.TooManyFiles"));
         return;
     }
     const std::string& dropped = files.front();
@@ -90,7 +91,7 @@ void TLaunchButton::DropFiles(const std::vector<std::string>& files) {
         // The registration is kept in the settings file; a name it cannot
         // hold would come back as another file.
         if (!launcher::Storable(dropped)) {
-            host_.message(launcher::UnstorableText("ファイル名"));
+            host_.message(launcher::UnstorableText(ui::Text(*this, "Launcher.FileName"), ui::LanguageOf(*this)));
             return;
         }
         SetProgramPath(dropped);
@@ -107,14 +108,14 @@ void TLaunchButton::DoUpdated() {
 }
 
 void TLaunchButton::ClearProgram() {
-    if (!caption.empty()) caption = "　";
+    if (!caption.empty()) caption = ui::Text(*this, "Launcher.Blank");
     programTitle_.clear();
     ProgramDir.clear();
     ProgramOption.clear();
     ProgramState = TProgState::psNormal;
     ProgramIconPath.clear();
     programIconNo_ = 0;
-    hint = launcher::kUnregistered;
+    hint = ui::Text(*this, "Launcher.Unregistered");
     if (dialog_) {
         dialog_->ClearPreview();
         dialog_->scrollIcon->setPosition(0);

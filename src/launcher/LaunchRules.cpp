@@ -41,12 +41,12 @@ std::string WithoutExtension(const std::string& path) {
     return path;
 }
 
-ButtonFace TitleRule(const ButtonFace& face, const std::string& title, const std::string& path) {
+ButtonFace TitleRule(const ButtonFace& face, const std::string& title, const std::string& path, lang::Language l) {
     ButtonFace out = face;
     if (!face.caption.empty() && title.empty()) {
         if (path.empty()) {
             out.caption.assign(1, ' ');  // one half-width blank
-            out.hint = kUnregistered;
+            out.hint = lang::Text(l, "Launcher.Unregistered");
         } else {
             out.caption = out.hint = FileNamePart(path);
         }
@@ -105,8 +105,8 @@ std::string StartErrorText(Processes& proc, std::uint32_t code) {
 
 bool Storable(const std::string& text) { return text::toCp932Checked(text).lossless; }
 
-std::string UnstorableText(const std::string& what) {
-    return "設定ファイルに保存できない文字が" + what + "に含まれています！！";
+std::string UnstorableText(const std::string& what, lang::Language l) {
+    return lang::Format(l, "Launcher.Unstorable", {what});
 }
 
 Point DialogPlace(const Rect& button, int screenWidth, int dialogWidth) {

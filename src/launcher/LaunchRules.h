@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "lang/Texts.h"
 #include "platform/Platform.h"
 #include "ui/Model.h"
 
@@ -37,13 +38,14 @@ struct ButtonFace {
     bool operator==(const ButtonFace&) const = default;
 };
 
-// The tooltip of a button without a registration.
-inline constexpr const char* kUnregistered = "未登録";
+// The tooltip of a button without a registration, in Japanese.
+inline const std::string kUnregistered = lang::Text(lang::Language::Japanese, "Launcher.Unregistered");
 
 // After writing the title `title` (the button's path is `path`). The
 // tooltip is the title, or the file name of an assigned button's path when
 // the title is empty.
-ButtonFace TitleRule(const ButtonFace& face, const std::string& title, const std::string& path);
+ButtonFace TitleRule(const ButtonFace& face, const std::string& title, const std::string& path,
+                     lang::Language l = lang::Language::Japanese);
 // After writing a non-empty path `path` other than the one the button had.
 ButtonFace PathRule(const ButtonFace& face, const std::string& title, const std::string& path);
 
@@ -65,7 +67,7 @@ std::string StartErrorText(Processes& proc, std::uint32_t code);
 // Whether the settings file (code page 932) can hold the text as it is.
 bool Storable(const std::string& text);
 // The refusal of a text it cannot hold; `what` names the text.
-std::string UnstorableText(const std::string& what);
+std::string UnstorableText(const std::string& what, lang::Language l = lang::Language::Japanese);
 
 // Where the settings dialog of a button opens: at the button's left edge,
 // or flush with the screen's right edge when it would reach it; one pixel

@@ -5,6 +5,7 @@
 #include "launcher/LaunchButton.h"
 #include "platform/Redirection.h"
 #include "ui/Build.h"
+#include "ui/Texts.h"
 
 namespace wd {
 
@@ -25,7 +26,6 @@ LaunchSettingsDialog::LaunchSettingsDialog(TLaunchButton& button, Platform& plat
 }
 
 void LaunchSettingsDialog::build() {
-    form.caption = "アプリケーションの設定";
     form.dialogBorder = true;
     form.topmost = true;
     form.shown = false;
@@ -42,15 +42,15 @@ void LaunchSettingsDialog::build() {
         return launcher::DialogPlace(host_.screenRect(button_), p_.win.screenSize().x, window.x);
     };
 
-    auto label = [&](const char* name, int x, int y, int w, const char* text, ui::Align align) {
-        ui::place(form, name, &form, rectXYWH(x, y, w, 16), text, ui::Kind::Label).alignment = align;
+    auto label = [&](const char* name, int x, int y, int w, ui::Align align) {
+        ui::place(form, name, &form, rectXYWH(x, y, w, 16), {}, ui::Kind::Label).alignment = align;
     };
-    label("LabelTitle", 2, 6, 80, "タイトル：", ui::Align::Right);
-    label("LabelPath", 2, 29, 80, "パス名：", ui::Align::Right);
-    label("LabelDir", 2, 52, 80, "初期ﾃﾞｨﾚｸﾄﾘ：", ui::Align::Right);
-    label("LabelState", 2, 75, 80, "起動時の状態：", ui::Align::Right);
-    label("LabelOption", 228, 75, 80, "起動時ｵﾌﾟｼｮﾝ：", ui::Align::Right);
-    label("LabelIcon", 127, 100, 100, "←表示ｱｲｺﾝの設定", ui::Align::Left);
+    label("LabelTitle", 2, 6, 80, ui::Align::Right);
+    label("LabelPath", 2, 29, 80, ui::Align::Right);
+    label("LabelDir", 2, 52, 80, ui::Align::Right);
+    label("LabelState", 2, 75, 80, ui::Align::Right);
+    label("LabelOption", 228, 75, 80, ui::Align::Right);
+    label("LabelIcon", 127, 100, 100, ui::Align::Left);
 
     auto edit = [&](const char* name, Rect r, const std::string& text) {
         return &ui::place(form, name, &form, r, text, ui::Kind::Edit);
@@ -60,22 +60,21 @@ void LaunchSettingsDialog::build() {
     editDir = edit("EditDir", rectXYWH(83, 48, 325, 22), button_.ProgramDir);
     comboState = &ui::place<ui::ItemChoice>(form, "ComboState", &form, rectXYWH(83, 71, 140, 22), {},
                                             ui::Kind::ComboBox);
-    comboState->items = {"通常の大きさ", "最小化で起動", "最大化で起動"};
     comboState->itemIndex = static_cast<int>(button_.ProgramState);
     editOption = edit("EditOption", rectXYWH(308, 71, 100, 22), button_.ProgramOption);
 
-    buttonBrowse = &ui::place(form, "ButtonBrowse", &form, rectXYWH(372, 24, 35, 22), "参照");
-    buttonDelete = &ui::place(form, "ButtonDelete", &form, rectXYWH(5, 113, 40, 26), "削除");
+    buttonBrowse = &ui::place(form, "ButtonBrowse", &form, rectXYWH(372, 24, 35, 22));
+    buttonDelete = &ui::place(form, "ButtonDelete", &form, rectXYWH(5, 113, 40, 26));
     buttonIcon = &ui::place(form, "ButtonIcon", &form, rectXYWH(83, 99, 40, 40), {}, ui::Kind::BitBtn);
     scrollIcon = &ui::place<ui::Range>(form, "ScrollBarIcon", &form, rectXYWH(130, 118, 80, 20), {},
                                        ui::Kind::ScrollBar);
     scrollIcon->min = 0;
     scrollIcon->max = 0;
-    buttonDefault = &ui::place(form, "ButtonDefault", &form, rectXYWH(216, 117, 40, 22), "標準");
+    buttonDefault = &ui::place(form, "ButtonDefault", &form, rectXYWH(216, 117, 40, 22));
     buttonOk = &ui::place(form, "ButtonOk", &form, rectXYWH(266, 112, 70, 27), "OK", ui::Kind::BitBtn);
     // OK closes the dialog itself, and only once its checks pass.
     buttonOk->isDefault = true;
-    buttonCancel = &ui::place(form, "ButtonCancel", &form, rectXYWH(337, 112, 70, 27), "ｷｬﾝｾﾙ", ui::Kind::BitBtn);
+    buttonCancel = &ui::place(form, "ButtonCancel", &form, rectXYWH(337, 112, 70, 27), {}, ui::Kind::BitBtn);
     buttonCancel->modalResult = kCancel;
     buttonCancel->isCancel = true;
 
@@ -88,6 +87,12 @@ void LaunchSettingsDialog::build() {
     buttonDefault->onClick = [this] { DialogDefaultClick(); };
     buttonOk->onClick = [this] { DialogOkClick(); };
     buttonCancel->onClick = [this] { DialogCancelClick(); };
+    ShowTexts();
+}
+
+void LaunchSettingsDialog::ShowTexts() {
+    form.language = ui::LanguageOf(button_);
+    ui::ShowTexts(form);
 }
 
 void LaunchSettingsDialog::Preview(const std::string& file, bool shellIcon, int index) {
@@ -112,13 +117,7 @@ void LaunchSettingsDialog::Close(int result) {
 }
 
 void LaunchSettingsDialog::DialogShow() {
-    buttonBrowse->hint = "登録するプログラムを検索します";
-    buttonDelete->hint = "このアイコンの情報を削除します";
-    buttonIcon->hint = "アイコンを別の場所から設定します";
-    scrollIcon->hint = "アイコンを選択します";
-    buttonDefault->hint = "デフォルトのアイコンに戻します";
-    buttonOk->hint = "変更点を適用します";
-    buttonCancel->hint = "変更をすべて破棄して終了します";
+    ShowTexts();  // the language may have changed since the last time
 
     scrollIcon->setMax(0);
     const std::string& path = button_.ProgramPath();
@@ -156,13 +155,13 @@ void LaunchSettingsDialog::DialogIconClick() {
     const std::string chosen = host_.openFileName(form);
     if (chosen.empty()) return;
     if (!launcher::Storable(chosen)) {
-        host_.message(launcher::UnstorableText("アイコンのファイル名"));
+        host_.message(launcher::UnstorableText(ui::Text(form, "Dialog.IconFileName"), form.language));
         return;
     }
     const int count = p_.shell.iconCount(OpenedPath(p_, chosen));
     // A file without icons changes nothing: the icon stays where it came from.
     if (count <= 0) {
-        host_.message("このファイルにはアイコンがありません！！");
+        host_.message(ui::Text(form, "Dialog.NoIcons"));
         return;
     }
     button_.ProgramIconPath = chosen;
@@ -188,7 +187,7 @@ void LaunchSettingsDialog::DialogDefaultClick() {
 }
 
 void LaunchSettingsDialog::DialogDeleteClick() {
-    if (!host_.confirm("このアイコンを削除してよろしいですか？")) return;
+    if (!host_.confirm(ui::Text(form, "Dialog.DeleteQuestion"))) return;
     // Twice: the first clearing moves the slider, whose change sets the
     // icon file again.
     button_.SetProgramPath("");
@@ -201,21 +200,22 @@ void LaunchSettingsDialog::DialogOkClick() {
     const std::string path = editPath->caption;
     // A check that fails leaves the dialog open with what was typed.
     if (path.empty()) {
-        host_.message("パス名は必ず必要です！！");
+        host_.message(ui::Text(form, "Dialog.PathRequired"));
         return;
     }
     const std::string opened = OpenedPath(p_, path);
     if (!p_.files.directoryExists(opened) && !p_.files.fileExists(opened)) {
-        host_.message("ファイル（ディレクトリ）が存在しません！！");
+        host_.message(ui::Text(form, "Dialog.Missing"));
         return;
     }
     const struct {
         const char* what;
         const ui::Control* field;
-    } texts[] = {{"タイトル", editTitle}, {"パス名", editPath}, {"初期ﾃﾞｨﾚｸﾄﾘ", editDir}, {"起動時ｵﾌﾟｼｮﾝ", editOption}};
+    } texts[] = {{"Dialog.Title", editTitle}, {"Dialog.Path", editPath}, {"Dialog.Dir", editDir},
+                 {"Dialog.Option", editOption}};
     for (const auto& t : texts)
         if (!launcher::Storable(t.field->caption)) {
-            host_.message(launcher::UnstorableText(t.what));
+            host_.message(launcher::UnstorableText(ui::Text(form, t.what), form.language));
             return;
         }
     button_.SetProgramTitle(editTitle->caption);

@@ -53,6 +53,8 @@ public:
 
 private:
     void build();
+    // The texts in the language of the button's form.
+    void ShowTexts();
     void Preview(const std::string& file, bool shellIcon, int index);
     void Close(int result);
 

@@ -11,6 +11,7 @@
 #include "groups/PerWindowMenu.h"
 #include "launcher/PanelRules.h"
 #include "ui/Build.h"
+#include "ui/Texts.h"
 #include "winlist/WindowTable.h"
 
 namespace wd {
@@ -40,9 +41,8 @@ void LauncherPanel::Apply(const GeneralSettings& s) {
 void LauncherPanel::Collect(GeneralSettings& s) const { s.launchButtons = upDown1->position; }
 
 void LauncherPanel::build(ui::Control& tab) {
-    groupBoxLaunchBtn = &ui::place(form, "GroupBoxLaunchBtn", &tab, rectXYWH(0, 245, 115, 32), "Launcherﾎﾞﾀﾝの設定",
+    groupBoxLaunchBtn = &ui::place(form, "GroupBoxLaunchBtn", &tab, rectXYWH(0, 245, 115, 32), {},
                                    ui::Kind::GroupBox);
-    groupBoxLaunchBtn->hint = "ﾗﾝﾁﾎﾞﾀﾝの数を設定します";
     memo1 = &ui::place<ui::Edit>(form, "Memo1", groupBoxLaunchBtn, rectXYWH(30, 11, 33, 17), "1");
     memo1->bold = true;
     memo1->alignment = ui::Align::Right;
@@ -50,7 +50,6 @@ void LauncherPanel::build(ui::Control& tab) {
     memo1->onKeyUp = [this](unsigned key) { Memo1KeyUp(key); };
     memo1->onMouseMove = [this](int, int) { Memo1MouseMove(); };
     upDown1 = &ui::place<ui::Range>(form, "UpDown1", groupBoxLaunchBtn, rectXYWH(63, 11, 15, 17), {}, ui::Kind::UpDown);
-    upDown1->hint = "ｱｯﾌﾟﾀﾞｳﾝで設定";
     upDown1->min = launcher::kMinRows;
     upDown1->max = launcher::kMaxRows;
     upDown1->position = 1;
@@ -61,19 +60,17 @@ void LauncherPanel::build(ui::Control& tab) {
 void LauncherPanel::buildLauncherTab(ui::Control& tab) {
     scrollBox1 = &ui::place(form, "ScrollBox1", &tab, rectXYWH(0, 144, 177, 135), {}, ui::Kind::ScrollBox);
     scrollBox1->color = cl::Window;
-    lButtonSelectAll = &ui::place(form, "LButtonSelectAll", scrollBox1, rectXYWH(8, 0, 60, 20), "全て選択");
-    lButtonSelectAll->hint = "全てのﾗﾝﾁﾎﾞﾀﾝを選択します";
+    lButtonSelectAll = &ui::place(form, "LButtonSelectAll", scrollBox1, rectXYWH(8, 0, 60, 20));
     lButtonSelectAll->onClick = [this] { LButtonSelectAllClick(); };
-    buttonStart = &ui::place(form, "ButtonStart", scrollBox1, rectXYWH(70, 0, 80, 20), "選択して起動");
-    buttonStart->hint = "選択されたﾗﾝﾁﾎﾞﾀﾝを起動します";
+    buttonStart = &ui::place(form, "ButtonStart", scrollBox1, rectXYWH(70, 0, 80, 20));
     buttonStart->onClick = [this] { ButtonStartClick(); };
 
     popupMenuLaunch = &form.add<ui::PopupMenu>("PopupMenuLaunch", &form);
     popupMenuLaunch->onPopup = [this] { PopupMenuLaunchPopup(); };
-    cut1 = &ui::addMenuItem(form, *popupMenuLaunch, "Cut1", "切り取り(&T)");
-    copy1 = &ui::addMenuItem(form, *popupMenuLaunch, "Copy1", "コピー(&C)");
-    paste1 = &ui::addMenuItem(form, *popupMenuLaunch, "Paste1", "貼り付け(&P)");
-    delete1 = &ui::addMenuItem(form, *popupMenuLaunch, "Delete1", "削除(&D)");
+    cut1 = &ui::addMenuItem(form, *popupMenuLaunch, "Cut1", {});
+    copy1 = &ui::addMenuItem(form, *popupMenuLaunch, "Copy1", {});
+    paste1 = &ui::addMenuItem(form, *popupMenuLaunch, "Paste1", {});
+    delete1 = &ui::addMenuItem(form, *popupMenuLaunch, "Delete1", {});
     cut1->onClick = [this] { Cut1Click(); };
     copy1->onClick = [this] { Copy1Click(); };
     paste1->onClick = [this] { Paste1Click(); };
@@ -184,7 +181,7 @@ void LauncherPanel::SaveLaunchButton(settings::IniFile& ini, const TLaunchButton
 void LauncherPanel::SaveLaunchChecks() {
     settings::IniFile ini(p.files);
     for (int n = 1; n <= RowCount(); ++n) ini.writeBool(section(n), "CheckBox", CheckBox(n)->checked);
-    ini.save();
+    ini.save(form.language);
 }
 
 void LauncherPanel::OnBtnUpdated(TLaunchButton& b) {
@@ -195,7 +192,7 @@ void LauncherPanel::OnBtnUpdated(TLaunchButton& b) {
         b.ProgramDir = launcher::FolderPart(b.ProgramPath());
     }
     SaveLaunchButton(ini, b);
-    ini.save();
+    ini.save(form.language);
     LoadLaunchLabels(ini, 1, RowCount());
 }
 
@@ -208,16 +205,18 @@ void LauncherPanel::CheckBoxOnClick() {
     if (checked == 0) {
         buttonStart->enabled = false;
     } else {
-        buttonStart->hint = "選択されたﾗﾝﾁﾎﾞﾀﾝを起動します";
+        buttonStart->hint = ui::Text(form, "TaskMain.ButtonStart:hint");
         buttonStart->enabled = true;
     }
-    if (AllLaunchChecked) {
-        lButtonSelectAll->caption = "全て解除";
-        lButtonSelectAll->hint = "全てのﾗﾝﾁﾎﾞﾀﾝを解除します";
-    } else {
-        lButtonSelectAll->caption = "全て選択";
-        lButtonSelectAll->hint = "全てのﾗﾝﾁﾎﾞﾀﾝを選択します";
-    }
+    const char* selectAll = AllLaunchChecked ? "Launcher.DeselectAll" : "Launcher.SelectAll";
+    lButtonSelectAll->caption = ui::Text(form, selectAll);
+    lButtonSelectAll->hint = ui::Text(form, std::string(selectAll) + ":hint");
+}
+
+void LauncherPanel::ShowTexts() {
+    CheckBoxOnClick();
+    for (const Row& row : rows_)
+        if (row.button->ProgramPath().empty()) row.button->hint = ui::Text(form, "Launcher.Unregistered");
 }
 
 void LauncherPanel::LButtonSelectAllClick() {
@@ -255,7 +254,7 @@ void LauncherPanel::ChangeRowCount(int count) {
         const bool checked = CheckBox(n)->checked;
         if (ini.readBool(section(n), "CheckBox", false) != checked) ini.writeBool(section(n), "CheckBox", checked);
     }
-    ini.save();
+    ini.save(form.language);
     const int had = RowCount();
     if (count < had) {
         FreeLaunchButtons(count);
@@ -300,7 +299,7 @@ void LauncherPanel::Memo1KeyUp(unsigned) {
     ApplyCount(*count);
 }
 
-void LauncherPanel::Memo1MouseMove() { memo1->hint = launcher::RowCountTip(upDown1->position); }
+void LauncherPanel::Memo1MouseMove() { memo1->hint = launcher::RowCountTip(upDown1->position, form.language); }
 
 // --- The copy buffer's menu ---
 
@@ -365,7 +364,7 @@ void LauncherPanel::Paste1Click() {
     TLaunchButton* b = Button(target);
     if (!b || LaunchClipboard.path.empty()) return;
     if (!b->ProgramPath().empty()) {
-        if (!host.confirmAt(launcher::PasteQuestion(b->ProgramTitle(), LaunchClipboard.title), QuestionPlace())) return;
+        if (!host.confirmAt(launcher::PasteQuestion(b->ProgramTitle(), LaunchClipboard.title, form.language), QuestionPlace())) return;
         // The box let other events run; the row may have gone.
         b = Button(target);
         if (!b) return;
@@ -378,7 +377,7 @@ void LauncherPanel::Delete1Click() {
     const int target = LaunchTarget;
     TLaunchButton* b = Button(target);
     if (!b || b->ProgramPath().empty()) return;
-    if (!host.confirmAt(launcher::DeleteQuestion(b->ProgramTitle()), QuestionPlace())) return;
+    if (!host.confirmAt(launcher::DeleteQuestion(b->ProgramTitle(), form.language), QuestionPlace())) return;
     b = Button(target);
     if (!b) return;
     b->SetProgramPath({});

@@ -91,6 +91,8 @@ public:
     void OnBtnUpdated(TLaunchButton& button);
 
     void CheckBoxOnClick();
+    // The texts that follow the rows, in the form's language anew.
+    void ShowTexts();
     void LButtonSelectAllClick();
     // Starts every checked, assigned row ("選択して起動", and "△" in
     // launcher mode).

@@ -35,7 +35,9 @@ std::optional<int> TypedRowCount(const std::string& text) {
 
 bool CountFieldTakes(char32_t ch) { return (ch >= U'0' && ch <= U'9') || ch < 0x20; }
 
-std::string RowCountTip(int count) { return "只今のﾎﾞﾀﾝ数は" + std::to_string(count) + "/100です"; }
+std::string RowCountTip(int count, lang::Language l) {
+    return lang::Format(l, "Launcher.RowCount", {std::to_string(count)});
+}
 
 std::optional<TProgState> StoredStateValue(int stored) {
     switch (stored) {
@@ -55,12 +57,12 @@ std::optional<int> StateToStore(TProgState state) {
     return std::nullopt;
 }
 
-std::string PasteQuestion(const std::string& targetTitle, const std::string& clipboardTitle) {
-    return targetTitle + " のｱｲｺﾝを " + clipboardTitle + "\r\n\r\n" + "に上書きして宜しいですか?";
+std::string PasteQuestion(const std::string& targetTitle, const std::string& clipboardTitle, lang::Language l) {
+    return lang::Format(l, "Launcher.OverwriteQuestion", {targetTitle, clipboardTitle});
 }
 
-std::string DeleteQuestion(const std::string& title) {
-    return title + " のｱｲｺﾝを削除します。\r\n\r\n復旧は出来ませんが宜しいですか?";
+std::string DeleteQuestion(const std::string& title, lang::Language l) {
+    return lang::Format(l, "Launcher.DeleteQuestion", {title});
 }
 
 Rect LaunchPlacement(const std::optional<groups::FavouritePlace>& current, Point corner) {

@@ -31,7 +31,7 @@ std::optional<int> TypedRowCount(const std::string& text);
 // that edit rather than type (Backspace and the other control codes).
 bool CountFieldTakes(char32_t ch);
 // The count field's tooltip.
-std::string RowCountTip(int count);
+std::string RowCountTip(int count, lang::Language l = lang::Language::Japanese);
 
 // The stored start state (key ProgState): 0 normal, 1 maximized, 2
 // minimized; any other number leaves the state as it was (none).
@@ -40,8 +40,9 @@ std::optional<TProgState> StoredStateValue(int stored);
 std::optional<int> StateToStore(TProgState state);
 
 // The copy buffer's questions.
-std::string PasteQuestion(const std::string& targetTitle, const std::string& clipboardTitle);
-std::string DeleteQuestion(const std::string& title);
+std::string PasteQuestion(const std::string& targetTitle, const std::string& clipboardTitle,
+                          lang::Language l = lang::Language::Japanese);
+std::string DeleteQuestion(const std::string& title, lang::Language l = lang::Language::Japanese);
 
 // --- The launch from a row's label, at the current favourite placement ---
 

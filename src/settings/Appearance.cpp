@@ -11,6 +11,7 @@
 #include <string>
 #include "settings/IniFile.h"
 #include "ui/Build.h"
+#include "ui/Texts.h"
 
 namespace wd {
 
@@ -99,36 +100,28 @@ Appearance::Appearance(Platform& platform, ui::Form& f, const WindowTable& t, Fr
     : p(platform), form(f), table(t), frame(strip), ops(operations) {}
 
 void Appearance::build(ui::Control& tab) {
-    auto group = [&](const char* name, Rect r, const char* caption, const char* hint) {
-        ui::Control& g = ui::place(form, name, &tab, r, caption, ui::Kind::GroupBox);
-        g.hint = hint;
-        return &g;
-    };
-    auto colourBox = [&](const char* name, Rect r, const char* hint, int count) {
+    auto group = [&](const char* name, Rect r) { return &ui::place(form, name, &tab, r, {}, ui::Kind::GroupBox); };
+    auto colourBox = [&](const char* name, Rect r, int count) {
         auto& box = ui::place<ui::ItemChoice>(form, name, groupBoxColorSet, r, {}, ui::Kind::ColorBox);
-        box.hint = hint;
         fillColours(box, count);
         return &box;
     };
 
-    groupBoxColorSet = group("GroupBoxColorSet", rectXYWH(0, 0, 177, 118), "色の設定", "ﾀｲﾄﾙﾊﾞｰ色のｶｽﾀﾏｲｽﾞ");
-    colorBoxBack = colourBox("ColorBoxBack", rectXYWH(4, 14, 84, 22), "ﾀｲﾄﾙﾊﾞｰの色", appearance::kTitleColours);
-    colorBoxFont = colourBox("ColorBoxFont", rectXYWH(90, 14, 83, 22), "ﾀｲﾄﾙﾊﾞｰの文字色", appearance::kTitleColours);
+    groupBoxColorSet = group("GroupBoxColorSet", rectXYWH(0, 0, 177, 118));
+    colorBoxBack = colourBox("ColorBoxBack", rectXYWH(4, 14, 84, 22), appearance::kTitleColours);
+    colorBoxFont = colourBox("ColorBoxFont", rectXYWH(90, 14, 83, 22), appearance::kTitleColours);
     radioGroupColorTarget = &ui::place<ui::ItemChoice>(form, "RadioGroupColorTarget", groupBoxColorSet,
                                                        rectXYWH(4, 38, 169, 48), "Target", ui::Kind::RadioGroup);
-    radioGroupColorTarget->hint = "選択して下さい";
-    radioGroupColorTarget->items = {"非ｱｸﾃｨﾌﾞ時の色設定", "ｱｸﾃｨﾌﾞ時の色設定"};
     radioGroupColorTarget->itemIndex = 0;
     radioGroupColorTarget->itemColors.assign(2, cl::BtnFace);
     radioGroupColorTarget->itemFontColors.assign(2, cl::WindowText);
-    labelFormColor = &ui::place(form, "LabelFormColor", groupBoxColorSet, rectXYWH(6, 93, 30, 13), "背景：",
+    labelFormColor = &ui::place(form, "LabelFormColor", groupBoxColorSet, rectXYWH(6, 93, 30, 13), {},
                                 ui::Kind::Label);
-    colorBoxForm = colourBox("ColorBoxForm", rectXYWH(40, 89, 133, 22), "背景色", appearance::kFormColours);
+    colorBoxForm = colourBox("ColorBoxForm", rectXYWH(40, 89, 133, 22), appearance::kFormColours);
 
-    groupBoxTransmit = group("GroupBoxTransmit", rectXYWH(0, 120, 120, 60), "透過の設定", "Windows2000 以降のみの機能");
+    groupBoxTransmit = group("GroupBoxTransmit", rectXYWH(0, 120, 120, 60));
     trackBar1 = &ui::place<ui::Range>(form, "TrackBar1", groupBoxTransmit, rectXYWH(4, 14, 112, 26), {},
                                       ui::Kind::TrackBar);
-    trackBar1->hint = "透明度調整ﾊﾞｰ";
     trackBar1->min = 10;
     trackBar1->max = 255;
     trackBar1->position = 255;
@@ -138,11 +131,9 @@ void Appearance::build(ui::Control& tab) {
     trackBar1->selStart = 25;
     trackBar1->selEnd = 255;
     labelClear = &ui::place(form, "LabelClear", groupBoxTransmit, rectXYWH(48, 42, 30, 13), "100%", ui::Kind::Label);
-    labelClear->hint = "只今の透明度";
 
-    groupBoxTime = group("GroupBoxTime", rectXYWH(122, 120, 55, 60), "時計表示", "ﾀｲﾄﾙﾊﾞｰに時計の表示をします");
-    checkBoxTime = &ui::place<ui::CheckBox>(form, "CheckBoxTime", groupBoxTime, rectXYWH(10, 26, 40, 17), "する");
-    checkBoxTime->hint = "ﾁｪｯｸすると時計を表示します";
+    groupBoxTime = group("GroupBoxTime", rectXYWH(122, 120, 55, 60));
+    checkBoxTime = &ui::place<ui::CheckBox>(form, "CheckBoxTime", groupBoxTime, rectXYWH(10, 26, 40, 17));
 
     radioGroupColorTarget->onClick = [this] { RadioGroupColorTargetClick(); };
     colorBoxBack->onChange = [this] { ColorBoxBackChange(); };
@@ -162,7 +153,7 @@ void Appearance::write(F&& change) {
     try {
         settings::IniFile ini(p.files);
         change(ini);
-        ini.save();
+        ini.save(form.language);
     } catch (const std::exception& e) {
         if (!holdFailures_) throw;
         if (!heldFailure_) heldFailure_ = e.what();
@@ -326,7 +317,7 @@ void Appearance::ShowClock() {
 }
 
 void Appearance::CheckBoxTimeClick() {
-    checkBoxTime->hint = checkBoxTime->checked ? "ﾁｪｯｸを外すと時計表示解除" : "ﾁｪｯｸすると時計表示";
+    checkBoxTime->hint = ui::Text(form, checkBoxTime->checked ? "Clock.On:hint" : "Clock.Off:hint");
 }
 
 }  // namespace wd

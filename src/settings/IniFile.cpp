@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "lang/Texts.h"
 #include "text/Cp932.h"
 #include "text/Unicode.h"
 
@@ -128,9 +129,8 @@ std::optional<int> ParseIniInt(const std::string& t) {
     return static_cast<int>(negative ? -v : v);
 }
 
-std::string TooLargeToWriteText(const std::string& path) {
-    return "設定ファイル \"" + path + "\" は書き込むと " + std::to_string(kLargestFile >> 20) +
-           " MB を超えるため、設定を保存できません。このファイルは変更しません。";
+std::string TooLargeToWriteText(const std::string& path, lang::Language l) {
+    return lang::Format(l, "Settings.TooLargeToWrite", {path, std::to_string(kLargestFile >> 20)});
 }
 
 IniFile::IniFile(Files& files) : IniFile(files, IniPathFor(files.exePath())) {}
@@ -263,12 +263,12 @@ std::string IniFile::lines() const {
     return out;
 }
 
-void IniFile::save() {
+void IniFile::save(lang::Language l) {
     if (!changed_ || tooLarge_) return;
     // A file over the limit would not be read again: the settings of the
     // next start would be the defaults, and the file never written again.
     const std::string bytes = text();
-    if (bytes.size() > kLargestFile) throw AppError(TooLargeToWriteText(path_));
+    if (bytes.size() > kLargestFile) throw AppError(TooLargeToWriteText(path_, l));
     files_.writeAtomic(path_, bytes);
     changed_ = false;
 }

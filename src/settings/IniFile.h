@@ -18,6 +18,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "lang/Language.h"
 #include "platform/Platform.h"
 #include "text/FileEncoding.h"
 
@@ -31,7 +32,7 @@ constexpr std::size_t kLargestFile = 4u << 20;
 
 // What a write that would pass kLargestFile throws (and so what the user
 // is told).
-std::string TooLargeToWriteText(const std::string& path);
+std::string TooLargeToWriteText(const std::string& path, lang::Language l = lang::Language::Japanese);
 
 // The program's path with its extension replaced by ".ini" (appended when
 // the file name has none).
@@ -69,7 +70,7 @@ public:
     // Replaces the file with text() when something changed (and the file
     // was not too large); throws AppError (and leaves the old file) when it
     // cannot, or when text() is larger than kLargestFile.
-    void save();
+    void save(lang::Language l = lang::Language::Japanese);
     // The whole file as it would be written, in its encoding.
     std::string text() const;
     const std::string& path() const { return path_; }

@@ -2,25 +2,25 @@
 
 #include <utility>
 
+#include "lang/Texts.h"
 #include "settings/IniFile.h"
 
 namespace wd {
 
-std::string settings::TooLargeText(const std::string& path) {
-    return "設定ファイル \"" + path + "\" は " + std::to_string(kLargestFile >> 20) +
-           " MB を超えているため読み込めません。既定の設定で起動します。このファイルは変更しません。";
+std::string settings::TooLargeText(const std::string& path, lang::Language l) {
+    return lang::Format(l, "Settings.TooLargeToRead", {path, std::to_string(kLargestFile >> 20)});
 }
 
 GeneralSettings SettingsFile::Load() {
     const settings::IniFile ini(files_);
-    if (ini.tooLarge()) refusal_ = settings::TooLargeText(ini.path());
+    if (ini.tooLarge()) refusal_ = settings::TooLargeText(ini.path(), language);
     return settings::ReadGeneral(ini);
 }
 
 void SettingsFile::Save(const GeneralSettings& s) {
     settings::IniFile ini(files_);
     settings::WriteGeneral(ini, s);
-    ini.save();
+    ini.save(language);
 }
 
 OpacitySettings SettingsFile::LoadOpacity() { return settings::ReadOpacity(settings::IniFile(files_)); }
@@ -28,7 +28,7 @@ OpacitySettings SettingsFile::LoadOpacity() { return settings::ReadOpacity(setti
 void SettingsFile::SaveOpacity(const OpacitySettings& s) {
     settings::IniFile ini(files_);
     settings::WriteOpacity(ini, s);
-    ini.save();
+    ini.save(language);
 }
 
 std::optional<std::string> SettingsFile::TakeRefusal() { return std::exchange(refusal_, std::nullopt); }

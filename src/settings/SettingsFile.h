@@ -13,7 +13,7 @@ namespace wd {
 
 namespace settings {
 // What the user is told once when the file is too large to be read.
-std::string TooLargeText(const std::string& path);
+std::string TooLargeText(const std::string& path, lang::Language l = lang::Language::Japanese);
 }  // namespace settings
 
 class SettingsFile {
@@ -30,6 +30,9 @@ public:
     // The text of TooLargeText when Load found the file too large; the
     // start shows it once, when it is over.
     std::optional<std::string> TakeRefusal();
+
+    // The language of what it tells the user.
+    lang::Language language = lang::Language::Japanese;
 
 private:
     Files& files_;

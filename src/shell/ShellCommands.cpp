@@ -9,6 +9,7 @@
 #include "platform/Redirection.h"
 #include "shell/ShellRules.h"
 #include "ui/Build.h"
+#include "ui/Texts.h"
 #include "winlist/WindowTable.h"
 
 namespace wd {
@@ -24,30 +25,17 @@ ShellCommands::ShellCommands(Platform& p_, ui::Host& host_, ui::Form& form_, Win
       arrangement(arrangement_),
       launcher(launcher_) {}
 
-namespace {
-
-const char* const kShellCommands[] = {
-    "スクリーンセーバーの起動", "最近使ったファイルの削除", "日付と時刻のプロパティ",
-    "タスクバーのプロパティ",   "ファイルの検索",           "コンピュータの検索",
-    "Windowsのヘルプ",          "ファイル名を指定して実行", "Windowsの終了ダイアログ",
-};
-
-}  // namespace
-
 void ShellCommands::build(ui::Control& tab) {
     comboBox1 = &ui::place<ui::ItemChoice>(form, "ComboBox1", &tab, rectXYWH(0, 0, 110, 21), {}, ui::Kind::ComboBox);
-    comboBox1->hint = "選択して下さい";
-    comboBox1->items.assign(std::begin(kShellCommands), std::end(kShellCommands));
     comboBox1->itemIndex = 0;
     comboBox1->onChange = [this] { ComboBox1Select(); };
 
-    buttonShell = &ui::place(form, "ButtonShell", &tab, rectXYWH(112, 0, 65, 20), "ｼｪﾙ起動");
-    buttonShell->hint = "選択したら押す";
+    buttonShell = &ui::place(form, "ButtonShell", &tab, rectXYWH(112, 0, 65, 20));
     buttonShell->onClick = [this] { ButtonShellClick(); };
 
     popupMenuBtn = &form.add<ui::PopupMenu>("PopupMenuBtn", &form);
-    btnSelectShell = &ui::addMenuItem(form, *popupMenuBtn, "BtnSelectShell", "ｼｪﾙ起動(&S)");
-    btnSelectOpen = &ui::addMenuItem(form, *popupMenuBtn, "BtnSelectOpen", "選択して起動(&O)");
+    btnSelectShell = &ui::addMenuItem(form, *popupMenuBtn, "BtnSelectShell", {});
+    btnSelectOpen = &ui::addMenuItem(form, *popupMenuBtn, "BtnSelectOpen", {});
     btnSelectShell->radioItem = btnSelectOpen->radioItem = true;
     btnSelectShell->checked = true;
     btnSelectShell->onClick = [this] { BtnSelectShellClick(); };
@@ -55,7 +43,6 @@ void ShellCommands::build(ui::Control& tab) {
 
     ui::Control& open = *frame.buttonOpen;
     open.popupMenu = popupMenuBtn;
-    open.hint = "選択されたﾗﾝﾁﾎﾞﾀﾝを起動します";
     open.bold = true;
     open.onClick = [this] { ButtonOpenClick(); };
 }
@@ -90,7 +77,8 @@ void ShellCommands::ComboBox1Select() {
     const int index = comboBox1->itemIndex;
     const bool chosen = index >= 0 && index < static_cast<int>(comboBox1->items.size());
     ui::Control& open = *frame.buttonOpen;
-    open.hint = shell::OpenButtonHint(btnSelectShell->checked, chosen ? comboBox1->items[index] : std::string());
+    open.hint = shell::OpenButtonHint(btnSelectShell->checked, chosen ? comboBox1->items[index] : std::string(),
+                                     form.language);
     // Before the start-up adds the icon there is none to change.
     tray.SetTip(open.hint);
 }
@@ -106,7 +94,7 @@ void ShellCommands::ButtonShellClick() {
         break;
     case shell::ShellAction::ClearRecent:
         p.shell.clearRecentDocs();
-        host.message("削除完了しました。");
+        host.message(ui::Text(form, "Shell.RecentCleared"));
         break;
     case shell::ShellAction::Automation:
         arrangement.RunShellAutomation(command.method);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "lang/Texts.h"
 #include "launcher/CommandLine.h"
 
 namespace wd::shell {
@@ -21,8 +22,8 @@ ShellCommand ShellCommandFor(int index) {
     }
 }
 
-std::string OpenButtonHint(bool shellMode, const std::string& chosenCommand) {
-    return shellMode ? chosenCommand : "選択されたﾗﾝﾁﾎﾞﾀﾝを起動します";
+std::string OpenButtonHint(bool shellMode, const std::string& chosenCommand, lang::Language l) {
+    return shellMode ? chosenCommand : lang::Text(l, "Shell.StartLaunchers:hint");
 }
 
 std::string SystemProgramPath(const SystemFolders& folders, ProgramHome home, std::string_view exe) {

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "lang/Language.h"
 #include "platform/Platform.h"
 
 namespace wd::shell {
@@ -23,7 +24,8 @@ struct ShellCommand {
 ShellCommand ShellCommandFor(int index);
 
 // "△"'s hint: the chosen command in shell mode, else the launcher's text.
-std::string OpenButtonHint(bool shellMode, const std::string& chosenCommand);
+std::string OpenButtonHint(bool shellMode, const std::string& chosenCommand,
+                           lang::Language l = lang::Language::Japanese);
 
 // Which of the system's folders a program is started from.
 enum class ProgramHome {

@@ -34,11 +34,9 @@ const char* const kSetting = "Setting";
 }  // namespace
 
 void SpecialFolders::build(ui::Control& tab) {
-    groupBoxFolder = &ui::place(form, "GroupBoxFolder", &tab, rectXYWH(0, 182, 177, 60), "特殊ﾌｫﾙﾀﾞｰの設定",
+    groupBoxFolder = &ui::place(form, "GroupBoxFolder", &tab, rectXYWH(0, 182, 177, 60), {},
                                 ui::Kind::GroupBox);
-    groupBoxFolder->hint = "特殊ﾌｫﾙﾀﾞｰの表示を設定します";
     listView3 = &ui::place<ui::ListView>(form, "ListView3", groupBoxFolder, rectXYWH(2, 16, 172, 40));
-    listView3->hint = "選択（ﾁｪｯｸ）して下さい";
     listView3->checkBoxes = true;
     listView3->onClick = [this] { ListView3Click(); };
     timerFolders = &form.add<ui::Timer>("TimerFolders", &form);
@@ -49,7 +47,6 @@ void SpecialFolders::build(ui::Control& tab) {
 
 void SpecialFolders::buildFolderList(ui::Control& tab) {
     listView2 = &ui::place<ui::ListView>(form, "ListView2", &tab, rectXYWH(0, 22, 177, 121));
-    listView2->hint = "各ﾌｫﾙﾀﾞをﾀﾞﾌﾞﾙｸﾘｯｸで開きます";
     listView2->onDblClick = [this] { ListView2DblClick(); };
     listView2->onKeyDown = [this](unsigned key) { ListView2KeyDown(key); };
     listView2->wantsKeys = {ui::key::Space, ui::key::Enter};
@@ -61,16 +58,16 @@ void SpecialFolders::buildFolderList(ui::Control& tab) {
         i.onClick = [this] { PopupListView2NormalClick(); };
         return &i;
     };
-    popupListView2Normal = item("PopupListView2Normal", "通常の大きさで開く(&U)");
-    popupListView2Maximize = item("PopupListView2Maximize", "最大化で開く(&X)");
-    popupListView2Minimize = item("PopupListView2Minimize", "最小化で開く(&N)");
-    popupListView2Favorite = item("PopupListView2Favorite", "お気に入りで開く(&F)");
+    popupListView2Normal = item("PopupListView2Normal", "");
+    popupListView2Maximize = item("PopupListView2Maximize", "");
+    popupListView2Minimize = item("PopupListView2Minimize", "");
+    popupListView2Favorite = item("PopupListView2Favorite", "");
     for (ui::MenuItem* radio : {popupListView2Normal, popupListView2Maximize, popupListView2Minimize,
                                 popupListView2Favorite})
         radio->radioItem = true;
     popupListView2Normal->checked = true;
     ui::addMenuItem(form, *popupMenuListView2, "N21", "-");
-    popupListView2FilePass = item("PopupListView2FilePass", "ﾀｲﾄﾙﾊﾞｰにﾌｧｲﾙのﾊﾟｽ名を表示している");
+    popupListView2FilePass = item("PopupListView2FilePass", "");
     popupMenuListView2->onPopup = [this] { PopupMenuListView2Popup(); };
     listView2->popupMenu = popupMenuListView2;
 }
@@ -155,7 +152,7 @@ void SpecialFolders::PopupListView2NormalClick() {
     ini.writeBool(kSetting, "ListView2Minimize", popupListView2Minimize->checked);
     ini.writeBool(kSetting, "ListView2Favorite", popupListView2Favorite->checked);
     ini.writeBool(kSetting, "ListView2FilePass", popupListView2FilePass->checked);
-    ini.save();
+    ini.save(form.language);
 }
 
 int SpecialFolders::FirstFolderImage() const {

@@ -46,7 +46,9 @@ void BindCommands(ui::Form& form, CommandSurface surface, const std::function<vo
 }
 
 void ShowCommandStates(ui::Form& form, CommandSurface surface, CommandOccasion occasion, const CommandFacts& facts) {
-    const CommandStates states = CommandStatesFor(surface, occasion, facts);
+    CommandFacts inForm = facts;
+    inForm.language = form.language;
+    const CommandStates states = CommandStatesFor(surface, occasion, inForm);
     for (const CommandBinding& b : CommandTable(surface)) {
         ui::Control* c = form.find(b.control);
         if (!c) continue;

@@ -13,6 +13,7 @@
 #include "platform/ClassName.h"
 #include "platform/Redirection.h"
 #include "text/Cp932.h"
+#include "ui/Texts.h"
 #include "winlist/Listing.h"
 #include "winlist/TaskBarTab.h"
 #include "winlist/WindowTable.h"
@@ -194,7 +195,7 @@ void TaskBarTab::FillWindowList() {
                 else AddWindowRow(path, title);
             }
         } catch (const std::bad_alloc&) {
-            host.message("メモリ不足です。終了します。");
+            host.message(ui::Text(form, "List.OutOfMemory"));
             ops.RequestClose();
             return;
         }

@@ -24,7 +24,7 @@ void TaskBarTab::SetListHint(Point pointer) {
     ui::ListView& list = *listView1;
     const int rows = table.RowCount();
     const int y = rows > 0 ? host.screenToClient(list, pointer).y : 0;
-    if (const auto hint = refresh::ListHint(rows, list.rowHeight(), y, table.AllSelected)) list.hint = *hint;
+    if (const auto hint = refresh::ListHint(rows, list.rowHeight(), y, table.AllSelected, form.language)) list.hint = *hint;
 }
 
 void TaskBarTab::ColourRows(const std::vector<Hwnd>& windows, Hwnd foreground) {

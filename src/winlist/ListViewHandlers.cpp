@@ -5,6 +5,7 @@
 #include "app/Frame.h"
 #include "app/MainOperations.h"
 #include "groups/PerWindowMenu.h"
+#include "ui/Texts.h"
 #include "winlist/CheckedRows.h"
 #include "winlist/CommandSurfaces.h"
 #include "winlist/Modes.h"
@@ -30,7 +31,7 @@ void TaskBarTab::ListView1Click() {
     t.Recount();
     ShowCommandStates(winlist::CommandOccasion::ModeChange);
 
-    const winlist::SelectAllTexts all = winlist::SelectAllTextsFor(t.AllSelected);
+    const winlist::SelectAllTexts all = winlist::SelectAllTextsFor(t.AllSelected, form.language);
     buttonSelectAll->caption = all.caption;
     buttonSelectAll->hint = all.hint;
     popupMenuSelectAll->caption = all.popupCaption;
@@ -69,7 +70,7 @@ void TaskBarTab::ListView1MouseDown(const ui::MouseEvent& e) {
                 if (owner) waits.sysCommand(owner, sc::Minimize);
                 waits.sysCommand(t.CurrentWindow, sc::Minimize);
             } else {
-                host.message(label + " は最小化出来ません");
+                host.message(label + ui::Text(form, "List.CannotMinimize"));
             }
         }
     }
@@ -155,7 +156,7 @@ void TaskBarTab::ButtonCloseClick() {
         // The recount gives the close button its texts.
         ListView1Click();
     }
-    if (t.RowCount() == 0) buttonSelectAll->caption = "全て選択";
+    if (t.RowCount() == 0) buttonSelectAll->caption = ui::Text(form, "Mode.SelectAll");
     SetListMenuAutoPopup(false);
 }
 

@@ -1,44 +1,58 @@
 #include "winlist/Modes.h"
 
+#include "lang/Texts.h"
+
 namespace wd::winlist {
 
-MinimizeAllTexts MinimizeAllTextsFor(bool minimizeAllToggle) {
-    if (minimizeAllToggle) return {"全て最小化", "全てのｳｨﾝﾄﾞｳを最小化します", "全ｳｨﾝﾄﾞｳを最小化(&M)"};
-    return {"元のｻｲｽﾞに戻す", "最小化したｳｨﾝﾄﾞｳを元のｻｲｽﾞに戻します", std::nullopt};
+namespace {
+// A mode's text, and its hint and menu item beside it.
+std::string text(lang::Language l, const char* name, const char* part = "") {
+    return lang::Text(l, std::string(name) + part);
+}
+}  // namespace
+
+MinimizeAllTexts MinimizeAllTextsFor(bool minimizeAllToggle, lang::Language l) {
+    if (minimizeAllToggle)
+        return {text(l, "Mode.MinimizeAll"), text(l, "Mode.MinimizeAll", ":hint"), text(l, "Mode.MinimizeAll", ":menu")};
+    return {text(l, "Mode.RestoreAll"), text(l, "Mode.RestoreAll", ":hint"), std::nullopt};
 }
 
-ModeTexts ModeTextsFor(bool sel, bool minimizeAllToggle) {
+ModeTexts ModeTextsFor(bool sel, bool minimizeAllToggle, lang::Language l) {
     ModeTexts t;
     if (sel) {
-        t.minimizeCaption = "選択して最小化";
-        t.minimizeHint = "選択したｳｨﾝﾄﾞｳを最小化します";
-        t.popupMinimizeCaption = "選択して最小化(&M)";
-        t.smallHint = "選択したｳｨﾝﾄﾞｳを左ｸﾘｯｸで最小化、中ｸﾘｯｸで切り替えます";
+        t.minimizeCaption = text(l, "Mode.MinimizeSelected");
+        t.minimizeHint = text(l, "Mode.MinimizeSelected", ":hint");
+        t.popupMinimizeCaption = text(l, "Mode.MinimizeSelected", ":menu");
+        t.smallHint = text(l, "Mode.SmallSelected:hint");
     } else {
-        const MinimizeAllTexts all = MinimizeAllTextsFor(minimizeAllToggle);
+        const MinimizeAllTexts all = MinimizeAllTextsFor(minimizeAllToggle, l);
         t.minimizeCaption = all.caption;
         t.minimizeHint = all.hint;
         t.popupMinimizeCaption = all.popupCaption;
         t.smallHint = all.hint;
     }
-    t.horizontalHint = sel ? "選択したｳｨﾝﾄﾞｳを上下に並べて表示します" : "ﾃﾞｽｸﾄｯﾌﾟ上のｳｨﾝﾄﾞｳを上下に並べて表示します";
-    t.verticalHint = sel ? "選択したｳｨﾝﾄﾞｳを左右に並べて表示します" : "ﾃﾞｽｸﾄｯﾌﾟ上のｳｨﾝﾄﾞｳを左右に並べて表示します";
-    t.undoHint = sel ? "選択したｳｨﾝﾄﾞｳをｱﾝﾄﾞｩします" : "いわゆるｱﾝﾄﾞｩです(^^)";
-    t.cascadeHint = sel ? "選択したｳｨﾝﾄﾞｳを重ねて表示します" : "ﾃﾞｽｸﾄｯﾌﾟ上のｳｨﾝﾄﾞｳを重ねて表示します";
+    // Each command's texts for all windows, or with "Selected" for the checked ones.
+    auto of = [&](const char* command, const char* part) {
+        return text(l, (std::string("Mode.") + command + (sel ? "Selected" : "")).c_str(), part);
+    };
+    t.horizontalHint = of("Horizontal", ":hint");
+    t.verticalHint = of("Vertical", ":hint");
+    t.undoHint = of("Undo", ":hint");
+    t.cascadeHint = of("Cascade", ":hint");
     t.maximizeEnabled = sel;
     t.restoreEnabled = sel;
-    t.closeCaption = sel ? "選択して閉じる" : "リストアップ";
-    t.closeHint = sel ? "選択したｳｲﾝﾄﾞｳを閉じます" : "ｳｲﾝﾄﾞｳをﾘｽﾄｱｯﾌﾟします";
+    t.closeCaption = of("Close", "");
+    t.closeHint = of("Close", ":hint");
     t.cascadeMenuOpens = sel;
-    t.popupCascadeCaption = sel ? "選択して重ねて表示(&S)" : "重ねて表示(&S)";
-    t.popupHorizontalCaption = sel ? "選択して上下に並べて表示(&H)" : "上下に並べて表示(&H)";
-    t.popupVerticalCaption = sel ? "選択して左右に並べて表示(&E)" : "左右に並べて表示(&E)";
+    t.popupCascadeCaption = of("Cascade", ":menu");
+    t.popupHorizontalCaption = of("Horizontal", ":menu");
+    t.popupVerticalCaption = of("Vertical", ":menu");
     return t;
 }
 
-SelectAllTexts SelectAllTextsFor(bool allSelected) {
-    if (allSelected) return {"全て解除", "全てのｳｲﾝﾄﾞｳを解除します", "全て解除(&A)"};
-    return {"全て選択", "全てのｳｲﾝﾄﾞｳを選択します", "全て選択(&A)"};
+SelectAllTexts SelectAllTextsFor(bool allSelected, lang::Language l) {
+    const char* name = allSelected ? "Mode.DeselectAll" : "Mode.SelectAll";
+    return {text(l, name), text(l, name, ":hint"), text(l, name, ":menu")};
 }
 
 }  // namespace wd::winlist

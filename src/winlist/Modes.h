@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "lang/Language.h"
+
 namespace wd::winlist {
 
 struct ModeTexts {
@@ -23,13 +25,13 @@ struct MinimizeAllTexts {
     std::string caption, hint;
     std::optional<std::string> popupCaption;
 };
-MinimizeAllTexts MinimizeAllTextsFor(bool minimizeAllToggle);
+MinimizeAllTexts MinimizeAllTextsFor(bool minimizeAllToggle, lang::Language l = lang::Language::Japanese);
 
-ModeTexts ModeTextsFor(bool selection, bool minimizeAllToggle);
+ModeTexts ModeTextsFor(bool selection, bool minimizeAllToggle, lang::Language l = lang::Language::Japanese);
 
 struct SelectAllTexts {
     std::string caption, hint, popupCaption;
 };
-SelectAllTexts SelectAllTextsFor(bool allSelected);
+SelectAllTexts SelectAllTextsFor(bool allSelected, lang::Language l = lang::Language::Japanese);
 
 }  // namespace wd::winlist

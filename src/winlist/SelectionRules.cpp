@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "lang/Texts.h"
 #include "platform/Types.h"
 
 namespace wd::winlist {
@@ -58,7 +59,7 @@ TitleMenuItems TitleMenuItemsFor(const TitleMenuInputs& in) {
     }
     out.undoEnabled = in.undoAvailable;
     if (!in.selectionActive) {
-        out.undoCaption = "元に戻す(&U)";
+        out.undoCaption = lang::Text(in.language, "Mode.Undo:menu");
         return out;
     }
     out.maximizeVisible = out.closeVisible = true;

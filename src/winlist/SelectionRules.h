@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "lang/Language.h"
+
 namespace wd::winlist {
 
 // --- Minimize of the checked windows ---
@@ -62,6 +64,7 @@ struct TitleMenuInputs {
     bool tableComplete = false;
     std::vector<MinimizeRow> minimizeRows;    // checked rows, in order
     std::vector<SelectionRow> selectionRows;  // checked rows, in order
+    lang::Language language = lang::Language::Japanese;  // of the captions
 };
 struct TitleMenuItems {
     bool cascade = false, horizontal = false, vertical = false, minimize = false;  // enabled

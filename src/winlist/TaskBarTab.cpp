@@ -15,19 +15,18 @@ TaskBarTab::TaskBarTab(Platform& p_, ui::Host& host_, ui::Form& form_, WindowTab
     : p(p_), host(host_), form(form_), table(table_), ops(ops_), frame(frame_), perWindowMenu(perWindowMenu_) {}
 
 void TaskBarTab::build(ui::Control& tab) {
-    tab.hint = "ﾀｽｸﾊﾞｰの操作をします";
     auto button = [&](const char* name, int x, int y, const char* caption, int w = 88, int h = 20) {
         return &ui::place(form, name, &tab, rectXYWH(x, y, w, h), caption);
     };
-    buttonMinimize = button("ButtonMinimize", 0, 0, "全て最小化");
-    buttonMaximize = button("ButtonMaximize", 89, 0, "選択して最大化");
+    buttonMinimize = button("ButtonMinimize", 0, 0, "");
+    buttonMaximize = button("ButtonMaximize", 89, 0, "");
     buttonMaximize->enabled = false;
-    buttonHorizontal = button("ButtonHorizontal", 0, 21, "上下に並べて表示");
-    buttonVertical = button("ButtonVertical", 89, 21, "左右に並べて表示");
-    buttonCascade = button("ButtonCascade", 0, 42, "重ねて表示");
-    buttonClose = button("ButtonClose", 89, 42, "リストアップ");
+    buttonHorizontal = button("ButtonHorizontal", 0, 21, "");
+    buttonVertical = button("ButtonVertical", 89, 21, "");
+    buttonCascade = button("ButtonCascade", 0, 42, "");
+    buttonClose = button("ButtonClose", 89, 42, "");
     buttonUndo = button("ButtonUndo", 0, 63, "Undo");
-    buttonRestore = button("ButtonRestore", 89, 63, "選択して戻す");
+    buttonRestore = button("ButtonRestore", 89, 63, "");
     buttonRestore->enabled = false;
 
     listView1 = &ui::place<ui::ListView>(form, "ListView1", &tab, rectXYWH(0, 84, 178, 173));
@@ -35,8 +34,8 @@ void TaskBarTab::build(ui::Control& tab) {
     listView1->color = cl::White;
     table.attach(*listView1);
 
-    buttonSelectAll = button("ButtonSelectAll", 0, 259, "全て選択", 57);
-    bitBtnReverse = &ui::place(form, "BitBtnReverse", &tab, rectXYWH(58, 259, 35, 20), "反転", ui::Kind::BitBtn);
+    buttonSelectAll = button("ButtonSelectAll", 0, 259, "", 57);
+    bitBtnReverse = &ui::place(form, "BitBtnReverse", &tab, rectXYWH(58, 259, 35, 20), {}, ui::Kind::BitBtn);
     bitBtnMyGroup1 = &ui::place(form, "BitBtnMyGroup1", &tab, rectXYWH(94, 259, 20, 20), "MG", ui::Kind::BitBtn);
     bitBtnGroup1 = &ui::place(form, "BitBtnGroup1", &tab, rectXYWH(115, 259, 20, 20), "G", ui::Kind::BitBtn);
     bitBtnFolder = &ui::place(form, "BitBtnFolder", &tab, rectXYWH(136, 259, 20, 20), {}, ui::Kind::BitBtn);
@@ -60,8 +59,8 @@ void TaskBarTab::build(ui::Control& tab) {
     listView1->wantsKeys = {ui::key::F9, ui::key::F12, ui::key::Menu};
 
     popupMenuSelection = &form.add<ui::PopupMenu>("PopupMenuSelection", &form);
-    popupMenuSelectAll = &ui::addMenuItem(form, *popupMenuSelection, "PopupMenuSelectAll", "全て選択(&A)");
-    popupMenuReverse = &ui::addMenuItem(form, *popupMenuSelection, "PopupMenuReverse", "反転(&R)");
+    popupMenuSelectAll = &ui::addMenuItem(form, *popupMenuSelection, "PopupMenuSelectAll", {});
+    popupMenuReverse = &ui::addMenuItem(form, *popupMenuSelection, "PopupMenuReverse", {});
     popupMenuSelectAll->onClick = [this] { ButtonSelectAllClick(); };
     popupMenuReverse->onClick = [this] { BitBtnReverseClick(); };
     buttonSelectAll->popupMenu = popupMenuSelection;

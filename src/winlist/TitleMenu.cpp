@@ -17,26 +17,25 @@ void TitleMenu::build() {
     auto item = [&](const char* name, const char* caption) {
         return &ui::addMenuItem(form, *popupMenuBtnSmall, name, caption);
     };
-    popupMenuTimeDate = item("PopupMenuTimeDate", "日付と時刻の調整(&A)");
-    popupCascade = item("PopupCascade", "重ねて表示(&S)");
-    popupHorizontal = item("PopupHorizontal", "上下に並べて表示(&H)");
-    popupVertical = item("PopupVertical", "左右に並べて表示(&E)");
+    popupMenuTimeDate = item("PopupMenuTimeDate", "");
+    popupCascade = item("PopupCascade", "");
+    popupHorizontal = item("PopupHorizontal", "");
+    popupVertical = item("PopupVertical", "");
     item("N1", "-");
-    popupRestore = item("PopupRestore", "選択して元のｻｲｽﾞに戻す(&R)");
+    popupRestore = item("PopupRestore", "");
     popupRestore->visible = false;
-    popupMinimize = item("PopupMinimize", "全ｳｨﾝﾄﾞｳを最小化(&M)");
-    popupMaximize = item("PopupMaximize", "選択して最大化(&X)");
+    popupMinimize = item("PopupMinimize", "");
+    popupMaximize = item("PopupMaximize", "");
     popupMaximize->visible = false;
-    popupClose = item("PopupClose", "選択して閉じる(&C)");
+    popupClose = item("PopupClose", "");
     popupClose->visible = false;
-    popupUndo = item("PopupUndo", "元に戻す(&U)");
+    popupUndo = item("PopupUndo", "");
     popupUndo->enabled = false;
     item("N2", "-");
-    popupTaskmgr = item("PopupTaskmgr", "タスクマネージャ(&K)...");
+    popupTaskmgr = item("PopupTaskmgr", "");
     popupTaskmgr->enabled = false;
     item("N3", "-");
-    popupProperty = item("PopupProperty", "プロパティ(&R)");
-    frame.labelTitle->hint = "ﾀﾞﾌﾞﾙｸﾘｯｸでﾒｲﾝﾊﾟﾈﾙ表示、右ｸﾘｯｸでﾒﾆｭｰ表示";
+    popupProperty = item("PopupProperty", "");
     frame.labelTitle->popupMenu = popupMenuBtnSmall;
     popupMenuBtnSmall->onPopup = [this] { PopupMenuBtnSmallPopup(); };
 }

@@ -1,5 +1,6 @@
 #include "winlist/WindowCommands.h"
 
+#include "lang/Texts.h"
 #include "winlist/Modes.h"
 
 namespace wd::winlist {
@@ -11,13 +12,13 @@ using C = WindowCommand;
 CommandStates taskBarButtons(CommandOccasion occasion, const CommandFacts& f) {
     CommandStates s;
     if (occasion == CommandOccasion::MinimizeAllToggled) {
-        const MinimizeAllTexts all = MinimizeAllTextsFor(f.minimizeAllToggle);
+        const MinimizeAllTexts all = MinimizeAllTextsFor(f.minimizeAllToggle, f.language);
         s[C::Minimize].caption = all.caption;
         s[C::Minimize].hint = all.hint;
         return s;
     }
     if (occasion != CommandOccasion::ModeChange) return s;
-    const ModeTexts mode = ModeTextsFor(f.selectionActive, f.minimizeAllToggle);
+    const ModeTexts mode = ModeTextsFor(f.selectionActive, f.minimizeAllToggle, f.language);
     s[C::Minimize].caption = mode.minimizeCaption;
     s[C::Minimize].hint = mode.minimizeHint;
     s[C::Maximize].enabled = mode.maximizeEnabled;
@@ -36,7 +37,7 @@ CommandStates titleMenu(CommandOccasion occasion, const CommandFacts& f) {
     CommandStates s;
     switch (occasion) {
     case CommandOccasion::ModeChange: {
-        const ModeTexts mode = ModeTextsFor(f.selectionActive, f.minimizeAllToggle);
+        const ModeTexts mode = ModeTextsFor(f.selectionActive, f.minimizeAllToggle, f.language);
         s[C::Minimize].caption = mode.popupMinimizeCaption;
         s[C::Cascade].caption = mode.popupCascadeCaption;
         s[C::TileHorizontal].caption = mode.popupHorizontalCaption;
@@ -45,8 +46,8 @@ CommandStates titleMenu(CommandOccasion occasion, const CommandFacts& f) {
     }
     case CommandOccasion::MinimizeAllToggled:
         // Once all is minimized, the item offers the undo of it.
-        s[C::Minimize].caption = f.minimizeAllToggle ? *MinimizeAllTextsFor(true).popupCaption
-                                                     : std::string("元に戻す-すべて最小化(&U)");
+        s[C::Minimize].caption = f.minimizeAllToggle ? *MinimizeAllTextsFor(true, f.language).popupCaption
+                                                     : lang::Text(f.language, "Mode.RestoreAll:menu");
         break;
     case CommandOccasion::Opening: {
         TitleMenuInputs in;
@@ -57,6 +58,7 @@ CommandStates titleMenu(CommandOccasion occasion, const CommandFacts& f) {
         in.tableComplete = f.tableComplete;
         in.minimizeRows = f.minimizeRows;
         in.selectionRows = f.selectionRows;
+        in.language = f.language;
         const TitleMenuItems out = TitleMenuItemsFor(in);
         s[C::Cascade].enabled = out.cascade;
         s[C::TileHorizontal].enabled = out.horizontal;
@@ -102,9 +104,9 @@ CommandStates selectionMenu(CommandOccasion occasion, const CommandFacts& f) {
 CommandStates smallButton(CommandOccasion occasion, const CommandFacts& f) {
     CommandStates s;
     if (occasion == CommandOccasion::ModeChange)
-        s[C::Minimize].hint = ModeTextsFor(f.selectionActive, f.minimizeAllToggle).smallHint;
+        s[C::Minimize].hint = ModeTextsFor(f.selectionActive, f.minimizeAllToggle, f.language).smallHint;
     else if (occasion == CommandOccasion::MinimizeAllToggled)
-        s[C::Minimize].hint = MinimizeAllTextsFor(f.minimizeAllToggle).hint;
+        s[C::Minimize].hint = MinimizeAllTextsFor(f.minimizeAllToggle, f.language).hint;
     return s;
 }
 

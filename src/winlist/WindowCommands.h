@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "lang/Language.h"
 #include "winlist/SelectionRules.h"
 
 namespace wd::winlist {
@@ -48,6 +49,7 @@ struct CommandFacts {
     bool tableComplete = false;  // rows, handles and the snapshot
     std::vector<MinimizeRow> minimizeRows;    // checked rows, in order
     std::vector<SelectionRow> selectionRows;  // checked rows, in order
+    lang::Language language = lang::Language::Japanese;  // of the surface's form
 };
 
 CommandStates CommandStatesFor(CommandSurface surface, CommandOccasion occasion, const CommandFacts& facts);
