@@ -257,7 +257,7 @@ constexpr Entry kEnglish[] = {
     {"TaskMain.ColorBoxFont:hint", "Title text color"},
     {"TaskMain.RadioGroupColorTarget:hint", "Choose one"},
     {"TaskMain.RadioGroupColorTarget:items", "Colors when inactive\nColors when active"},
-    {"TaskMain.LabelFormColor", "Back:"},
+    {"TaskMain.LabelFormColor", "Fill:"},
     {"TaskMain.ColorBoxForm:hint", "Background color"},
     {"TaskMain.GroupBoxTransmit", "Transparency"},
     {"TaskMain.GroupBoxTransmit:hint", "Windows 2000 and later only"},

@@ -28,19 +28,17 @@ en_no_japanese() {  # what, lines
 # fields (what the user typed) and the lists (other programs' titles).
 en_texts() { wd_probe children "$1" | awk '$2 != "Edit" && $2 != "SysListView32"' | sed -E 's/^[^ ]+ ([^ ]+) ("([^"\\]|\\.)*").*/\1 \2/'; }
 
-# Every text of WinDeck's windows measured; lists those cut.
+# Every text of WinDeck's windows measured in a state, kept for the check
+# at the end (fit-DPI-STATE.txt beside the screenshots).
 en_fits() {  # state
-    local out cut
+    local out
     out=$(wd_probe fit "$FORM" 30000)
     printf '%s\n' "$out" >"$SHOTS/fit-$EN_DPI-$1.txt"
-    [ -n "$out" ] || { echo "  nothing measured"; return 1; }
-    cut=$(grep '^cut ' <<<"$out")
-    echo "  $(grep -c '^fits ' <<<"$out") texts fit at $EN_DPI DPI"
-    [ -z "$cut" ] && return 0
-    echo "  cut:"
-    sed 's/^/    /' <<<"$cut"
-    return 1
+    [ -n "$out" ] || { echo "  nothing measured in $1"; return 1; }
+    echo "  $1: $(grep -c '^fits ' <<<"$out") texts fit, $(grep -c '^cut ' <<<"$out") cut at $EN_DPI DPI"
 }
+# The cut texts of the files, as "class "text"" lines.
+en_cut() { cat "$@" 2>/dev/null | grep '^cut ' | sed -E 's/^cut ([^ ]+ "([^"\\]|\\.)*").*/\1/' | LC_ALL=C sort -u; }
 
 printf '[Setting]\r\nLanguage=en\r\nLeft=300\r\nTop=40\r\n' >"$EN_INI"
 point_at 700 720
@@ -72,10 +70,12 @@ en_pages() {
 }
 check "english: the Launcher and Setting pages show, with no Japanese text" en_pages
 # The controls of a page are made when it first shows: now all are there.
-check "english: every text fits its control, all windows at once" en_fits all-windows
+en_fits all-windows
 
 EN_LIST=
-en_list() { wd_probe children "$FORM" | awk '$2 == "SysListView32" { print $1; exit }'; }
+px() { echo $((($1 * EN_DPI + 48) / 96)); }
+# The window list: 178 design pixels wide.
+en_list() { wd_probe children "$FORM" | awk -v w="$(px 178)" '$2 == "SysListView32" && $6 - $4 == w { print $1; exit }'; }
 en_selection() {
     EN_LIST=$(en_list)
     wd_probe set-check "$EN_LIST" 0 1 >/dev/null
@@ -85,7 +85,7 @@ en_selection() {
     en_no_japanese "the selection mode" "$(en_texts "$FORM")"
 }
 check "english: a checked row turns the buttons to their selection captions" en_selection
-check "english: every text fits its control, checked windows" en_fits selection
+en_fits selection
 
 # --- The menus, read from inside WinDeck's thread ----------------------------
 
@@ -112,7 +112,6 @@ en_rows_menu() {
     read -r x y <<<"$(wd_probe origin "$EN_LIST")"
     en_menu rows 3 $((x + 60)) $((y + $(px 8)))
 }
-px() { echo $((($1 * EN_DPI + 48) / 96)); }
 en_menus() {
     local ok=0
     en_menu x 3 $(en_centre x) || ok=1
@@ -143,10 +142,12 @@ check "english: the folder list's and the launch buttons' menus have no Japanese
 # --- The forms and boxes -----------------------------------------------------
 
 en_box() { wd_probe list | awk '$2 == "#32770" && / vis=1 / { print $1; exit }'; }
-en_answer() {  # answer, shot: the box's text once it shows
+EN_TEXT=
+en_answer() {  # answer, shot: the box's text (EN_TEXT) once it shows
+    EN_TEXT=
     wait_until 30 '[ -n "$(en_box)" ]' >/dev/null || { echo "  no box"; return 1; }
     en_shot "$2"
-    wd_probe answer "$1" 30000 | value text
+    EN_TEXT=$(wd_probe answer "$1" 30000 | value text)
 }
 en_dialog() {
     local button x y dialog text
@@ -159,11 +160,12 @@ en_dialog() {
     en_shot dialog
     local ok=0
     en_no_japanese "the dialog" "$(wd_probe info "$dialog" | value title; en_texts "$dialog")" || ok=1
-    en_no_japanese "the dialog's list" "$(wd_probe children "$dialog" | awk '$2 == "ComboBox"'; wd_probe fit "$dialog" | grep ComboBox)" || ok=1
     en_fits dialog || ok=1
+    en_no_japanese "the dialog's list" "$(grep ComboBox "$SHOTS/fit-$EN_DPI-dialog.txt")" || ok=1
     # OK with no path: the box that says one is needed.
     wd_probe click "$dialog" OK >/dev/null
-    text=$(en_answer ok box-path)
+    en_answer ok box-path
+    text=$EN_TEXT
     echo "  box: $text"
     en_no_japanese "the box" "$text" || ok=1
     [ -n "$text" ] || ok=1
@@ -171,7 +173,7 @@ en_dialog() {
     wait_until 30 '! wd_probe list | grep -q " TLaunchSettingsDialog .* vis=1 "' || { echo "  the dialog stays"; ok=1; }
     return $ok
 }
-check "english: the launch settings dialog and its box, every text inside its control" en_dialog
+check "english: the launch settings dialog and its box in English" en_dialog
 
 en_about() {
     choose_tab 0 'wd_probe settle "$FORM" >/dev/null' >/dev/null
@@ -195,9 +197,8 @@ check "english: the About box, in English" en_about
 
 en_exit_question() {
     click_at $(en_centre x)
-    local text
-    text=$(en_answer no box-exit)
-    same "$text" "Quit WinDeck?" "question" || return 1
+    en_answer no box-exit
+    same "$EN_TEXT" "Quit WinDeck?" "question" || return 1
     wait_until 30 '[ -z "$(en_box)" ]' >/dev/null
     wd_probe settle "$FORM" >/dev/null
     kill -0 "$WINDECK"
@@ -224,6 +225,7 @@ en_to_japanese() {
     point_at 700 720
     en_shot japanese
     EN_SWITCHED=$(en_texts "$FORM" | LC_ALL=C sort)
+    en_fits japanese
     same "$(en_key)" "" "the Language key" || return 1
     point_at $(en_centre x)
     xdotool click 3
@@ -238,7 +240,27 @@ en_to_japanese() {
 }
 check "english: the menu's English item switches every text to Japanese and back, and writes the key" en_to_japanese
 
-# Today's Japanese texts: those of a WinDeck started without the key.
+# Every English text inside its control; those cut in Japanese too (texts
+# the languages share: the colour names, the opacity, the address) are only
+# listed.
+en_all_fit() {
+    local english japanese
+    english=$(en_cut "$SHOTS"/fit-$EN_DPI-{all-windows,selection,dialog,about}.txt)
+    japanese=$(en_cut "$SHOTS/fit-$EN_DPI-japanese.txt")
+    local both
+    both=$(LC_ALL=C comm -12 <(echo "$english") <(echo "$japanese") | grep .)
+    [ -n "$both" ] && { echo "  cut in both languages:"; sed 's/^/    /' <<<"$both"; }
+    local only
+    only=$(LC_ALL=C comm -23 <(echo "$english") <(echo "$japanese") | grep .)
+    [ -z "$only" ] && return 0
+    echo "  cut in English at $EN_DPI DPI:"
+    grep -hF -f <(echo "$only" | sed 's/^[^ ]* //') "$SHOTS"/fit-$EN_DPI-*.txt | grep '^cut ' | LC_ALL=C sort -u | sed 's/^/    /'
+    return 1
+}
+check "english: every English text fits its control at the suite's DPI, measured in its font" en_all_fit
+
+# Today's Japanese texts: those of a WinDeck started without the key, on
+# the same pages.
 en_today() {
     [ -n "$EN_SWITCHED" ] || return 1
     en_choose_english && wait_until 30 '[ -z "$(en_key)" ]' || return 1
@@ -246,7 +268,7 @@ en_today() {
     windeck_start || return 1
     double_click_at $(child "$FORM" WinDeckArea "DAXO WinDeck" | centre_of)
     wait_until 30 '[ -n "$(en_centre リストアップ)" ]' || return 1
-    point_at 700 720
+    en_page 1 launcher-japanese && en_page 2 setting-japanese && en_page 0 task-bar-japanese
     local fresh
     fresh=$(en_texts "$FORM" | LC_ALL=C sort)
     [ "$fresh" = "$EN_SWITCHED" ] && return 0
