@@ -95,6 +95,16 @@ TEST(English, TheItemSwitchesEveryTextToTodaysJapaneseAndBackAndWritesTheKey) {
     EXPECT_NE(IniOf(s).find("Language=en\r\n"), std::string::npos);
 }
 
+TEST(English, HelpOpensTheEnglishFileBesideTheProgram) {
+    SimApp s;
+    s.desk.exe = "D:\\Tools\\WinDeck\\windeck.exe";
+    s.desk.files["D:\\Tools\\WinDeck\\windeck.ini"] = "[Setting]\r\nLanguage=en\r\n";
+    TaskMain& m = s.start();
+    m.strip.help1->onClick();
+    ASSERT_EQ(s.desk.shellLog.size(), 1u);
+    EXPECT_EQ(s.desk.shellLog[0], "execute open D:\\Tools\\WinDeck\\help-en.htm show 1");
+}
+
 // Messages built with numbers and names take them in either language.
 TEST(English, MessagesTakeTheirArgumentsInEnglish) {
     Shown s("[Setting]\r\nLanguage=en\r\nHotKey=Ctrl+Nothing\r\n");

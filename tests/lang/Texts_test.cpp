@@ -454,8 +454,7 @@ TEST(Texts, EnglishHasATextForEveryName) {
 TEST(Texts, EnglishMenusHaveOneAcceleratorPerItemUniqueInItsMenu) {
     Started s;
     s.user.unfold();
-    s.m.form.language = Language::English;
-    ui::ShowTexts(s.m.form);
+    s.m.SwitchLanguage(Language::English);
     auto walk = [&](auto&& self, const std::string& menu, const std::vector<ui::MenuItem*>& items) -> void {
         std::map<std::string, std::string> taken;
         for (const ui::MenuItem* item : items) {

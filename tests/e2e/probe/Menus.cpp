@@ -64,27 +64,33 @@ bool askHook(DWORD thread, const wchar_t* wakeName, const wchar_t* fileName, DWO
     return got;
 }
 
+// Asks the hook in the thread of the window of the first argument for its
+// report and prints it, one line a line: the exit code (2: no hook or no
+// thread, 3: the thread took no messages within MS milliseconds, the
+// second argument), or -1 with the report in `text`.
+int reportOf(const Args& a, const wchar_t* wake, const wchar_t* file, DWORD defaultMs, std::string& text) {
+    if (int e = need(a, 1)) return e;
+    const DWORD ms = a.size() > 1 ? std::wcstoul(a[1].c_str(), nullptr, 10) : defaultMs;
+    const DWORD thread = GetWindowThreadProcessId(parseHwnd(a[0]), nullptr);
+    if (!thread) return 2;
+    std::string error;
+    if (!askHook(thread, wake, file, ms, text, error)) {
+        if (error.empty()) return 3;
+        out(error);
+        return 2;
+    }
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) out(line);
+    return -1;
+}
 }  // namespace
 
 // wdprobe menu HWND [MS]: the open menu of the window's thread, one item a
 // line (exit 0); "no menu" (exit 1); nothing when the thread did not take
 // its messages within MS milliseconds (exit 3).
 int menu(const Args& a) {
-    if (int e = need(a, 1)) return e;
-    HWND window = parseHwnd(a[0]);
-    const DWORD ms = a.size() > 1 ? std::wcstoul(a[1].c_str(), nullptr, 10) : 3000;
-    const DWORD thread = GetWindowThreadProcessId(window, nullptr);
-    if (!thread) return 2;
-    std::string text, error;
-    if (!askHook(thread, L"WdProbeReadMenu", L"wdhook.txt", ms, text, error)) {
-        if (!error.empty()) {
-            out(error);
-            return 2;
-        }
-        return 3;
-    }
-    std::istringstream lines(text);
-    for (std::string line; std::getline(lines, line);) out(line);
+    std::string text;
+    if (int e = reportOf(a, L"WdProbeReadMenu", L"wdhook.txt", 3000, text); e >= 0) return e;
     return text == "no menu\n" ? 1 : 0;
 }
 
@@ -93,25 +99,9 @@ int menu(const Args& a) {
 // "cut ..."); exit 1 when any is cut, 3 when the thread took no messages
 // within MS milliseconds (default 10000).
 int fit(const Args& a) {
-    if (int e = need(a, 1)) return e;
-    const DWORD ms = a.size() > 1 ? std::wcstoul(a[1].c_str(), nullptr, 10) : 10000;
-    const DWORD thread = GetWindowThreadProcessId(parseHwnd(a[0]), nullptr);
-    if (!thread) return 2;
-    std::string text, error;
-    if (!askHook(thread, L"WdProbeFit", L"wdhook-fit.txt", ms, text, error)) {
-        if (!error.empty()) {
-            out(error);
-            return 2;
-        }
-        return 3;
-    }
-    std::istringstream lines(text);
-    bool cut = false;
-    for (std::string line; std::getline(lines, line);) {
-        out(line);
-        cut = cut || line.rfind("cut ", 0) == 0;
-    }
-    return cut ? 1 : 0;
+    std::string text;
+    if (int e = reportOf(a, L"WdProbeFit", L"wdhook-fit.txt", 10000, text); e >= 0) return e;
+    return text.find("cut ") == 0 || text.find("\ncut ") != std::string::npos ? 1 : 0;
 }
 
 // wdprobe settle HWND [MS], settle-at X Y [MS], settle-focus [MS]: waits
