@@ -34,36 +34,40 @@ TaskMain::TaskMain(Platform& platform, ui::Host& h)
       settings(platform.files),
       frame(platform, h, form, pump, tray, *this),
       strip(platform, h, form, frame, tray, *this),
-      taskBar(platform, h, form, table, *this, frame, perWindowMenu),
-      titleMenu(platform, form, table, frame),
-      arrangement(platform, h, form, table, pump, *this, frame, taskBar),
+      taskBar(platform, h, form, table, *this, frame),
+      titleMenu(platform, form, table),
+      arrangement(platform, h, form, table, pump, *this, taskBar),
       perWindowMenu(platform, h, form, table, *this, taskBar, arrangement),
       windowGroups(platform, form, table, *this, taskBar, perWindowMenu),
       filters(platform, form, table, *this, taskBar),
       launcher(platform, h, form, table, pump, *this, perWindowMenu),
-      shell(platform, h, form, table, tray, frame, arrangement, launcher),
+      shell(platform, h, form, table, tray, arrangement, launcher),
       folders(platform, h, form, table, pump, *this, perWindowMenu),
       appearance(platform, form, table, frame, *this),
       refresh(platform, table) {
     // The windows of the controls are made in this order, which is also
     // the order the Tab key moves in.
+    using Page = Frame::Page;
     frame.build();
-    taskBar.build(*frame.tabSheet1);
+    taskBar.build(frame.Sheet(Page::TaskBar));
     titleMenu.build();
-    appearance.build(*frame.tabSheet3);
-    folders.build(*frame.tabSheet3);
-    launcher.build(*frame.tabSheet3);
-    shell.build(*frame.tabSheet2);
-    shell.BindTitleMenu(*titleMenu.popupMenuTimeDate, *titleMenu.popupTaskmgr, *titleMenu.popupProperty);
-    folders.buildFolderList(*frame.tabSheet2);
-    launcher.buildLauncherTab(*frame.tabSheet2);
+    appearance.build(frame.Sheet(Page::Setting));
+    folders.build(frame.Sheet(Page::Setting));
+    launcher.build(frame.Sheet(Page::Setting));
+    shell.build(frame.Sheet(Page::Launcher));
+    folders.buildFolderList(frame.Sheet(Page::Launcher));
+    launcher.buildLauncherTab(frame.Sheet(Page::Launcher));
     arrangement.build();
     perWindowMenu.build();
-    windowGroups.build(*frame.buttonSmall);
-    filters.build(*windowGroups.popupMenuSelect);  // its items join "▼"'s menu
+    windowGroups.build();
+    filters.build(windowGroups.SelectMenu());  // its items join "▼"'s menu
     strip.build();
+    JoinEvents();
+}
 
-    // The handlers that join one area's event to another's work.
+// The handlers that join one area's event to another's work.
+void TaskMain::JoinEvents() {
+
     form.onCloseRequest = [this] { RequestClose(); };
     form.onEndSession = [this] { EndSession(); };
     form.onHotKey = [this](int id) {
@@ -72,13 +76,38 @@ TaskMain::TaskMain(Platform& platform, ui::Host& h)
     form.onDisplayChange = [this] {
         if (frame.BringIntoReach()) host.refresh();
     };
-    frame.timer1->onTimer = [this] { Tick(); };
-    taskBar.listView1->onScroll = [this] { ColourRowsInView(); };
+    // The title strip.
+    frame.onTimer = [this] { Tick(); };
+    frame.onTitleDblClick = [this] { strip.LabelTitleDblClick(); };
+    frame.onStripMouseDown = [this](const ui::MouseEvent& e) { strip.Panel1MouseDown(e); };
+    frame.onHideClick = [this] { strip.MainFormShowClick(); };
+    frame.onListupClick = [this] { taskBar.ButtonListupClick(); };
+    frame.onSmallMouseDown = [this](const ui::MouseEvent& e) { arrangement.ButtonSmallMouseDown(e); };
+    frame.onOpenClick = [this] { shell.ButtonOpenClick(); };
+    frame.SetTitleMenu(titleMenu.Menu());
+    frame.SetSelectMenu(windowGroups.SelectMenu());
+    frame.SetOpenMenu(shell.OpenMenu());
+    shell.onOpenHint = [this](const std::string& hint) { frame.SetOpenHint(hint); };
     strip.onMiddlePress = [this] { perWindowMenu.FavouriteMiddleClick(); };
     strip.onOwnMonitorChosen = [this](bool on) { arrangement.OwnMonitor = on; };
+    titleMenu.onTimeDate = [this] { shell.PopupMenuTimeDateClick(); };
+    titleMenu.onTaskManager = [this] { shell.PopupTaskmgrClick(); };
+    titleMenu.onProperties = [this] { shell.PopupPropertyClick(); };
+    // The "Task Bar" tab.
+    taskBar.onScroll = [this] { ColourRowsInView(); };
+    taskBar.onFilling = [this] { perWindowMenu.FavouriteArmed = false; };
+    taskBar.onMiddlePress = [this] { perWindowMenu.FavouriteMiddleClick(); };
+    taskBar.onKeyMenu = [this](std::optional<Hwnd> w, Point at) { perWindowMenu.OpenBesideRow(w, at); };
+    taskBar.onGroupClick = [this] { windowGroups.BitBtnGroup1Click(); };
+    taskBar.onMyGroupClick = [this] { windowGroups.BitBtnMyGroup1Click(); };
+    taskBar.onFolderClick = [this] { filters.BitBtnFolderClick(); };
+    taskBar.onBrowserClick = [this] { filters.BitBtnBrowserClick(); };
+    perWindowMenu.onGroupRegister = [this](std::size_t k) { windowGroups.ListViewG0Click(k); };
+    perWindowMenu.onMyGroupRegister = [this] { windowGroups.ListViewMyGroupClick(); };
+    // The tray icon.
     tray.onLeftClick = [this] { strip.MainFormShowClick(); };
     tray.onMiddleClick = [this] { shell.ButtonOpenClick(); };
-    tray.menu = titleMenu.popupMenuBtnSmall;
+    tray.menu = &titleMenu.Menu();
     folders.onListed = [this] { filters.ShowFolderPicture(folders.FirstFolderImage()); };
 }
 
@@ -119,7 +148,7 @@ void TaskMain::FormCreate() {
     markStart("frame.SetHintStyle");
     shell.ComboBox1Select();                                    // the chosen shell command
     markStart("shell.ComboBox1Select");
-    tray.Add(frame.buttonOpen->hint);                           // the tray icon, when chosen
+    tray.Add(shell.OpenHint());                                 // the tray icon, when chosen
     markStart("tray.Add");
     appearance.CheckBoxTimeClick();                             // the clock, when chosen
     markStart("appearance.CheckBoxTimeClick");
@@ -168,7 +197,7 @@ void TaskMain::LoadSettings() {
     const GeneralSettings s = settings.Load();
     strip.Apply(s);
     launcher.Apply(s);
-    frame.Apply(s);
+    frame.Apply(s.activePage, s.position);
     shell.Apply(s);
     arrangement.Apply(s);
     appearance.Apply(s);
@@ -183,7 +212,7 @@ void TaskMain::SaveSettings() {
     GeneralSettings s;
     strip.Collect(s);
     launcher.Collect(s);
-    frame.Collect(s);
+    frame.Collect(s.activePage, s.position);
     shell.Collect(s);
     arrangement.Collect(s);
     appearance.Collect(s);
@@ -245,7 +274,7 @@ void TaskMain::HotKeyPressed() {
         return;
     }
     strip.ShowInFront();
-    host.focus(*taskBar.listView1);
+    taskBar.FocusList();
 }
 
 }  // namespace wd

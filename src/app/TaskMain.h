@@ -6,12 +6,12 @@
 // the settings, the tick, the fold and the close request.
 #include <memory>
 
-#include "app/Frame.h"
-#include "app/MainOperations.h"
-#include "app/MessagePump.h"
+#include "form/Frame.h"
+#include "form/MainOperations.h"
+#include "form/MessagePump.h"
 #include "app/PeriodicRefresh.h"
 #include "app/TitleStrip.h"
-#include "app/Tray.h"
+#include "form/Tray.h"
 #include "arrange/Arrangement.h"
 #include "groups/CategoryFilters.h"
 #include "groups/PerWindowMenu.h"
@@ -57,6 +57,8 @@ public:
     Appearance appearance;    // colours, opacity, clock
     PeriodicRefresh refresh;  // the one-second refresh's own state
 
+    // The handlers that join one area's event to another's work.
+    void JoinEvents();
     void FormCreate();
     void FormCloseQuery();
     // Log-off or shut-down: the close request's writes, without the

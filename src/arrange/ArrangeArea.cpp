@@ -1,7 +1,6 @@
 // Which screen the arrangement takes: the choice of the strip's menu.
-#include "app/Frame.h"
-#include "app/MainOperations.h"
-#include "app/MessagePump.h"
+#include "form/MainOperations.h"
+#include "form/MessagePump.h"
 #include "arrange/Arrangement.h"
 #include "arrange/OwnMonitor.h"
 #include "winlist/TaskBarTab.h"

@@ -1,7 +1,7 @@
 // The five favourite placements: their captions from the settings file,
 // registering the row's window into a slot, putting a window at a slot,
 // and the middle click that puts it there again.
-#include "app/MainOperations.h"
+#include "form/MainOperations.h"
 #include "arrange/Arrangement.h"
 #include "arrange/Placement.h"
 #include "groups/PerWindowMenu.h"

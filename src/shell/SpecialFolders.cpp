@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <set>
 
-#include "app/MainOperations.h"
-#include "app/MessagePump.h"
+#include "form/MainOperations.h"
+#include "form/MessagePump.h"
 #include "app/StartTrace.h"
 #include "groups/FavouriteSlots.h"
 #include "groups/PerWindowMenu.h"
