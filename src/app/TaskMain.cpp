@@ -2,32 +2,34 @@
 #include "app/TaskMain.h"
 
 #include <exception>
+#include <functional>
+#include <utility>
 
-#include "app/StartTrace.h"
 
 namespace wd {
 
-std::unique_ptr<TaskMain> StartProgram(Platform& platform, ui::Host& host) {
+std::unique_ptr<TaskMain> StartProgram(Platform& platform, ui::Host& host, StartTrace trace) {
     if (!platform.sys.acquireSingleInstance("WinDeckOneCopyMutex")) return nullptr;
-    markStart("single instance");
+    trace.mark("single instance");
     host.createApplicationWindow("DAXO WinDeck");
-    markStart("application window");
-    auto main = std::make_unique<TaskMain>(platform, host);
-    markStart("model built");
+    trace.mark("application window");
+    auto main = std::make_unique<TaskMain>(platform, host, trace);
+    trace.mark("model built");
     host.attach(main->form);
-    markStart("main window made");
+    trace.mark("main window made");
     ui::dispatch(host, [&] { main->FormCreate(); });
     TitleStrip& strip = main->strip;
     strip.aboutBox = std::make_unique<TAboutBox>(platform, main->form);
     host.attach(strip.aboutBox->form);
     ui::dispatch(host, [&] { strip.aboutBox->FormCreate(); });
-    markStart("About box");
+    trace.mark("About box");
     return main;
 }
 
-TaskMain::TaskMain(Platform& platform, ui::Host& h)
+TaskMain::TaskMain(Platform& platform, ui::Host& h, StartTrace startTrace)
     : p(platform),
       host(h),
+      trace(std::move(startTrace)),
       table(platform.win),
       pump(platform),
       tray(platform, h, form),
@@ -108,64 +110,59 @@ void TaskMain::JoinEvents() {
     tray.onLeftClick = [this] { strip.MainFormShowClick(); };
     tray.onMiddleClick = [this] { shell.ButtonOpenClick(); };
     tray.menu = &titleMenu.Menu();
-    folders.onListed = [this] { filters.ShowFolderPicture(folders.FirstFolderImage()); };
+    folders.onListed = [this] {
+        filters.ShowFolderPicture(folders.FirstFolderImage());
+        trace.mark("folders listed");
+    };
 }
 
 void TaskMain::FormCreate() {
-    folders.MakeFolderRows();                                   // the folders' rows; their paths after the first paint
-    markStart("folders.MakeFolderRows");
-    frame.FitToPanel();                                         // the form fits its panel
-    markStart("frame.FitToPanel");
-    frame.SetRegion();                                          // then takes its rounded shape
-    markStart("frame.SetRegion");
-    if (frame.ProbeTransparency() == LayeredSupport::Missing)   // can it be see-through?
-        appearance.DisableOpacity();
-    markStart("frame.ProbeTransparency");
-    if (frame.transparencyAvailable) appearance.Apply(settings.LoadOpacity()); // its opacity, only where it can
-    markStart("settings.LoadOpacity");
-    shell.WidenDropDown();                                      // the command list's width
-    markStart("shell.WidenDropDown");
-    appearance.WidenColourLists();
-    markStart("appearance.WidenColourLists");
-    LoadSettings();                                             // the general settings
-    markStart("LoadSettings");
-    frame.ShowLoadedPage();                                     // the tab they chose
-    markStart("frame.ShowLoadedPage");
-    launcher.CreateRows();                                      // the launcher rows they count
-    markStart("launcher.CreateRows");
-    shell.ListCommandsInHint();                                 // the shell commands in the hint
-    markStart("shell.ListCommandsInHint");
-    // A write that fails here is told once, after the last step.
-    appearance.HoldWriteFailures(true);
-    appearance.ApplyTitleColours();                             // the title's colours
-    markStart("appearance.ApplyTitleColours");
-    appearance.ApplyFormColour();                               // the background colour
-    markStart("appearance.ApplyFormColour");
-    folders.ListView3Click();
-    markStart("folders.ListView3Click");
-    appearance.HoldWriteFailures(false);
-    frame.SetHintStyle();                                       // the hints' style
-    markStart("frame.SetHintStyle");
-    shell.ComboBox1Select();                                    // the chosen shell command
-    markStart("shell.ComboBox1Select");
-    tray.Add(shell.OpenHint());                                 // the tray icon, when chosen
-    markStart("tray.Add");
-    appearance.CheckBoxTimeClick();                             // the clock, when chosen
-    markStart("appearance.CheckBoxTimeClick");
-    filters.ShowBrowserChoice();                                // the browser choice
-    markStart("filters.ShowBrowserChoice");
-    filters.ShowBrowserPictures();
-    markStart("filters.ShowBrowserPictures");
-    filters.ShowFolderPicture(folders.FirstFolderImage());      // the filters' pictures
-    markStart("filters.ShowFolderPicture");
-    windowGroups.WireGroupHandlers();                           // the group menus' handlers
-    markStart("windowGroups.WireGroupHandlers");
-    titleMenu.EnableTaskManagerOnNt();                          // the task manager on NT
-    markStart("titleMenu.EnableTaskManagerOnNt");
-    frame.MakeTopmost();                                        // always on top
-    markStart("frame.MakeTopmost");
-    strip.LabelTitleDblClick();                                 // last: start folded
-    markStart("strip.LabelTitleDblClick");
+    // Each step is named as the start trace marks it once the step is done.
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        // The folders' rows; their paths after the first paint.
+        {"folders.MakeFolderRows", [this] { folders.MakeFolderRows(); }},
+        {"frame.FitToPanel", [this] { frame.FitToPanel(); }},  // the form fits its panel
+        {"frame.SetRegion", [this] { frame.SetRegion(); }},    // then takes its rounded shape
+        {"frame.ProbeTransparency", [this] {                   // can it be see-through?
+             if (frame.ProbeTransparency() == LayeredSupport::Missing) appearance.DisableOpacity();
+         }},
+        {"settings.LoadOpacity", [this] {  // its opacity, only where it can
+             if (frame.transparencyAvailable) appearance.Apply(settings.LoadOpacity());
+         }},
+        {"shell.WidenDropDown", [this] { shell.WidenDropDown(); }},  // the command list's width
+        {"appearance.WidenColourLists", [this] { appearance.WidenColourLists(); }},
+        {"LoadSettings", [this] { LoadSettings(); }},                      // the general settings
+        {"frame.ShowLoadedPage", [this] { frame.ShowLoadedPage(); }},      // the tab they chose
+        {"launcher.CreateRows", [this] { launcher.CreateRows(); }},        // the launcher rows they count
+        {"shell.ListCommandsInHint", [this] { shell.ListCommandsInHint(); }},  // the shell commands in the hint
+        {"appearance.ApplyTitleColours", [this] {  // the title's colours
+             // A write that fails here is told once, after the last step.
+             appearance.HoldWriteFailures(true);
+             appearance.ApplyTitleColours();
+         }},
+        {"appearance.ApplyFormColour", [this] { appearance.ApplyFormColour(); }},  // the background colour
+        {"folders.ListView3Click", [this] { folders.ListView3Click(); }},
+        {"frame.SetHintStyle", [this] {  // the hints' style
+             appearance.HoldWriteFailures(false);
+             frame.SetHintStyle();
+         }},
+        {"shell.ComboBox1Select", [this] { shell.ComboBox1Select(); }},  // the chosen shell command
+        {"tray.Add", [this] { tray.Add(shell.OpenHint()); }},            // the tray icon, when chosen
+        {"appearance.CheckBoxTimeClick", [this] { appearance.CheckBoxTimeClick(); }},  // the clock, when chosen
+        {"filters.ShowBrowserChoice", [this] { filters.ShowBrowserChoice(); }},        // the browser choice
+        {"filters.ShowBrowserPictures", [this] { filters.ShowBrowserPictures(); }},
+        {"filters.ShowFolderPicture", [this] {  // the filters' pictures
+             filters.ShowFolderPicture(folders.FirstFolderImage());
+         }},
+        {"windowGroups.WireGroupHandlers", [this] { windowGroups.WireGroupHandlers(); }},  // the group menus' handlers
+        {"titleMenu.EnableTaskManagerOnNt", [this] { titleMenu.EnableTaskManagerOnNt(); }},  // the task manager on NT
+        {"frame.MakeTopmost", [this] { frame.MakeTopmost(); }},            // always on top
+        {"strip.LabelTitleDblClick", [this] { strip.LabelTitleDblClick(); }},  // last: start folded
+    };
+    for (const auto& [name, step] : steps) {
+        step();
+        trace.mark(name);
+    }
     if (const auto failed = appearance.TakeWriteFailure()) host.message(*failed);
     if (const auto refused = settings.TakeRefusal()) host.message(*refused);
     strip.RegisterHotKey();

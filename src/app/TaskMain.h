@@ -9,6 +9,7 @@
 #include "form/Frame.h"
 #include "form/MainOperations.h"
 #include "form/MessagePump.h"
+#include "form/StartTrace.h"
 #include "app/PeriodicRefresh.h"
 #include "app/TitleStrip.h"
 #include "form/Tray.h"
@@ -31,13 +32,14 @@ namespace wd {
 
 class TaskMain final : public MainOperations {
 public:
-    TaskMain(Platform& platform, ui::Host& host);
+    TaskMain(Platform& platform, ui::Host& host, StartTrace trace = {});
     TaskMain(const TaskMain&) = delete;
     TaskMain& operator=(const TaskMain&) = delete;
 
     Platform& p;
     ui::Host& host;
     ui::Form form{"TaskMain"};
+    StartTrace trace;  // each start-up step marks it once done
 
     WindowTable table;
     MessagePump pump;         // the short waits that keep dispatching
@@ -86,6 +88,6 @@ public:
 
 // Program entry: null when another copy already runs (it then ends
 // silently, before any window).
-std::unique_ptr<TaskMain> StartProgram(Platform& platform, ui::Host& host);
+std::unique_ptr<TaskMain> StartProgram(Platform& platform, ui::Host& host, StartTrace trace = {});
 
 }  // namespace wd

@@ -277,7 +277,7 @@ TEST(LauncherPanel, ChecksLoadedAtStartUpAreCounted) {
 
 TEST(LauncherPanel, StartSkipsCheckedRowsWithoutARegistration) {
     Panel s;
-    LauncherPanel& l = s.run(
+    s.run(
         "[Button1]\r\nProgPath=C:\\Tools\\edit.exe\r\nCheckBox=1\r\n"
         "[Button2]\r\nProgPath=\r\nCheckBox=1\r\n"
         "[Button3]\r\nCheckBox=1\r\n");
