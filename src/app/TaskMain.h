@@ -6,14 +6,14 @@
 // the settings, the tick, the fold and the close request.
 #include <memory>
 
+#include "app/PeriodicRefresh.h"
+#include "app/TitleStrip.h"
+#include "arrange/Arrangement.h"
 #include "form/Frame.h"
 #include "form/MainOperations.h"
 #include "form/MessagePump.h"
 #include "form/StartTrace.h"
-#include "app/PeriodicRefresh.h"
-#include "app/TitleStrip.h"
 #include "form/Tray.h"
-#include "arrange/Arrangement.h"
 #include "groups/CategoryFilters.h"
 #include "groups/PerWindowMenu.h"
 #include "groups/WindowGroups.h"

@@ -1,8 +1,8 @@
 // Which screen the arrangement takes: the choice of the strip's menu.
-#include "form/MainOperations.h"
-#include "form/MessagePump.h"
 #include "arrange/Arrangement.h"
 #include "arrange/OwnMonitor.h"
+#include "form/MainOperations.h"
+#include "form/MessagePump.h"
 #include "winlist/TaskBarTab.h"
 #include "winlist/WindowTable.h"
 

@@ -1,12 +1,12 @@
 // Tiling, cascade and undo of the checked windows; without a selection the
 // shell's own commands, when its level allows them.
-#include "form/MainOperations.h"
-#include "form/MessagePump.h"
 #include "arrange/Arrangement.h"
 #include "arrange/Cascade.h"
 #include "arrange/Placement.h"
 #include "arrange/ShellGate.h"
 #include "arrange/Tiling.h"
+#include "form/MainOperations.h"
+#include "form/MessagePump.h"
 #include "platform/ClassName.h"
 #include "ui/Build.h"
 #include "winlist/CommandSurfaces.h"

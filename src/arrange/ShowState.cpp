@@ -2,10 +2,10 @@
 // through the shell's own chords when nothing is checked.
 #include <optional>
 
-#include "form/MainOperations.h"
-#include "form/MessagePump.h"
 #include "arrange/Arrangement.h"
 #include "arrange/ShowRules.h"
+#include "form/MainOperations.h"
+#include "form/MessagePump.h"
 #include "platform/ClassName.h"
 #include "winlist/TaskBarTab.h"
 #include "winlist/WindowTable.h"

@@ -2,12 +2,12 @@
 // the items, and the six one-window commands.
 #include "groups/PerWindowMenu.h"
 
-#include "form/MainOperations.h"
 #include "arrange/Arrangement.h"
 #include "arrange/ShowRules.h"
+#include "form/Events.h"
+#include "form/MainOperations.h"
 #include "groups/WindowItems.h"
 #include "platform/ClassName.h"
-#include "form/Events.h"
 #include "ui/Build.h"
 #include "winlist/CheckedRows.h"
 #include "winlist/CommandSurfaces.h"

@@ -1,8 +1,8 @@
 #include "shell/ShellCommands.h"
 
+#include "arrange/Arrangement.h"
 #include "form/Events.h"
 #include "form/Tray.h"
-#include "arrange/Arrangement.h"
 #include "launcher/CommandLine.h"
 #include "launcher/LaunchRules.h"
 #include "launcher/LauncherPanel.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "form/Events.h"
-#include "platform/WindowWaits.h"
 #include "form/MainOperations.h"
+#include "platform/WindowWaits.h"
 #include "winlist/CheckedRows.h"
 #include "winlist/CommandSurfaces.h"
 #include "winlist/Modes.h"

@@ -2,9 +2,9 @@
 // selection buttons under it.
 #include "winlist/TaskBarTab.h"
 
+#include "form/Events.h"
 #include "form/Frame.h"
 #include "form/MainOperations.h"
-#include "form/Events.h"
 #include "ui/Build.h"
 #include "winlist/WindowTable.h"
 
