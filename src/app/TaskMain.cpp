@@ -64,12 +64,13 @@ TaskMain::TaskMain(Platform& platform, ui::Host& h, StartTrace startTrace)
     windowGroups.build();
     filters.build(windowGroups.SelectMenu());  // its items join "▼"'s menu
     strip.build();
-    JoinEvents();
+    joinForm();
+    joinTitleStrip();
+    joinTaskBarTab();
+    joinTrayAndFolders();
 }
 
-// The handlers that join one area's event to another's work.
-void TaskMain::JoinEvents() {
-
+void TaskMain::joinForm() {
     form.onCloseRequest = [this] { RequestClose(); };
     form.onEndSession = [this] { EndSession(); };
     form.onHotKey = [this](int id) {
@@ -78,8 +79,10 @@ void TaskMain::JoinEvents() {
     form.onDisplayChange = [this] {
         if (frame.BringIntoReach()) host.refresh();
     };
-    // The title strip.
     frame.onTimer = [this] { Tick(); };
+}
+
+void TaskMain::joinTitleStrip() {
     frame.onTitleDblClick = [this] { strip.LabelTitleDblClick(); };
     frame.onStripMouseDown = [this](const ui::MouseEvent& e) { strip.Panel1MouseDown(e); };
     frame.onHideClick = [this] { strip.MainFormShowClick(); };
@@ -95,7 +98,9 @@ void TaskMain::JoinEvents() {
     titleMenu.onTimeDate = [this] { shell.PopupMenuTimeDateClick(); };
     titleMenu.onTaskManager = [this] { shell.PopupTaskmgrClick(); };
     titleMenu.onProperties = [this] { shell.PopupPropertyClick(); };
-    // The "Task Bar" tab.
+}
+
+void TaskMain::joinTaskBarTab() {
     taskBar.onScroll = [this] { ColourRowsInView(); };
     taskBar.onFilling = [this] { perWindowMenu.FavouriteArmed = false; };
     taskBar.onMiddlePress = [this] { perWindowMenu.FavouriteMiddleClick(); };
@@ -106,7 +111,9 @@ void TaskMain::JoinEvents() {
     taskBar.onBrowserClick = [this] { filters.BitBtnBrowserClick(); };
     perWindowMenu.onGroupRegister = [this](std::size_t k) { windowGroups.ListViewG0Click(k); };
     perWindowMenu.onMyGroupRegister = [this] { windowGroups.ListViewMyGroupClick(); };
-    // The tray icon.
+}
+
+void TaskMain::joinTrayAndFolders() {
     tray.onLeftClick = [this] { strip.MainFormShowClick(); };
     tray.onMiddleClick = [this] { shell.ButtonOpenClick(); };
     tray.menu = &titleMenu.Menu();

@@ -59,8 +59,6 @@ public:
     Appearance appearance;    // colours, opacity, clock
     PeriodicRefresh refresh;  // the one-second refresh's own state
 
-    // The handlers that join one area's event to another's work.
-    void JoinEvents();
     void FormCreate();
     void FormCloseQuery();
     // Log-off or shut-down: the close request's writes, without the
@@ -84,6 +82,14 @@ public:
     // Shows the form in front with its window list focused; folds it
     // when it was in front already.
     void HotKeyPressed();
+
+private:
+    // The handlers that join one area's event to another's work, and the
+    // menus one area's control opens from another.
+    void joinForm();
+    void joinTitleStrip();
+    void joinTaskBarTab();
+    void joinTrayAndFolders();
 };
 
 // Program entry: null when another copy already runs (it then ends

@@ -40,7 +40,7 @@ public:
     std::function<void(const ui::MouseEvent&)> onSmallMouseDown;   // "▼"
     std::function<void()> onOpenClick;                             // "△"
     std::function<void()> onTitleDblClick;
-    std::function<void(const ui::MouseEvent&)> onStripMouseDown;  // the panel or the title
+    std::function<void(const ui::MouseEvent&)> onStripMouseDown;   // the panel or the title
     std::function<void()> onTimer;                                 // the one-second refresh
 
     // What the others show on the strip.
