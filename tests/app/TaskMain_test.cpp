@@ -23,6 +23,26 @@ TEST(Lifecycle, StartsFoldedTopmostAtTheTitleStrip) {
     EXPECT_TRUE(control<ui::ItemChoice>(m, "ComboBox1")->hint.ends_with("\r\nWindowsの終了ダイアログ"));
 }
 
+// The timing benchmark reads the start-up's steps by these names, in this
+// order; the special folders are listed at the first unfold.
+TEST(Lifecycle, StartTraceMarksEveryStepInOrder) {
+    SimApp s;
+    std::vector<std::string> marks;
+    s.app = StartProgram(s.platform, s.host, StartTrace([&](const char* step) { marks.emplace_back(step); }));
+    const std::vector<std::string> steps = {
+        "single instance", "application window", "model built", "main window made", "folders.MakeFolderRows",
+        "frame.FitToPanel", "frame.SetRegion", "frame.ProbeTransparency", "settings.LoadOpacity",
+        "shell.WidenDropDown", "appearance.WidenColourLists", "LoadSettings", "frame.ShowLoadedPage",
+        "launcher.CreateRows", "shell.ListCommandsInHint", "appearance.ApplyTitleColours",
+        "appearance.ApplyFormColour", "folders.ListView3Click", "frame.SetHintStyle", "shell.ComboBox1Select",
+        "tray.Add", "appearance.CheckBoxTimeClick", "filters.ShowBrowserChoice", "filters.ShowBrowserPictures",
+        "filters.ShowFolderPicture", "windowGroups.WireGroupHandlers", "titleMenu.EnableTaskManagerOnNt",
+        "frame.MakeTopmost", "strip.LabelTitleDblClick", "About box"};
+    EXPECT_EQ(marks, steps);
+    s.user.unfold();
+    EXPECT_EQ(marks.back(), "folders listed");
+}
+
 TEST(Lifecycle, SecondCopyEndsBeforeAnyWindow) {
     SimApp s;
     s.start();
