@@ -101,13 +101,20 @@ const std::vector<Operation>& operations() {
              d.app->form.findAs<wd::ui::ListView>("ListView1")->items[2].checked = true;  // one more check box
              d.app->taskBar.ListView1Click();
          }},
-        {"Tile16", [](Desk& d) { d.check(16); }, [](Desk& d) { d.app->form.findAs<wd::ui::Control>("ButtonHorizontal")->onClick(); }},
-        {"Undo", [](Desk& d) { d.check(16); d.app->form.findAs<wd::ui::Control>("ButtonHorizontal")->onClick(); },
+        {"Tile16", [](Desk& d) { d.check(16); },
+         [](Desk& d) { d.app->form.findAs<wd::ui::Control>("ButtonHorizontal")->onClick(); }},
+        {"Undo",
+         [](Desk& d) {
+             d.check(16);
+             d.app->form.findAs<wd::ui::Control>("ButtonHorizontal")->onClick();
+         },
          [](Desk& d) { d.app->form.findAs<wd::ui::Control>("ButtonUndo")->onClick(); }},
-        {"Cascade", [](Desk& d) { d.check(16); }, [](Desk& d) { d.app->form.findAs<wd::ui::Control>("ButtonCascade")->onClick(); }},
+        {"Cascade", [](Desk& d) { d.check(16); },
+         [](Desk& d) { d.app->form.findAs<wd::ui::Control>("ButtonCascade")->onClick(); }},
         // One tick of the refresh with a third of the rows checked (10 of 31
         // under Wine), and the title menu's opening with the same checks.
-        {"Tick", [](Desk& d) { d.check(d.app->table.RowCount() / 3); }, [](Desk& d) { d.app->form.findAs<wd::ui::Timer>("Timer1")->onTimer(); }},
+        {"Tick", [](Desk& d) { d.check(d.app->table.RowCount() / 3); },
+         [](Desk& d) { d.app->form.findAs<wd::ui::Timer>("Timer1")->onTimer(); }},
         {"TitleMenu", [](Desk& d) { d.check(d.app->table.RowCount() / 3); },
          [](Desk& d) { d.app->form.findAs<wd::ui::PopupMenu>("PopupMenuBtnSmall")->onPopup(); }},
     };

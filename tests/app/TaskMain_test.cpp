@@ -18,9 +18,10 @@ TEST(Lifecycle, StartsFoldedTopmostAtTheTitleStrip) {
     EXPECT_EQ(control(m, "LabelTitle")->caption, "DAXO WinDeck");
     EXPECT_TRUE(s.host.hintStyle.bold && s.host.hintStyle.italic);
     EXPECT_EQ(s.host.hintStyle.fontColor, cl::Blue);
-    EXPECT_EQ(control<ui::ItemChoice>(m, "ComboBox1")->droppedWidth, control<ui::ItemChoice>(m, "ComboBox1")->bounds.width() * 3 / 2);
-    EXPECT_EQ(control<ui::ItemChoice>(m, "ComboBox1")->hint.rfind("スクリーンセーバーの起動\r\n最近使ったファイルの削除\r\n", 0), 0u);
-    EXPECT_TRUE(control<ui::ItemChoice>(m, "ComboBox1")->hint.ends_with("\r\nWindowsの終了ダイアログ"));
+    const ui::ItemChoice& commands = *control<ui::ItemChoice>(m, "ComboBox1");
+    EXPECT_EQ(commands.droppedWidth, commands.bounds.width() * 3 / 2);
+    EXPECT_EQ(commands.hint.rfind("スクリーンセーバーの起動\r\n最近使ったファイルの削除\r\n", 0), 0u);
+    EXPECT_TRUE(commands.hint.ends_with("\r\nWindowsの終了ダイアログ"));
 }
 
 // The timing benchmark reads the start-up's steps by these names, in this

@@ -29,8 +29,12 @@ struct Ticking : SimApp {
         for (int ms = 0; ticks < until && ms < 1001 * n; ++ms) desk.advance(1);
         ASSERT_EQ(ticks, until);
     }
-    Color rowColour(int row) const { return control<ui::ListView>(m, "ListView1")->items[static_cast<std::size_t>(row)].labelColor; }
-    std::pair<Color, Color> strip() const { return {control(m, "LabelTitle")->color, control(m, "LabelTitle")->fontColor}; }
+    Color rowColour(int row) const {
+        return control<ui::ListView>(m, "ListView1")->items[static_cast<std::size_t>(row)].labelColor;
+    }
+    std::pair<Color, Color> strip() const {
+        return {control(m, "LabelTitle")->color, control(m, "LabelTitle")->fontColor};
+    }
 };
 
 }  // namespace wd::test

@@ -75,7 +75,8 @@ TEST(Filters, TheBrowserChoiceIsStoredAndShownAtTheNextStart) {
     next.desk.files = first.desk.files;
     TaskMain& m = next.start();
     std::string checks;
-    for (const ui::MenuItem* i : control<ui::PopupMenu>(m, "PopupMenuBitBtnBrowser")->items) checks += i->checked ? '1' : '0';
+    for (const ui::MenuItem* i : control<ui::PopupMenu>(m, "PopupMenuBitBtnBrowser")->items)
+        checks += i->checked ? '1' : '0';
     EXPECT_EQ(checks, "0010");
     EXPECT_EQ(control(m, "BitBtnBrowser")->hint, "ｵﾍﾟﾗの選択解除。");
     EXPECT_EQ(control(m, "BitBtnBrowser")->image, "BITMAP2");
@@ -85,7 +86,8 @@ TEST(Filters, TheBrowserChoiceIsStoredAndShownAtTheNextStart) {
 TEST(Filters, PicturesOfTheStartUp) {
     Groups s;
     for (std::size_t n = 0; n < 4; ++n)
-        EXPECT_EQ(control<ui::PopupMenu>(s.m, "PopupMenuBitBtnBrowser")->items[n]->bitmapResource, "BITMAP" + std::to_string(n));
+        EXPECT_EQ(control<ui::PopupMenu>(s.m, "PopupMenuBitBtnBrowser")->items[n]->bitmapResource,
+                  "BITMAP" + std::to_string(n));
     // The first special folder has its icon from the start: the folder
     // button shows it; without one, the button's own picture.
     auto& folders = control<ui::ListView>(s.m, "ListView3")->items;

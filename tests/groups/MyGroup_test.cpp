@@ -47,7 +47,8 @@ TEST(PersonalGroup, RegisteredFromTheCheckedRowsWithTheirTitlesAndIcons) {
     EXPECT_EQ(s.captions(control<ui::MenuItem>(s.m, "PopupMenuMyGroup0")), members);
     s.user.choose(control<ui::MenuItem>(s.m, "C1"));
     EXPECT_EQ(s.checks({r0, r1, r2}), "000");
-    EXPECT_EQ(s.captions(control<ui::MenuItem>(s.m, "PopupMenuMyGroup0")), (std::vector<std::string>{"first.txt -", "third -"}));
+    EXPECT_EQ(s.captions(control<ui::MenuItem>(s.m, "PopupMenuMyGroup0")),
+              (std::vector<std::string>{"first.txt -", "third -"}));
     s.user.choose(control<ui::MenuItem>(s.m, "E1"));
     EXPECT_EQ(s.checks({r0, r1, r2}), "101");
 }
@@ -95,10 +96,13 @@ TEST(PersonalGroup, WithoutCheckedRowsOrListedWindowsItIsEmpty) {
     s.g.ClearPersonalGroup();
     EXPECT_FALSE(s.g.HasMembers());
     EXPECT_TRUE(s.g.MyGroupHandles && s.g.MyGroupHandles->empty());
-    EXPECT_TRUE(control<ui::MenuItem>(s.m, "MenuItemMyGroup0")->items.empty() && control<ui::MenuItem>(s.m, "PopupMenuMyGroup0")->items.empty());
+    EXPECT_TRUE(control<ui::MenuItem>(s.m, "MenuItemMyGroup0")->items.empty() &&
+                control<ui::MenuItem>(s.m, "PopupMenuMyGroup0")->items.empty());
     EXPECT_EQ(s.item("MnItemMG0"), nullptr);
     s.host.fire([&] { s.host.popup(*control<ui::PopupMenu>(s.m, "PopupMenuMyGroup1"), Point{}); });
-    EXPECT_FALSE(control<ui::MenuItem>(s.m, "MenuItemMyGroup0")->enabled || control<ui::MenuItem>(s.m, "MenuItemMyGroup1")->enabled || control<ui::MenuItem>(s.m, "MenuItemMyGroup2")->enabled);
+    EXPECT_FALSE(control<ui::MenuItem>(s.m, "MenuItemMyGroup0")->enabled ||
+                 control<ui::MenuItem>(s.m, "MenuItemMyGroup1")->enabled ||
+                 control<ui::MenuItem>(s.m, "MenuItemMyGroup2")->enabled);
 
     // Registered with no row checked: empty too, and "▼" hides its items.
     s.user.toggle(a);

@@ -59,14 +59,13 @@ TEST(PerWindowMenu, CommandsFollowTheOwnerRules) {
     struct Case {
         const char* why;
         bool maximized;
-        const char* item;  // the item chosen, by its name
+        const char* item;                                  // the item chosen, by its name
         std::vector<std::pair<bool, std::uint32_t>> sent;  // to the owner?, command
     };
     for (const Case& c : std::vector<Case>{
              {"minimize", false, "ListViewMinimize", {{true, sc::Minimize}, {false, sc::Minimize}}},
              {"maximize", false, "ListViewMaximize", {{true, sc::Restore}, {false, sc::Maximize}}},
-             {"restore a maximized one", true, "ListViewRestore",
-              {{false, sc::Restore}, {true, sc::Restore}}},
+             {"restore a maximized one", true, "ListViewRestore", {{false, sc::Restore}, {true, sc::Restore}}},
              {"restore a normal one", false, "ListViewRestore", {{true, sc::Restore}}},
          }) {
         MenuFixture s;
@@ -87,7 +86,8 @@ TEST(PerWindowMenu, MoveAndSizeArePostedToAShownWindow) {
     const Hwnd shown = s.add("shown");
     const Hwnd minimized = s.add(s.window("minimized").minimized());
     s.user.unfold();
-    for (auto [item, command] : {std::pair{control<ui::MenuItem>(s.m, "ListViewGoTo"), sc::Move}, std::pair{control<ui::MenuItem>(s.m, "ListViewSize"), sc::Size}}) {
+    for (auto [item, command] : {std::pair{control<ui::MenuItem>(s.m, "ListViewGoTo"), sc::Move},
+                                 std::pair{control<ui::MenuItem>(s.m, "ListViewSize"), sc::Size}}) {
         s.desk.postedSysCommands.clear();
         s.desk.foregroundWindow = 0;
         s.user.openOn(shown);
@@ -114,8 +114,11 @@ TEST(PerWindowMenu, WithoutARowUnderThePointerNothingHappens) {
     for (Point at : {Point{origin.x, origin.y + 9},       // on the boundary below the row
                      Point{origin.x - 30, origin.y},       // the check-box column
                      Point{origin.x, origin.y + 17 * 3}}) {  // below the last row
-        for (ui::MenuItem* item : {control<ui::MenuItem>(s.m, "ListViewRestore"), control<ui::MenuItem>(s.m, "ListViewGoTo"), control<ui::MenuItem>(s.m, "ListViewSize"), control<ui::MenuItem>(s.m, "ListViewMinimize"),
-                                   control<ui::MenuItem>(s.m, "ListViewMaximize"), control<ui::MenuItem>(s.m, "ListViewClose"), s.g.FavouriteRegistration(0)}) {
+        for (ui::MenuItem* item :
+             {control<ui::MenuItem>(s.m, "ListViewRestore"), control<ui::MenuItem>(s.m, "ListViewGoTo"),
+              control<ui::MenuItem>(s.m, "ListViewSize"), control<ui::MenuItem>(s.m, "ListViewMinimize"),
+              control<ui::MenuItem>(s.m, "ListViewMaximize"), control<ui::MenuItem>(s.m, "ListViewClose"),
+              s.g.FavouriteRegistration(0)}) {
             s.user.openAt(at);
             s.user.choose(item);
         }
@@ -139,7 +142,8 @@ TEST(PerWindowMenu, CloseDropsTheRowItOpenedOn) {
     EXPECT_EQ(s.desk.window(b), nullptr);
     EXPECT_EQ(*s.m.table.WindowHandles, (std::vector<Hwnd>{c, a}));
     EXPECT_EQ(s.m.table.SavedLeft->size(), 2u);
-    EXPECT_TRUE(control<ui::ListView>(s.m, "ListView1")->items[static_cast<std::size_t>(s.user.rowOf(a))].checked) << "checks stay";
+    EXPECT_TRUE(control<ui::ListView>(s.m, "ListView1")->items[static_cast<std::size_t>(s.user.rowOf(a))].checked)
+        << "checks stay";
 
     // A window that refuses goes from the list until the next listing.
     s.user.openOn(c);
@@ -182,7 +186,8 @@ TEST(PerWindowMenu, AStaleRowDoesNothing) {
     items.back().selected = items.back().focused = true;
     s.host.fire([&] { control<ui::ListView>(s.m, "ListView1")->onKeyDown(120); });
     s.m.table.WindowHandles->pop_back();  // the table lost the row meanwhile
-    for (ui::MenuItem* item : {control<ui::MenuItem>(s.m, "ListViewMaximize"), control<ui::MenuItem>(s.m, "ListViewClose"), s.g.FavouriteRegistration(0)}) {
+    for (ui::MenuItem* item : {control<ui::MenuItem>(s.m, "ListViewMaximize"),
+                               control<ui::MenuItem>(s.m, "ListViewClose"), s.g.FavouriteRegistration(0)}) {
         s.m.table.MenuForSelectedRow = true;
         s.user.choose(item);
     }

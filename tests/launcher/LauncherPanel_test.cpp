@@ -302,13 +302,15 @@ TEST(LauncherPanel, CopyBufferMenuCutsCopiesPastesAndDeletes) {
     EXPECT_EQ(s.host.popups[0].at, (Point{300, 420}));
     EXPECT_EQ(l.LaunchTarget, 3);
     // An empty row with an empty buffer: nothing can be chosen.
-    EXPECT_FALSE(control<ui::MenuItem>(*s.m, "Cut1")->enabled || control<ui::MenuItem>(*s.m, "Copy1")->enabled || control<ui::MenuItem>(*s.m, "Paste1")->enabled || control<ui::MenuItem>(*s.m, "Delete1")->enabled);
+    EXPECT_FALSE(control<ui::MenuItem>(*s.m, "Cut1")->enabled || control<ui::MenuItem>(*s.m, "Copy1")->enabled ||
+                 control<ui::MenuItem>(*s.m, "Paste1")->enabled || control<ui::MenuItem>(*s.m, "Delete1")->enabled);
 
     s.host.mouseDown(*l.Label(1), ui::MouseButton::Left);
     EXPECT_EQ(s.host.popups.size(), 1u);
     s.host.mouseDown(*l.Label(1), ui::MouseButton::Right);
     ASSERT_EQ(s.host.popups.size(), 2u);
-    EXPECT_TRUE(control<ui::MenuItem>(*s.m, "Cut1")->enabled && control<ui::MenuItem>(*s.m, "Copy1")->enabled && control<ui::MenuItem>(*s.m, "Delete1")->enabled);
+    EXPECT_TRUE(control<ui::MenuItem>(*s.m, "Cut1")->enabled && control<ui::MenuItem>(*s.m, "Copy1")->enabled &&
+                control<ui::MenuItem>(*s.m, "Delete1")->enabled);
     EXPECT_FALSE(control<ui::MenuItem>(*s.m, "Paste1")->enabled);
     s.host.click(*control<ui::MenuItem>(*s.m, "Cut1"));
     EXPECT_EQ(l.Button(1)->ProgramPath(), "");

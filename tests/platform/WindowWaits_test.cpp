@@ -80,15 +80,20 @@ TEST(LateWindow, EveryCommandLeavesItAndGoesOnWithTheOthers) {
     };
     auto minimizeLate = [](Late& s) { s.desk.sysCommand(s.rows[0], sc::Minimize); };
     const Case cases[] = {
-        {"minimize", {}, [](Late& s) { control(s.m, "ButtonMinimize")->onClick(); },
+        {"minimize",
+         {},
+         [](Late& s) { control(s.m, "ButtonMinimize")->onClick(); },
          [](Late& s, int r) { return s.row(r)->minimized; }},
-        {"maximize", {}, [](Late& s) { control(s.m, "ButtonMaximize")->onClick(); },
+        {"maximize",
+         {},
+         [](Late& s) { control(s.m, "ButtonMaximize")->onClick(); },
          [](Late& s, int r) { return s.row(r)->maximized; }},
         {"restore",
          [](Late& s) {
              for (Hwnd h : s.rows) s.desk.sysCommand(h, sc::Minimize);
          },
-         [](Late& s) { control(s.m, "ButtonRestore")->onClick(); }, [](Late& s, int r) { return !s.row(r)->minimized; }},
+         [](Late& s) { control(s.m, "ButtonRestore")->onClick(); },
+         [](Late& s, int r) { return !s.row(r)->minimized; }},
         {"tile, the late window minimized", minimizeLate, [](Late& s) { control(s.m, "ButtonHorizontal")->onClick(); },
          [](Late& s, int r) { return s.row(r)->rect == rectXYWH(0, 246 * r, 1024, 246); }},
         {"cascade, the late window minimized", minimizeLate, [](Late& s) { control(s.m, "ButtonCascade")->onClick(); },
@@ -100,7 +105,9 @@ TEST(LateWindow, EveryCommandLeavesItAndGoesOnWithTheOthers) {
          },
          [](Late& s) { control(s.m, "ButtonUndo")->onClick(); },
          [](Late& s, int r) { return s.row(r)->rect == rectXYWH(30 + 2 - r, 40 + 2 - r, 500, 400); }},
-        {"close", {}, [](Late& s) { control(s.m, "ButtonClose")->onClick(); },
+        {"close",
+         {},
+         [](Late& s) { control(s.m, "ButtonClose")->onClick(); },
          [](Late& s, int r) { return s.desk.window(s.rows[static_cast<std::size_t>(r)]) == nullptr; }},
     };
     for (const Case& c : cases) {
@@ -179,8 +186,10 @@ TEST(LateWindow, TwoFormsOfOneLateApplicationAskItOnce) {
     const Case cases[] = {
         {"minimize", {}, [](TaskMain& m) { control(m, "ButtonMinimize")->onClick(); }},
         {"maximize", {}, [](TaskMain& m) { control(m, "ButtonMaximize")->onClick(); }},
-        {"tile, the application minimized", minimizeApp, [](TaskMain& m) { control(m, "ButtonHorizontal")->onClick(); }},
-        {"cascade, the application minimized", minimizeApp, [](TaskMain& m) { control(m, "ButtonCascade")->onClick(); }},
+        {"tile, the application minimized", minimizeApp,
+         [](TaskMain& m) { control(m, "ButtonHorizontal")->onClick(); }},
+        {"cascade, the application minimized", minimizeApp,
+         [](TaskMain& m) { control(m, "ButtonCascade")->onClick(); }},
         {"undo, the application minimized since the rows were checked", minimizeApp,
          [](TaskMain& m) { control(m, "ButtonUndo")->onClick(); }},
     };
@@ -259,12 +268,23 @@ TEST(LateWindow, ARowWithTwoCallsAfterTheSecondIsSpentHasBothPosted) {
         bool minimized, maximized;                           // the form's, once they landed
     };
     const Case cases[] = {
-        {"minimize", {}, [](TaskMain& m) { control(m, "ButtonMinimize")->onClick(); },
-         {{true, sc::Minimize}, {false, sc::Minimize}}, true, false},
-        {"maximize", {}, [](TaskMain& m) { control(m, "ButtonMaximize")->onClick(); },
-         {{true, sc::Restore}, {false, sc::Maximize}}, false, true},
-        {"restore, the form maximized", [](OneApplication& s) { s.desk.sysCommand(s.forms[0], sc::Maximize); },
-         [](TaskMain& m) { control(m, "ButtonRestore")->onClick(); }, {{false, sc::Restore}, {true, sc::Restore}}, false,
+        {"minimize",
+         {},
+         [](TaskMain& m) { control(m, "ButtonMinimize")->onClick(); },
+         {{true, sc::Minimize}, {false, sc::Minimize}},
+         true,
+         false},
+        {"maximize",
+         {},
+         [](TaskMain& m) { control(m, "ButtonMaximize")->onClick(); },
+         {{true, sc::Restore}, {false, sc::Maximize}},
+         false,
+         true},
+        {"restore, the form maximized",
+         [](OneApplication& s) { s.desk.sysCommand(s.forms[0], sc::Maximize); },
+         [](TaskMain& m) { control(m, "ButtonRestore")->onClick(); },
+         {{false, sc::Restore}, {true, sc::Restore}},
+         false,
          false},
     };
     for (const Case& c : cases) {

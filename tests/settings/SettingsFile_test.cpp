@@ -95,7 +95,8 @@ State changeEverything(TaskMain& m) {
     control<ui::MenuItem>(m, "PopupMenuRightCascade")->checked = true;
     control<ui::CheckBox>(m, "CheckBoxTime")->checked = true;
     control<ui::PopupMenu>(m, "PopupMenuBitBtnBrowser")->items[1]->setChecked(true);
-    control<ui::ListView>(m, "ListView3")->items[3].checked = control<ui::ListView>(m, "ListView3")->items[7].checked = false;
+    control<ui::ListView>(m, "ListView3")->items[3].checked = control<ui::ListView>(m, "ListView3")->items[7].checked =
+        false;
     favouriteItems(m)[1]->setChecked(true);
     m.form.bounds = rectXYWH(300, 200, 185, 18);
     control<ui::Range>(m, "TrackBar1")->setPosition(128);

@@ -162,7 +162,8 @@ TEST(ShellCommands, WithNeitherModeCheckedTheOpenButtonStartsTheLauncherRows) {
         "[Setting]\r\nBtnSelectShellChecked=0\r\nBtnSelectOpenChecked=0\r\nActiveCombo=1\r\n"
         "[Button1]\r\nProgPath=C:\\Tools\\edit.exe\r\nCheckBox=1\r\n";
     TaskMain& m = s.start();
-    ASSERT_FALSE(control<ui::MenuItem>(m, "BtnSelectShell")->checked || control<ui::MenuItem>(m, "BtnSelectOpen")->checked);
+    ASSERT_FALSE(control<ui::MenuItem>(m, "BtnSelectShell")->checked ||
+                 control<ui::MenuItem>(m, "BtnSelectOpen")->checked);
     ui::Control& open = *control(m, "ButtonOpen");
     EXPECT_EQ(open.hint, "選択されたﾗﾝﾁﾎﾞﾀﾝを起動します");
     EXPECT_EQ(s.desk.trayIcons[1].tip, "選択されたﾗﾝﾁﾎﾞﾀﾝを起動します\r\n DAXO WinDeck");

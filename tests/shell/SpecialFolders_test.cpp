@@ -70,7 +70,8 @@ TEST(SpecialFolders, ListedByNameInTheirOrder) {
     EXPECT_EQ(control<ui::ListView>(m, "ListView2")->items.size(), 16u);
 
     // Unchecking rows 0 and 2 leaves the other fourteen, in order.
-    control<ui::ListView>(m, "ListView3")->items[0].checked = control<ui::ListView>(m, "ListView3")->items[2].checked = false;
+    control<ui::ListView>(m, "ListView3")->items[0].checked = control<ui::ListView>(m, "ListView3")->items[2].checked =
+        false;
     s.host.click(*control<ui::ListView>(m, "ListView3"));
     ASSERT_EQ(control<ui::ListView>(m, "ListView2")->items.size(), 14u);
     ASSERT_EQ(m.folders.ShownFolderPaths.size(), 14u);
@@ -91,7 +92,8 @@ TEST(SpecialFolders, ListedByNameInTheirOrder) {
 TEST(SpecialFolders, ListedOnceTheStripIsDrawnWithTheLoadedChecks) {
     Folders first;
     TaskMain& m1 = first.go();
-    control<ui::ListView>(m1, "ListView3")->items[0].checked = control<ui::ListView>(m1, "ListView3")->items[2].checked = false;
+    control<ui::ListView>(m1, "ListView3")->items[0].checked =
+        control<ui::ListView>(m1, "ListView3")->items[2].checked = false;
     first.host.click(*control<ui::ListView>(m1, "ListView3"));
     first.host.fire([&] { m1.FormCloseQuery(); });
 
@@ -100,7 +102,8 @@ TEST(SpecialFolders, ListedOnceTheStripIsDrawnWithTheLoadedChecks) {
     TaskMain& m = s.start();
     EXPECT_EQ(s.desk.ops["specialFolderPath"], 0);
     ASSERT_EQ(control<ui::ListView>(m, "ListView3")->items.size(), 16u);
-    for (std::size_t i = 0; i < 16; ++i) EXPECT_EQ(control<ui::ListView>(m, "ListView3")->items[i].checked, i != 0 && i != 2) << i;
+    for (std::size_t i = 0; i < 16; ++i)
+        EXPECT_EQ(control<ui::ListView>(m, "ListView3")->items[i].checked, i != 0 && i != 2) << i;
     EXPECT_TRUE(control<ui::ListView>(m, "ListView2")->items.empty());
     // A close right after the start writes the same choice.
     s.host.fire([&] { m.FormCloseQuery(); });
@@ -110,7 +113,8 @@ TEST(SpecialFolders, ListedOnceTheStripIsDrawnWithTheLoadedChecks) {
     EXPECT_EQ(s.desk.ops["specialFolderPath"], 16);
     EXPECT_EQ(control<ui::ListView>(m, "ListView3")->items[3].label, "Documents");
     EXPECT_EQ(control<ui::ListView>(m, "ListView3")->items[3].imageIndex, 3);
-    for (std::size_t i = 0; i < 16; ++i) EXPECT_EQ(control<ui::ListView>(m, "ListView3")->items[i].checked, i != 0 && i != 2) << i;
+    for (std::size_t i = 0; i < 16; ++i)
+        EXPECT_EQ(control<ui::ListView>(m, "ListView3")->items[i].checked, i != 0 && i != 2) << i;
     ASSERT_EQ(control<ui::ListView>(m, "ListView2")->items.size(), 14u);
     EXPECT_EQ(control<ui::ListView>(m, "ListView2")->items[0].label, "F2");
     EXPECT_EQ(m.folders.ShownFolderPaths[1], kDocuments);

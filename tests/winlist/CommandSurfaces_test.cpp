@@ -140,10 +140,9 @@ TEST(CommandKeys, EnterRunsTheFocusedButtonsCommandOnlyWhileItIsEnabled) {
         {"undo after the shell's tiling", [](Arranged& s) { s.user.press(*control(s.m, "ButtonHorizontal")); },
          "ButtonUndo", true, undid},
         {"maximize, nothing checked", {}, "ButtonMaximize", false, maximized},
-        {"maximize, the row checked", [](Arranged& s) { s.user.check(0); }, "ButtonMaximize", true,
-         maximized},
-        {"restore, nothing checked", [](Arranged& s) { s.desk.sysCommand(s.rows[0], sc::Minimize); },
-         "ButtonRestore", false, restored},
+        {"maximize, the row checked", [](Arranged& s) { s.user.check(0); }, "ButtonMaximize", true, maximized},
+        {"restore, nothing checked", [](Arranged& s) { s.desk.sysCommand(s.rows[0], sc::Minimize); }, "ButtonRestore",
+         false, restored},
         {"restore, the row checked",
          [](Arranged& s) {
              s.desk.sysCommand(s.rows[0], sc::Minimize);

@@ -21,7 +21,10 @@ TEST(ListTickRules, RowColourByState) {
 
 TEST(ListTickRules, ScrollSnapEnds) {
     int steps = 0;
-    auto up = [&](int origin) { ++steps; return origin - 1; };
+    auto up = [&](int origin) {
+        ++steps;
+        return origin - 1;
+    };
     EXPECT_EQ(winlist::SnapToWholeRow(40, 17, up), 34);
     EXPECT_EQ(steps, 6);
     steps = 0;
@@ -29,11 +32,19 @@ TEST(ListTickRules, ScrollSnapEnds) {
     EXPECT_EQ(steps, 0);
     // A list that does not move ends the snap at once.
     steps = 0;
-    EXPECT_EQ(winlist::SnapToWholeRow(40, 17, [&](int origin) { ++steps; return origin; }), 40);
+    EXPECT_EQ(winlist::SnapToWholeRow(40, 17,
+                                      [&](int origin) {
+                                          ++steps;
+                                          return origin;
+                                      }),
+              40);
     EXPECT_EQ(steps, 1);
     // One that moves the wrong way ends after a row's height of steps.
     steps = 0;
-    winlist::SnapToWholeRow(40, 17, [&](int origin) { ++steps; return origin + 17; });
+    winlist::SnapToWholeRow(40, 17, [&](int origin) {
+        ++steps;
+        return origin + 17;
+    });
     EXPECT_EQ(steps, 17);
 }
 

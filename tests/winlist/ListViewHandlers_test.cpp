@@ -35,8 +35,9 @@ TEST(ListView, CheckingSwitchesToSelectionModeAndBack) {
         EXPECT_EQ(control(m, "ButtonHorizontal")->hint, e.horizontalHint);
         EXPECT_EQ(control<ui::MenuItem>(m, "PopupCascade")->caption, e.popupCascade);
         EXPECT_EQ(control(m, "ButtonUndo")->hint, e.undoHint);
-        EXPECT_EQ(control(m, "ButtonSmall")->hint, m.table.SelectionActive ? "選択したｳｨﾝﾄﾞｳを左ｸﾘｯｸで最小化、中ｸﾘｯｸで切り替えます"
-                                                         : control(m, "ButtonMinimize")->hint);
+        EXPECT_EQ(control(m, "ButtonSmall")->hint, m.table.SelectionActive
+                                                       ? "選択したｳｨﾝﾄﾞｳを左ｸﾘｯｸで最小化、中ｸﾘｯｸで切り替えます"
+                                                       : control(m, "ButtonMinimize")->hint);
         EXPECT_EQ(control(m, "ButtonMaximize")->enabled, e.maxEnabled);
         EXPECT_EQ(control(m, "ButtonRestore")->enabled, e.maxEnabled);
     };
@@ -113,7 +114,8 @@ TEST(ListView, DoubleClickMinimizesOrRestores) {
     ListFixture s(2);
     s.user.pressRow(0, ui::MouseButton::Left, true);
     EXPECT_TRUE(s.desk.window(s.handles[0])->minimized);
-    EXPECT_TRUE(control<ui::ListView>(s.m, "ListView1")->items[0].selected && control<ui::ListView>(s.m, "ListView1")->items[0].focused);
+    EXPECT_TRUE(control<ui::ListView>(s.m, "ListView1")->items[0].selected &&
+                control<ui::ListView>(s.m, "ListView1")->items[0].focused);
     s.user.pressRow(0, ui::MouseButton::Left, true);
     EXPECT_FALSE(s.desk.window(s.handles[0])->minimized);
     EXPECT_EQ(s.desk.foregroundWindow, s.handles[0]);
@@ -203,7 +205,8 @@ TEST(ListView, F9OnlyWithAFocusedSelectedRow) {
     ListFixture s(3);
     control<ui::ListView>(s.m, "ListView1")->onKeyDown(120);
     EXPECT_TRUE(s.host.popups.empty());
-    control<ui::ListView>(s.m, "ListView1")->items[2].selected = control<ui::ListView>(s.m, "ListView1")->items[2].focused = true;
+    control<ui::ListView>(s.m, "ListView1")->items[2].selected =
+        control<ui::ListView>(s.m, "ListView1")->items[2].focused = true;
     control<ui::ListView>(s.m, "ListView1")->onKeyDown(123);
     // Opened beside the row's label: list point (20, 34) plus (16, 8).
     const Point label = s.host.clientToScreen(*control<ui::ListView>(s.m, "ListView1"), Point{20, 34});
@@ -276,7 +279,8 @@ TEST(ListView, CloseButtonDisarmsTheWindowMenuInBothModes) {
         control<ui::ListView>(s.m, "ListView1")->onMouseMove(40, 17 + 5);
         ASSERT_TRUE(control<ui::PopupMenu>(s.m, "PopupMenuListView")->autoPopup);
         s.user.press(*control(s.m, "ButtonClose"));
-        EXPECT_FALSE(control<ui::PopupMenu>(s.m, "PopupMenuListView")->autoPopup) << (selection ? "closing" : "listing up");
+        EXPECT_FALSE(control<ui::PopupMenu>(s.m, "PopupMenuListView")->autoPopup)
+            << (selection ? "closing" : "listing up");
         EXPECT_EQ(s.m.table.RowCount(), selection ? 1 : 2);
     }
 }

@@ -14,7 +14,8 @@ namespace {
 std::string titleMenuStates(TaskMain& m) {
     auto t = [&](const char* name) { return control<ui::MenuItem>(m, name); };
     std::string s;
-    for (const ui::MenuItem* i : {t("PopupCascade"), t("PopupHorizontal"), t("PopupVertical"), t("PopupMinimize"), t("PopupUndo")})
+    for (const ui::MenuItem* i :
+         {t("PopupCascade"), t("PopupHorizontal"), t("PopupVertical"), t("PopupMinimize"), t("PopupUndo")})
         s += i->enabled ? '1' : '0';
     s += ' ';
     for (const ui::MenuItem* i : {t("PopupRestore"), t("PopupMaximize"), t("PopupClose")}) s += i->visible ? '1' : '0';

@@ -71,7 +71,8 @@ TEST(ChangingDesktop, EveryCommandEndsQuietlyAndLeavesOthersAlone) {
         {"window menu: restore the vanished one", [](Changed& s) { s.menuOn(s.vanished, "ListViewRestore"); }},
         {"window menu: size the renamed one", [](Changed& s) { s.menuOn(s.renamed, "ListViewSize"); }},
         {"window menu: close the reowned one", [](Changed& s) { s.menuOn(s.reowned, "ListViewClose"); }},
-        {"the title strip's middle double click", [](Changed& s) {
+        {"the title strip's middle double click",
+         [](Changed& s) {
              ui::MouseEvent e;
              e.button = ui::MouseButton::Middle;
              e.doubleClick = true;

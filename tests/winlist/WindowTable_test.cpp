@@ -236,7 +236,8 @@ TEST(RowLookup, FillGivesEveryRowTheIconOfALookupPerRow) {
             m.table.Lookup = lookup;
             m.strip.LabelTitleDblClick();
             std::vector<std::pair<int, std::string>> rows;
-            for (const auto& item : control<ui::ListView>(m, "ListView1")->items) rows.emplace_back(item.imageIndex, item.label);
+            for (const auto& item : control<ui::ListView>(m, "ListView1")->items)
+                rows.emplace_back(item.imageIndex, item.label);
             return rows;
         };
         const auto perRow = fill(RowLookup::PerRow);
@@ -272,7 +273,8 @@ TEST(RowLookup, AKeptWalkServesChainedResolutionsAndTheTick) {
 
         m.strip.LabelTitleDblClick();
         for (int row = 0; row < t.RowCount(); ++row)
-            if (s.chance(60)) control<ui::ListView>(m, "ListView1")->items[static_cast<std::size_t>(row)].checked = true;
+            if (s.chance(60))
+                control<ui::ListView>(m, "ListView1")->items[static_cast<std::size_t>(row)].checked = true;
         control<ui::ListView>(m, "ListView1")->onClick();
         for (Hwnd h : s.made)
             if (s.chance(30)) s.desk.moveWindow(h, 7, 9, 333, 222);
