@@ -39,6 +39,7 @@ public:
     std::function<void()> onBrowserClick;
     std::function<void()> onFilling;       // a fill of the list begins
     std::function<void()> onMiddlePress;   // a press held on the middle button
+    std::function<void()> onScroll;        // rows came into view
     // The keyboard asked for the per-window menu beside the selected row:
     // the row's window, when the table holds it, and the menu's place.
     std::function<void(std::optional<Hwnd> window, Point screen)> onKeyMenu;
@@ -63,8 +64,6 @@ public:
     std::optional<int> SelectedRow() const;
     // The keyboard focus to the list.
     void FocusList();
-    // The list was scrolled.
-    std::function<void()> onScroll;
 
     // --- Enumeration ---
     int EnumerationCount = 0;
