@@ -19,18 +19,13 @@ void TitleStrip::build() {
         &ui::addMenuItem(form, *popupMenuForm, "ArrangeOnOwnMonitor", "WinDeckのﾓﾆﾀｰに並べる(&M)");
     help1 = &ui::addMenuItem(form, *popupMenuForm, "Help1", "ヘルプ(&H)");
     exitItem = &ui::addMenuItem(form, *popupMenuForm, "Exit", "終了(&X)");
-    f.buttonExit->popupMenu = popupMenuForm;
+    f.SetExitMenu(*popupMenuForm);
 
     exitItem->onClick = [this] { ExitClick(); };
     version->onClick = [this] { VersionClick(); };
     trayIconShow->onClick = [this] { TrayIconShowClick(); };
     arrangeOnOwnMonitor->onClick = [this] { ArrangeOnOwnMonitorClick(); };
     help1->onClick = [this] { Help1Click(); };
-    f.labelTitle->onDblClick = [this] { LabelTitleDblClick(); };
-    f.panel1->onMouseDown = [this](const ui::MouseEvent& e) { Panel1MouseDown(e); };
-    f.labelTitle->onMouseDown = [this](const ui::MouseEvent& e) { Panel1MouseDown(e); };
-    f.buttonFormShow->hint = "非表示にします";
-    f.buttonFormShow->onClick = [this] { MainFormShowClick(); };
 }
 
 void TitleStrip::Apply(const GeneralSettings& s) {
@@ -102,7 +97,7 @@ void TitleStrip::ShowInFront() {
     }
     if (!frame.Unfolded) ops.ToggleFold();
     frame.BringIntoReach();  // unfolded, as it shows
-    frame.pageControl1->activePage = 0;  // the "Task Bar" tab, where the list is
+    frame.ShowPage(Frame::Page::TaskBar);  // the "Task Bar" tab, where the list is
     host.refresh();
     p.win.setForeground(form.handle, kWindowWaitMs);
 }
