@@ -53,9 +53,9 @@ void RowCountOneToHundredAndBack(benchmark::State& state) {
     double operations = 0;
     for (auto _ : state) {
         b.desk.ops.clear();
-        b.l->upDown1->position = 100;
+        b.app->form.findAs<wd::ui::Range>("UpDown1")->position = 100;
         b.l->UpDown1Click();
-        b.l->upDown1->position = 1;
+        b.app->form.findAs<wd::ui::Range>("UpDown1")->position = 1;
         b.l->UpDown1Click();
         operations = 2;
     }
@@ -70,10 +70,10 @@ void RowCountTyped(benchmark::State& state) {
     double operations = 0;
     for (auto _ : state) {
         b.desk.ops.clear();
-        b.l->memo1->caption.clear();
-        b.host.type(*b.l->memo1, "100");
-        b.l->memo1->caption.clear();
-        b.host.type(*b.l->memo1, "1");
+        b.app->form.findAs<wd::ui::Edit>("Memo1")->caption.clear();
+        b.host.type(*b.app->form.findAs<wd::ui::Edit>("Memo1"), "100");
+        b.app->form.findAs<wd::ui::Edit>("Memo1")->caption.clear();
+        b.host.type(*b.app->form.findAs<wd::ui::Edit>("Memo1"), "1");
         operations = 3;  // the keys that change the count: to 10, to 100, then to 1
     }
     b.report(state, operations);

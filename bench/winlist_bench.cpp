@@ -73,7 +73,7 @@ struct Desk {
     }
 
     void check(int rows) {
-        auto& items = app->taskBar.listView1->items;
+        auto& items = app->form.findAs<wd::ui::ListView>("ListView1")->items;
         for (std::size_t i = 0; i < items.size(); ++i) items[i].checked = static_cast<int>(i) < rows;
         app->taskBar.ListView1Click();
     }
@@ -98,18 +98,25 @@ const std::vector<Operation>& operations() {
          [](Desk& d) { d.app->strip.LabelTitleDblClick(); }},
         {"Recount", [](Desk& d) { d.check(2); },
          [](Desk& d) {
-             d.app->taskBar.listView1->items[2].checked = true;  // one more check box
+             d.app->form.findAs<wd::ui::ListView>("ListView1")->items[2].checked = true;  // one more check box
              d.app->taskBar.ListView1Click();
          }},
-        {"Tile16", [](Desk& d) { d.check(16); }, [](Desk& d) { d.app->taskBar.buttonHorizontal->onClick(); }},
-        {"Undo", [](Desk& d) { d.check(16); d.app->taskBar.buttonHorizontal->onClick(); },
-         [](Desk& d) { d.app->taskBar.buttonUndo->onClick(); }},
-        {"Cascade", [](Desk& d) { d.check(16); }, [](Desk& d) { d.app->taskBar.buttonCascade->onClick(); }},
+        {"Tile16", [](Desk& d) { d.check(16); },
+         [](Desk& d) { d.app->form.findAs<wd::ui::Control>("ButtonHorizontal")->onClick(); }},
+        {"Undo",
+         [](Desk& d) {
+             d.check(16);
+             d.app->form.findAs<wd::ui::Control>("ButtonHorizontal")->onClick();
+         },
+         [](Desk& d) { d.app->form.findAs<wd::ui::Control>("ButtonUndo")->onClick(); }},
+        {"Cascade", [](Desk& d) { d.check(16); },
+         [](Desk& d) { d.app->form.findAs<wd::ui::Control>("ButtonCascade")->onClick(); }},
         // One tick of the refresh with a third of the rows checked (10 of 31
         // under Wine), and the title menu's opening with the same checks.
-        {"Tick", [](Desk& d) { d.check(d.app->table.RowCount() / 3); }, [](Desk& d) { d.app->frame.timer1->onTimer(); }},
+        {"Tick", [](Desk& d) { d.check(d.app->table.RowCount() / 3); },
+         [](Desk& d) { d.app->form.findAs<wd::ui::Timer>("Timer1")->onTimer(); }},
         {"TitleMenu", [](Desk& d) { d.check(d.app->table.RowCount() / 3); },
-         [](Desk& d) { d.app->titleMenu.popupMenuBtnSmall->onPopup(); }},
+         [](Desk& d) { d.app->form.findAs<wd::ui::PopupMenu>("PopupMenuBtnSmall")->onPopup(); }},
     };
     return all;
 }

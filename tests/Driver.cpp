@@ -10,7 +10,7 @@ namespace wd::test {
 
 TaskMain& Driver::m() const { return *s_.app; }
 
-ui::ListView& Driver::list() const { return *m().taskBar.listView1; }
+ui::ListView& Driver::list() const { return *control<ui::ListView>(m(), "ListView1"); }
 
 int Driver::rowOf(Hwnd h) const {
     const auto& handles = *m().table.WindowHandles;
@@ -35,7 +35,7 @@ Point Driver::rowPoint(int row, int x) const {
     return s_.host.clientToScreen(list(), Point{x, RowMiddle(list(), row)});
 }
 
-void Driver::unfold() { s_.host.fire(m().frame.labelTitle->onDblClick); }
+void Driver::unfold() { s_.host.fire(control(m(), "LabelTitle")->onDblClick); }
 
 void Driver::check(int row, bool on) {
     list().items[static_cast<std::size_t>(row)].checked = on;
@@ -58,7 +58,7 @@ void Driver::checkOnly(Hwnd h) {
 
 void Driver::openAt(Point screen) {
     s_.desk.cursor = screen;
-    s_.host.fire([&] { s_.host.popup(*m().perWindowMenu.popupMenuListView, screen); });
+    s_.host.fire([&] { s_.host.popup(*control<ui::PopupMenu>(m(), "PopupMenuListView"), screen); });
 }
 
 void Driver::openOn(Hwnd h) { openAt(rowPoint(rowOf(h))); }

@@ -5,6 +5,7 @@
 // of the ui model (ui/Gestures.h) as the real host delivers its input. And
 // a builder for the other programs' windows a test puts on the sim desktop.
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,6 +20,16 @@
 namespace wd::test {
 
 struct SimApp;
+
+// A control of the started program, found by its name in the form's model
+// as the real host's automation finds it: the areas keep their controls
+// to themselves.
+template <class T = ui::Control>
+T* control(const TaskMain& m, const std::string& name) {
+    T* found = m.form.findAs<T>(name);
+    if (!found) throw std::logic_error("no control " + name);
+    return found;
+}
 
 // A top-level window of another program, described the way a test reads:
 //   Window("tool").ownedBy(o).minimized()

@@ -6,7 +6,6 @@
 
 #include "FormView.h"
 #include "StartTrace.h"
-#include "app/StartTrace.h"
 #include "Renderer.h"
 #include "Wide.h"
 #include "Widgets.h"
@@ -55,7 +54,8 @@ bool AreaWidget::message(UINT msg, WPARAM, LPARAM, LRESULT& result) {
         GetClientRect(hwnd(), &client);
         if (live()) paint(dc, client);
         EndPaint(hwnd(), &ps);
-        if (startMarks && view.main && control.name == "LabelTitle") EndStartTrace("title painted");
+        StartTraceFile* trace = view.renderer.startTrace;
+        if (trace && view.main && control.name == "LabelTitle") trace->end("title painted");
         result = 0;
         return true;
     }

@@ -4,7 +4,7 @@
 #include <set>
 
 #include "Dpi.h"
-#include "app/StartTrace.h"
+#include "StartTrace.h"
 #include "Renderer.h"
 #include "Wide.h"
 #include "Widgets.h"
@@ -85,7 +85,8 @@ void FormView::sync(bool allowShow) {
     for (const auto& w : widgets_) w->push();
     top_->push();
     pushTimers();
-    if (startMarks && main && IsWindowVisible(hwnd())) markStart("strip shown");
+    StartTraceFile* trace = renderer.startTrace;
+    if (trace && trace->active() && main && IsWindowVisible(hwnd())) trace->mark("strip shown");
 }
 
 void FormView::makeActivePages() {

@@ -16,6 +16,8 @@
 
 namespace wd::win32 {
 
+class StartTraceFile;
+
 class Renderer final : public ui::Host {
 public:
     Renderer();
@@ -56,6 +58,10 @@ public:
     void makeMainPages();
     // Frees every window while the model still exists.
     void shutdown();
+
+    // The start-up trace, when one runs: the main form's first push and
+    // its title's first paint end it.
+    StartTraceFile* startTrace = nullptr;
 
     // --- For the views and widgets ---
     // Runs a handler behind the error boundary, then pushes the model.

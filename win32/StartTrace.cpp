@@ -1,71 +1,56 @@
 #include "StartTrace.h"
 
-#include <windows.h>
-
-#include <string>
-
-#include "app/StartTrace.h"
-
 namespace wd::win32 {
 
-namespace {
-
-struct Mark {
-    const char* step;
-    LONGLONG at;
-};
-Mark marks[96];
-int markCount = 0;
-LARGE_INTEGER frequency{}, origin{};
-double createdBeforeOrigin = 0;  // ms from the process's creation to the first mark
-wchar_t traceFile[MAX_PATH];
-bool written = false;
-
-void record(const char* step) {
-    if (markCount == static_cast<int>(sizeof marks / sizeof marks[0])) return;
-    LARGE_INTEGER t;
-    QueryPerformanceCounter(&t);
-    marks[markCount++] = Mark{step, t.QuadPart};
-}
-
-double ms(LONGLONG at) {
-    return createdBeforeOrigin + 1000.0 * static_cast<double>(at - origin.QuadPart) /
-                                     static_cast<double>(frequency.QuadPart);
-}
-
-}  // namespace
-
-void BeginStartTrace() {
-    const DWORD n = GetEnvironmentVariableW(L"WD_START_TRACE", traceFile, MAX_PATH);
+StartTraceFile::StartTraceFile() {
+    wchar_t name[MAX_PATH];
+    const DWORD n = GetEnvironmentVariableW(L"WD_START_TRACE", name, MAX_PATH);
     if (n == 0 || n >= MAX_PATH) return;
-    QueryPerformanceFrequency(&frequency);
-    QueryPerformanceCounter(&origin);
+    file_ = name;
+    QueryPerformanceFrequency(&frequency_);
+    QueryPerformanceCounter(&origin_);
     FILETIME created, exited, kernel, user, now;
     GetSystemTimeAsFileTime(&now);
     if (GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user)) {
         const auto value = [](const FILETIME& f) {
             return static_cast<double>((static_cast<ULONGLONG>(f.dwHighDateTime) << 32) | f.dwLowDateTime);
         };
-        createdBeforeOrigin = (value(now) - value(created)) / 10000.0;
+        createdBeforeOrigin_ = (value(now) - value(created)) / 10000.0;
     }
-    startMarks = record;
-    record("entry");
+    active_ = true;
+    mark("entry");
 }
 
-void EndStartTrace(const char* step) {
-    if (!startMarks || written) return;
-    record(step);
-    written = true;
-    startMarks = nullptr;
+void StartTraceFile::mark(const char* step) {
+    if (!active_ || markCount_ == static_cast<int>(sizeof marks_ / sizeof marks_[0])) return;
+    LARGE_INTEGER t;
+    QueryPerformanceCounter(&t);
+    marks_[markCount_++] = Mark{step, t.QuadPart};
+}
+
+StartTrace StartTraceFile::recorder() {
+    if (!active_) return {};
+    return StartTrace([this](const char* step) { mark(step); });
+}
+
+double StartTraceFile::ms(LONGLONG at) const {
+    return createdBeforeOrigin_ + 1000.0 * static_cast<double>(at - origin_.QuadPart) /
+                                      static_cast<double>(frequency_.QuadPart);
+}
+
+void StartTraceFile::end(const char* step) {
+    if (!active_) return;
+    mark(step);
+    active_ = false;
     // Hundredths of a millisecond, written without the C library's printf.
     std::string text;
-    for (int i = 0; i < markCount; ++i) {
-        const auto hundredths = static_cast<long long>(ms(marks[i].at) * 100 + 0.5);
+    for (int i = 0; i < markCount_; ++i) {
+        const auto hundredths = static_cast<long long>(ms(marks_[i].at) * 100 + 0.5);
         std::string fraction = std::to_string(hundredths % 100);
         if (fraction.size() < 2) fraction.insert(0, "0");
-        text += std::to_string(hundredths / 100) + "." + fraction + " " + marks[i].step + "\n";
+        text += std::to_string(hundredths / 100) + "." + fraction + " " + marks_[i].step + "\n";
     }
-    HANDLE f = CreateFileW(traceFile, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE f = CreateFileW(file_.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (f == INVALID_HANDLE_VALUE) return;
     DWORD wrote = 0;
     WriteFile(f, text.data(), static_cast<DWORD>(text.size()), &wrote, nullptr);

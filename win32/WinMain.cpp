@@ -8,7 +8,6 @@
 #include "Renderer.h"
 #include "StartTrace.h"
 #include "SystemLibrary.h"
-#include "app/StartTrace.h"
 #include "WinPlatform.h"
 #include "app/TaskMain.h"
 
@@ -20,35 +19,36 @@ void __verbose_terminate_handler() { std::abort(); }
 }  // namespace __gnu_cxx
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
-    wd::win32::BeginStartTrace();
+    wd::win32::StartTraceFile trace;
     wd::win32::RestrictLibrarySearch();
     INITCOMMONCONTROLSEX controls{};
     controls.dwSize = sizeof controls;
     controls.dwICC = ICC_WIN95_CLASSES | ICC_TAB_CLASSES | ICC_BAR_CLASSES | ICC_UPDOWN_CLASS |
                      ICC_PROGRESS_CLASS | ICC_LISTVIEW_CLASSES | ICC_STANDARD_CLASSES;
     InitCommonControlsEx(&controls);
-    wd::markStart("common controls");
+    trace.mark("common controls");
     // The shell's automation object needs COM on this thread.
     const HRESULT ole = OleInitialize(nullptr);
-    wd::markStart("OLE");
+    trace.mark("OLE");
 
     int exitCode = 0;
     {
         wd::win32::WinPlatform platform;
         wd::Platform seam = platform.seam();
-        wd::markStart("platform");
+        trace.mark("platform");
         wd::win32::Renderer renderer;
-        wd::markStart("renderer");
+        renderer.startTrace = &trace;
+        trace.mark("renderer");
         // A quick start: the windows of the About box and of the pages not
         // shown are made when they first show.
         renderer.makeWindowsWhenShown();
         // The tray icon is added once the strip shows.
         platform.shell.holdTrayIcons(true);
         // A second copy gets nothing back and ends at once, silently.
-        std::unique_ptr<wd::TaskMain> app = wd::StartProgram(seam, renderer);
+        std::unique_ptr<wd::TaskMain> app = wd::StartProgram(seam, renderer, trace.recorder());
         if (app) {
             renderer.refresh();
-            wd::markStart("first push");
+            trace.mark("first push");
             // The shell takes the icon (a round trip to it) once the strip
             // is drawn.
             renderer.whenIdle([&] {

@@ -9,7 +9,7 @@
 #include "platform/Platform.h"
 #include "ui/Model.h"
 
-#include "app/Area.h"
+#include "form/Area.h"
 #include "winlist/WindowTable.h"
 #include "winlist/WindowWalk.h"
 
@@ -17,34 +17,11 @@ namespace wd {
 
 namespace refresh {
 
-// A row's colour: minimized gray, else visible blue (else as it was);
-// maximized black; the foreground window fuchsia over all.
-Color RowColour(Color was, bool iconic, bool visible, bool zoomed, bool foreground);
-
 // The pointer arrived at the screen's corner with this tick: it is there
 // now and was not at the tick before. A form whose corner lies on the
 // screen's corner puts the pointer back there; it is not shown and hidden
 // again for as long as the pointer stays.
 bool CornerArrived(bool wasAtCorner, Point pointer);
-
-// The list's hint for a pointer at `y` of the list's client area, or none
-// when the hint stays as it is.
-std::optional<const char*> ListHint(int rows, int rowHeight, int y, bool allSelected,
-                                    lang::Language l = lang::Language::Japanese);
-
-// The scroll origin after snapping up to a whole row: one pixel at a time,
-// at most a row's height of steps, ending at once when a step does not
-// move the list. `step` scrolls up one pixel and gives the new origin.
-template <class Step>
-int SnapToWholeRow(int origin, int rowHeight, Step&& step) {
-    if (rowHeight <= 0) return origin;
-    for (int n = 0; n < rowHeight && origin % rowHeight > 0; ++n) {
-        const int next = step(origin);
-        if (next == origin) break;
-        origin = next;
-    }
-    return origin;
-}
 
 }  // namespace refresh
 

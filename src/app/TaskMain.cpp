@@ -2,70 +2,77 @@
 #include "app/TaskMain.h"
 
 #include <exception>
+#include <functional>
+#include <utility>
 
-#include "app/StartTrace.h"
 #include "ui/Texts.h"
 
 namespace wd {
 
-std::unique_ptr<TaskMain> StartProgram(Platform& platform, ui::Host& host) {
+std::unique_ptr<TaskMain> StartProgram(Platform& platform, ui::Host& host, StartTrace trace) {
     if (!platform.sys.acquireSingleInstance("WinDeckOneCopyMutex")) return nullptr;
-    markStart("single instance");
+    trace.mark("single instance");
     host.createApplicationWindow("DAXO WinDeck");
-    markStart("application window");
-    auto main = std::make_unique<TaskMain>(platform, host);
-    markStart("model built");
+    trace.mark("application window");
+    auto main = std::make_unique<TaskMain>(platform, host, trace);
+    trace.mark("model built");
     host.attach(main->form);
-    markStart("main window made");
+    trace.mark("main window made");
     ui::dispatch(host, [&] { main->FormCreate(); });
     TitleStrip& strip = main->strip;
     strip.aboutBox = std::make_unique<TAboutBox>(platform, main->form);
     host.attach(strip.aboutBox->form);
     ui::dispatch(host, [&] { strip.aboutBox->FormCreate(); });
-    markStart("About box");
+    trace.mark("About box");
     return main;
 }
 
-TaskMain::TaskMain(Platform& platform, ui::Host& h)
+TaskMain::TaskMain(Platform& platform, ui::Host& h, StartTrace startTrace)
     : p(platform),
       host(h),
+      trace(std::move(startTrace)),
       table(platform.win),
       pump(platform),
       tray(platform, h, form),
       settings(platform.files),
       frame(platform, h, form, pump, tray, *this),
       strip(platform, h, form, frame, tray, *this),
-      taskBar(platform, h, form, table, *this, frame, perWindowMenu),
-      titleMenu(platform, form, table, frame),
-      arrangement(platform, h, form, table, pump, *this, frame, taskBar),
+      taskBar(platform, h, form, table, *this, frame),
+      titleMenu(platform, form, table),
+      arrangement(platform, h, form, table, pump, *this, taskBar),
       perWindowMenu(platform, h, form, table, *this, taskBar, arrangement),
       windowGroups(platform, form, table, *this, taskBar, perWindowMenu),
       filters(platform, form, table, *this, taskBar),
       launcher(platform, h, form, table, pump, *this, perWindowMenu),
-      shell(platform, h, form, table, tray, frame, arrangement, launcher),
+      shell(platform, h, form, table, tray, arrangement, launcher),
       folders(platform, h, form, table, pump, *this, perWindowMenu),
       appearance(platform, form, table, frame, *this),
       refresh(platform, table) {
     // The windows of the controls are made in this order, which is also
     // the order the Tab key moves in.
+    using Page = Frame::Page;
     frame.build();
-    taskBar.build(*frame.tabSheet1);
+    taskBar.build(frame.Sheet(Page::TaskBar));
     titleMenu.build();
-    appearance.build(*frame.tabSheet3);
-    folders.build(*frame.tabSheet3);
-    launcher.build(*frame.tabSheet3);
-    shell.build(*frame.tabSheet2);
-    shell.BindTitleMenu(*titleMenu.popupMenuTimeDate, *titleMenu.popupTaskmgr, *titleMenu.popupProperty);
-    folders.buildFolderList(*frame.tabSheet2);
-    launcher.buildLauncherTab(*frame.tabSheet2);
+    appearance.build(frame.Sheet(Page::Setting));
+    folders.build(frame.Sheet(Page::Setting));
+    launcher.build(frame.Sheet(Page::Setting));
+    shell.build(frame.Sheet(Page::Launcher));
+    folders.buildFolderList(frame.Sheet(Page::Launcher));
+    launcher.buildLauncherTab(frame.Sheet(Page::Launcher));
     arrangement.build();
     perWindowMenu.build();
-    windowGroups.build(*frame.buttonSmall);
-    filters.build(*windowGroups.popupMenuSelect);  // its items join "▼"'s menu
+    windowGroups.build();
+    filters.build(windowGroups.SelectMenu());  // its items join "▼"'s menu
     strip.build();
     ui::ShowTexts(form);  // every control's texts, by its name
+    joinForm();
+    joinTitleStrip();
+    joinTaskBarTab();
+    joinTrayAndFolders();
+}
 
-    // The handlers that join one area's event to another's work.
+void TaskMain::joinForm() {
     form.onCloseRequest = [this] { RequestClose(); };
     form.onEndSession = [this] { EndSession(); };
     form.onHotKey = [this](int id) {
@@ -74,72 +81,98 @@ TaskMain::TaskMain(Platform& platform, ui::Host& h)
     form.onDisplayChange = [this] {
         if (frame.BringIntoReach()) host.refresh();
     };
-    frame.timer1->onTimer = [this] { Tick(); };
-    taskBar.listView1->onScroll = [this] { ColourRowsInView(); };
+    frame.onTimer = [this] { Tick(); };
+}
+
+void TaskMain::joinTitleStrip() {
+    frame.onTitleDblClick = [this] { strip.LabelTitleDblClick(); };
+    frame.onStripMouseDown = [this](const ui::MouseEvent& e) { strip.Panel1MouseDown(e); };
+    frame.onHideClick = [this] { strip.MainFormShowClick(); };
+    frame.onListupClick = [this] { taskBar.ButtonListupClick(); };
+    frame.onSmallMouseDown = [this](const ui::MouseEvent& e) { arrangement.ButtonSmallMouseDown(e); };
+    frame.onOpenClick = [this] { shell.ButtonOpenClick(); };
+    frame.SetTitleMenu(titleMenu.Menu());
+    frame.SetSelectMenu(windowGroups.SelectMenu());
+    frame.SetOpenMenu(shell.OpenMenu());
+    shell.onOpenHint = [this](const std::string& hint) { frame.SetOpenHint(hint); };
     strip.onMiddlePress = [this] { perWindowMenu.FavouriteMiddleClick(); };
     strip.onOwnMonitorChosen = [this](bool on) { arrangement.OwnMonitor = on; };
     strip.onEnglishChosen = [this](bool on) { SwitchLanguage(on ? lang::Language::English : lang::Language::Japanese); };
+    titleMenu.onTimeDate = [this] { shell.PopupMenuTimeDateClick(); };
+    titleMenu.onTaskManager = [this] { shell.PopupTaskmgrClick(); };
+    titleMenu.onProperties = [this] { shell.PopupPropertyClick(); };
+}
+
+void TaskMain::joinTaskBarTab() {
+    taskBar.onScroll = [this] { ColourRowsInView(); };
+    taskBar.onFilling = [this] { perWindowMenu.FavouriteArmed = false; };
+    taskBar.onMiddlePress = [this] { perWindowMenu.FavouriteMiddleClick(); };
+    taskBar.onKeyMenu = [this](std::optional<Hwnd> w, Point at) { perWindowMenu.OpenBesideRow(w, at); };
+    taskBar.onGroupClick = [this] { windowGroups.BitBtnGroup1Click(); };
+    taskBar.onMyGroupClick = [this] { windowGroups.BitBtnMyGroup1Click(); };
+    taskBar.onFolderClick = [this] { filters.BitBtnFolderClick(); };
+    taskBar.onBrowserClick = [this] { filters.BitBtnBrowserClick(); };
+    perWindowMenu.onGroupRegister = [this](std::size_t k) { windowGroups.ListViewG0Click(k); };
+    perWindowMenu.onMyGroupRegister = [this] { windowGroups.ListViewMyGroupClick(); };
+}
+
+void TaskMain::joinTrayAndFolders() {
     tray.onLeftClick = [this] { strip.MainFormShowClick(); };
     tray.onMiddleClick = [this] { shell.ButtonOpenClick(); };
-    tray.menu = titleMenu.popupMenuBtnSmall;
-    folders.onListed = [this] { filters.ShowFolderPicture(folders.FirstFolderImage()); };
+    tray.menu = &titleMenu.Menu();
+    folders.onListed = [this] {
+        filters.ShowFolderPicture(folders.FirstFolderImage());
+        trace.mark("folders listed");
+    };
 }
 
 void TaskMain::FormCreate() {
-    folders.MakeFolderRows();                                   // the folders' rows; their paths after the first paint
-    markStart("folders.MakeFolderRows");
-    frame.FitToPanel();                                         // the form fits its panel
-    markStart("frame.FitToPanel");
-    frame.SetRegion();                                          // then takes its rounded shape
-    markStart("frame.SetRegion");
-    if (frame.ProbeTransparency() == LayeredSupport::Missing)   // can it be see-through?
-        appearance.DisableOpacity();
-    markStart("frame.ProbeTransparency");
-    if (frame.transparencyAvailable) appearance.Apply(settings.LoadOpacity()); // its opacity, only where it can
-    markStart("settings.LoadOpacity");
-    shell.WidenDropDown();                                      // the command list's width
-    markStart("shell.WidenDropDown");
-    appearance.WidenColourLists();
-    markStart("appearance.WidenColourLists");
-    LoadSettings();                                             // the general settings
-    markStart("LoadSettings");
-    frame.ShowLoadedPage();                                     // the tab they chose
-    markStart("frame.ShowLoadedPage");
-    launcher.CreateRows();                                      // the launcher rows they count
-    markStart("launcher.CreateRows");
-    shell.ListCommandsInHint();                                 // the shell commands in the hint
-    markStart("shell.ListCommandsInHint");
-    // A write that fails here is told once, after the last step.
-    appearance.HoldWriteFailures(true);
-    appearance.ApplyTitleColours();                             // the title's colours
-    markStart("appearance.ApplyTitleColours");
-    appearance.ApplyFormColour();                               // the background colour
-    markStart("appearance.ApplyFormColour");
-    folders.ListView3Click();
-    markStart("folders.ListView3Click");
-    appearance.HoldWriteFailures(false);
-    frame.SetHintStyle();                                       // the hints' style
-    markStart("frame.SetHintStyle");
-    shell.ComboBox1Select();                                    // the chosen shell command
-    markStart("shell.ComboBox1Select");
-    tray.Add(frame.buttonOpen->hint);                           // the tray icon, when chosen
-    markStart("tray.Add");
-    appearance.CheckBoxTimeClick();                             // the clock, when chosen
-    markStart("appearance.CheckBoxTimeClick");
-    filters.ShowBrowserChoice();                                // the browser choice
-    markStart("filters.ShowBrowserChoice");
-    filters.ShowBrowserPictures();
-    markStart("filters.ShowBrowserPictures");
-    filters.ShowFolderPicture(folders.FirstFolderImage());      // the filters' pictures
-    markStart("filters.ShowFolderPicture");
-    windowGroups.WireGroupHandlers();                           // the group menus' handlers
-    markStart("windowGroups.WireGroupHandlers");
-    titleMenu.EnableTaskManagerOnNt();                          // the task manager on NT
-    markStart("titleMenu.EnableTaskManagerOnNt");
-    frame.MakeTopmost();                                        // always on top
-    markStart("frame.MakeTopmost");
-    strip.LabelTitleDblClick();                                 // last: start folded
-    markStart("strip.LabelTitleDblClick");
+    // Each step is named as the start trace marks it once the step is done.
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        // The folders' rows; their paths after the first paint.
+        {"folders.MakeFolderRows", [this] { folders.MakeFolderRows(); }},
+        {"frame.FitToPanel", [this] { frame.FitToPanel(); }},  // the form fits its panel
+        {"frame.SetRegion", [this] { frame.SetRegion(); }},    // then takes its rounded shape
+        {"frame.ProbeTransparency", [this] {                   // can it be see-through?
+             if (frame.ProbeTransparency() == LayeredSupport::Missing) appearance.DisableOpacity();
+         }},
+        {"settings.LoadOpacity", [this] {  // its opacity, only where it can
+             if (frame.transparencyAvailable) appearance.Apply(settings.LoadOpacity());
+         }},
+        {"shell.WidenDropDown", [this] { shell.WidenDropDown(); }},  // the command list's width
+        {"appearance.WidenColourLists", [this] { appearance.WidenColourLists(); }},
+        {"LoadSettings", [this] { LoadSettings(); }},                      // the general settings
+        {"frame.ShowLoadedPage", [this] { frame.ShowLoadedPage(); }},      // the tab they chose
+        {"launcher.CreateRows", [this] { launcher.CreateRows(); }},        // the launcher rows they count
+        {"shell.ListCommandsInHint", [this] { shell.ListCommandsInHint(); }},  // the shell commands in the hint
+        {"appearance.ApplyTitleColours", [this] {  // the title's colours
+             // A write that fails here is told once, after the last step.
+             appearance.HoldWriteFailures(true);
+             appearance.ApplyTitleColours();
+         }},
+        {"appearance.ApplyFormColour", [this] { appearance.ApplyFormColour(); }},  // the background colour
+        {"folders.ListView3Click", [this] { folders.ListView3Click(); }},
+        {"frame.SetHintStyle", [this] {  // the hints' style
+             appearance.HoldWriteFailures(false);
+             frame.SetHintStyle();
+         }},
+        {"shell.ComboBox1Select", [this] { shell.ComboBox1Select(); }},  // the chosen shell command
+        {"tray.Add", [this] { tray.Add(shell.OpenHint()); }},            // the tray icon, when chosen
+        {"appearance.CheckBoxTimeClick", [this] { appearance.CheckBoxTimeClick(); }},  // the clock, when chosen
+        {"filters.ShowBrowserChoice", [this] { filters.ShowBrowserChoice(); }},        // the browser choice
+        {"filters.ShowBrowserPictures", [this] { filters.ShowBrowserPictures(); }},
+        {"filters.ShowFolderPicture", [this] {  // the filters' pictures
+             filters.ShowFolderPicture(folders.FirstFolderImage());
+         }},
+        {"windowGroups.WireGroupHandlers", [this] { windowGroups.WireGroupHandlers(); }},  // the group menus' handlers
+        {"titleMenu.EnableTaskManagerOnNt", [this] { titleMenu.EnableTaskManagerOnNt(); }},  // the task manager on NT
+        {"frame.MakeTopmost", [this] { frame.MakeTopmost(); }},            // always on top
+        {"strip.LabelTitleDblClick", [this] { strip.LabelTitleDblClick(); }},  // last: start folded
+    };
+    for (const auto& [name, step] : steps) {
+        step();
+        trace.mark(name);
+    }
     if (const auto failed = appearance.TakeWriteFailure()) host.message(*failed);
     if (const auto refused = settings.TakeRefusal()) host.message(*refused);
     strip.RegisterHotKey();
@@ -172,7 +205,7 @@ void TaskMain::LoadSettings() {
     if (s.language != form.language) ApplyLanguage(s.language);  // before anything shows a text
     strip.Apply(s);
     launcher.Apply(s);
-    frame.Apply(s);
+    frame.Apply(s.activePage, s.position);
     shell.Apply(s);
     arrangement.Apply(s);
     appearance.Apply(s);
@@ -187,7 +220,7 @@ void TaskMain::SaveSettings() {
     GeneralSettings s;
     strip.Collect(s);
     launcher.Collect(s);
-    frame.Collect(s);
+    frame.Collect(s.activePage, s.position);
     shell.Collect(s);
     arrangement.Collect(s);
     appearance.Collect(s);
@@ -274,7 +307,7 @@ void TaskMain::HotKeyPressed() {
         return;
     }
     strip.ShowInFront();
-    host.focus(*taskBar.listView1);
+    taskBar.FocusList();
 }
 
 }  // namespace wd

@@ -6,13 +6,14 @@
 // the settings, the tick, the fold and the close request.
 #include <memory>
 
-#include "app/Frame.h"
-#include "app/MainOperations.h"
-#include "app/MessagePump.h"
 #include "app/PeriodicRefresh.h"
 #include "app/TitleStrip.h"
-#include "app/Tray.h"
 #include "arrange/Arrangement.h"
+#include "form/Frame.h"
+#include "form/MainOperations.h"
+#include "form/MessagePump.h"
+#include "form/StartTrace.h"
+#include "form/Tray.h"
 #include "groups/CategoryFilters.h"
 #include "groups/PerWindowMenu.h"
 #include "groups/WindowGroups.h"
@@ -31,13 +32,14 @@ namespace wd {
 
 class TaskMain final : public MainOperations {
 public:
-    TaskMain(Platform& platform, ui::Host& host);
+    TaskMain(Platform& platform, ui::Host& host, StartTrace trace = {});
     TaskMain(const TaskMain&) = delete;
     TaskMain& operator=(const TaskMain&) = delete;
 
     Platform& p;
     ui::Host& host;
     ui::Form form{"TaskMain"};
+    StartTrace trace;  // each start-up step marks it once done
 
     WindowTable table;
     MessagePump pump;         // the short waits that keep dispatching
@@ -84,10 +86,18 @@ public:
     // Shows the form in front with its window list focused; folds it
     // when it was in front already.
     void HotKeyPressed();
+
+private:
+    // The handlers that join one area's event to another's work, and the
+    // menus one area's control opens from another.
+    void joinForm();
+    void joinTitleStrip();
+    void joinTaskBarTab();
+    void joinTrayAndFolders();
 };
 
 // Program entry: null when another copy already runs (it then ends
 // silently, before any window).
-std::unique_ptr<TaskMain> StartProgram(Platform& platform, ui::Host& host);
+std::unique_ptr<TaskMain> StartProgram(Platform& platform, ui::Host& host, StartTrace trace = {});
 
 }  // namespace wd

@@ -21,7 +21,7 @@ void TitleStrip::build() {
     english = &ui::addMenuItem(form, *popupMenuForm, "English", {});
     help1 = &ui::addMenuItem(form, *popupMenuForm, "Help1", {});
     exitItem = &ui::addMenuItem(form, *popupMenuForm, "Exit", {});
-    f.buttonExit->popupMenu = popupMenuForm;
+    f.SetExitMenu(*popupMenuForm);
 
     exitItem->onClick = [this] { ExitClick(); };
     version->onClick = [this] { VersionClick(); };
@@ -29,10 +29,6 @@ void TitleStrip::build() {
     arrangeOnOwnMonitor->onClick = [this] { ArrangeOnOwnMonitorClick(); };
     english->onClick = [this] { EnglishClick(); };
     help1->onClick = [this] { Help1Click(); };
-    f.labelTitle->onDblClick = [this] { LabelTitleDblClick(); };
-    f.panel1->onMouseDown = [this](const ui::MouseEvent& e) { Panel1MouseDown(e); };
-    f.labelTitle->onMouseDown = [this](const ui::MouseEvent& e) { Panel1MouseDown(e); };
-    f.buttonFormShow->onClick = [this] { MainFormShowClick(); };
 }
 
 void TitleStrip::Apply(const GeneralSettings& s) {
@@ -112,7 +108,7 @@ void TitleStrip::ShowInFront() {
     }
     if (!frame.Unfolded) ops.ToggleFold();
     frame.BringIntoReach();  // unfolded, as it shows
-    frame.pageControl1->activePage = 0;  // the "Task Bar" tab, where the list is
+    frame.ShowPage(Frame::Page::TaskBar);  // the "Task Bar" tab, where the list is
     host.refresh();
     p.win.setForeground(form.handle, kWindowWaitMs);
 }

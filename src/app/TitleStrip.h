@@ -13,10 +13,10 @@
 #include "settings/GeneralSettings.h"
 #include "ui/Model.h"
 
-#include "app/Area.h"
-#include "app/Frame.h"
-#include "app/MainOperations.h"
-#include "app/Tray.h"
+#include "form/Area.h"
+#include "form/Frame.h"
+#include "form/MainOperations.h"
+#include "form/Tray.h"
 
 namespace wd {
 
@@ -29,14 +29,6 @@ public:
     std::string HotKeyText;
     static constexpr int kHotKeyId = 1;
     std::unique_ptr<TAboutBox> aboutBox;
-
-    ui::PopupMenu* popupMenuForm = nullptr;
-    ui::MenuItem* version = nullptr;
-    ui::MenuItem* trayIconShow = nullptr;  // shows the tray's own state
-    ui::MenuItem* arrangeOnOwnMonitor = nullptr;  // shows the arrangement's choice
-    ui::MenuItem* english = nullptr;  // checked while the texts are English
-    ui::MenuItem* help1 = nullptr;  // opens the help file
-    ui::MenuItem* exitItem = nullptr;
 
     // Builds the "x" button's menu and wires the strip.
     void build();
@@ -71,6 +63,14 @@ public:
     std::string ProgramFolder();
 
 private:
+    ui::PopupMenu* popupMenuForm = nullptr;
+    ui::MenuItem* version = nullptr;
+    ui::MenuItem* trayIconShow = nullptr;  // shows the tray's own state
+    ui::MenuItem* arrangeOnOwnMonitor = nullptr;  // shows the arrangement's choice
+    ui::MenuItem* english = nullptr;  // checked while the texts are English
+    ui::MenuItem* help1 = nullptr;  // opens the help file
+    ui::MenuItem* exitItem = nullptr;
+
     Platform& p;
     ui::Host& host;
     ui::Form& form;

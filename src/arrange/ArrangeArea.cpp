@@ -1,9 +1,8 @@
 // Which screen the arrangement takes: the choice of the strip's menu.
-#include "app/Frame.h"
-#include "app/MainOperations.h"
-#include "app/MessagePump.h"
 #include "arrange/Arrangement.h"
 #include "arrange/OwnMonitor.h"
+#include "form/MainOperations.h"
+#include "form/MessagePump.h"
 #include "winlist/TaskBarTab.h"
 #include "winlist/WindowTable.h"
 

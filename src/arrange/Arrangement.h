@@ -13,11 +13,10 @@
 #include "ui/Model.h"
 #include "winlist/WindowCommands.h"
 
-#include "app/Area.h"
+#include "form/Area.h"
 
 namespace wd {
 
-class Frame;
 class TaskBarTab;
 class MessagePump;
 class MainOperations;
@@ -28,12 +27,7 @@ class RowResolver;
 class Arrangement : public Area {
 public:
     Arrangement(Platform& p, ui::Host& host, ui::Form& form, WindowTable& table, MessagePump& pump, MainOperations& ops,
-                Frame& frame, TaskBarTab& taskBar);
-
-    // The cascade's direction, on the cascade button's right button.
-    ui::PopupMenu* popupMenuCascade = nullptr;
-    ui::MenuItem* popupMenuLeftCascade = nullptr;
-    ui::MenuItem* popupMenuRightCascade = nullptr;
+                TaskBarTab& taskBar);
 
     bool TileVertical = false;
     // Tiling, cascade and the placements take WinDeck's own monitor.
@@ -88,13 +82,17 @@ public:
     std::optional<Hwnd> RestoreBeforePlacing(Hwnd w, WindowWaits& waits, RowResolver* rows = nullptr);
 
 private:
+    // The cascade's direction, on the cascade button's right button.
+    ui::PopupMenu* popupMenuCascade = nullptr;
+    ui::MenuItem* popupMenuLeftCascade = nullptr;
+    ui::MenuItem* popupMenuRightCascade = nullptr;
+
     Platform& p;
     ui::Host& host;
     ui::Form& form;
     WindowTable& table;
     MessagePump& pump;
     MainOperations& ops;
-    Frame& frame;
     TaskBarTab& taskBar;
     // The waits of a command made of others (the small button's switch),
     // which its parts share; set while it runs.

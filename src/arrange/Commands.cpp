@@ -1,13 +1,12 @@
 // Tiling, cascade and undo of the checked windows; without a selection the
 // shell's own commands, when its level allows them.
-#include "app/Frame.h"
-#include "app/MainOperations.h"
-#include "app/MessagePump.h"
 #include "arrange/Arrangement.h"
 #include "arrange/Cascade.h"
 #include "arrange/Placement.h"
 #include "arrange/ShellGate.h"
 #include "arrange/Tiling.h"
+#include "form/MainOperations.h"
+#include "form/MessagePump.h"
 #include "platform/ClassName.h"
 #include "ui/Build.h"
 #include "winlist/CommandSurfaces.h"
@@ -17,26 +16,23 @@
 namespace wd {
 
 Arrangement::Arrangement(Platform& p_, ui::Host& host_, ui::Form& form_, WindowTable& table_, MessagePump& pump_,
-                         MainOperations& ops_, Frame& frame_, TaskBarTab& taskBar_)
-    : p(p_), host(host_), form(form_), table(table_), pump(pump_), ops(ops_), frame(frame_), taskBar(taskBar_) {}
+                         MainOperations& ops_, TaskBarTab& taskBar_)
+    : p(p_), host(host_), form(form_), table(table_), pump(pump_), ops(ops_), taskBar(taskBar_) {}
 
 void Arrangement::build() {
-    TaskBarTab& tab = taskBar;
-
     // The cascade's direction: two independent marks.
     popupMenuCascade = &form.add<ui::PopupMenu>("PopupMenuCascade", &form);
     popupMenuCascade->autoPopup = false;
     popupMenuLeftCascade = &ui::addMenuItem(form, *popupMenuCascade, "PopupMenuLeftCascade", {});
     popupMenuRightCascade = &ui::addMenuItem(form, *popupMenuCascade, "PopupMenuRightCascade", {});
     popupMenuLeftCascade->checked = true;
-    tab.buttonCascade->popupMenu = popupMenuCascade;
+    taskBar.SetCascadeMenu(*popupMenuCascade);
     popupMenuLeftCascade->onClick = [this] { PopupMenuLeftCascadeClick(); };
     popupMenuRightCascade->onClick = [this] { PopupMenuLeftCascadeClick(); };
 
     const auto run = [this](winlist::WindowCommand command) { Run(command); };
     winlist::BindCommands(form, winlist::CommandSurface::TaskBarButtons, run);
     winlist::BindCommands(form, winlist::CommandSurface::TitleMenu, run);
-    frame.buttonSmall->onMouseDown = [this](const ui::MouseEvent& e) { ButtonSmallMouseDown(e); };
 }
 
 void Arrangement::Apply(const GeneralSettings& s) {
@@ -138,12 +134,10 @@ void Arrangement::placeWindow(Hwnd window, const Rect& place, WindowWaits& waits
 }
 
 void Arrangement::showNotice(const std::string& text) {
-    ui::Control& notice = *taskBar.bitBtnMessage;
-    notice.caption = text;
-    notice.visible = true;
+    taskBar.ShowNotice(text);
     host.refresh();
     pump.WaitPumping(1000);
-    notice.visible = false;
+    taskBar.HideNotice();
     host.refresh();
 }
 

@@ -2,12 +2,10 @@
 // through the shell's own chords when nothing is checked.
 #include <optional>
 
-#include "app/Frame.h"
-#include "app/MainOperations.h"
-#include "app/MessagePump.h"
-#include "app/TitleStrip.h"
 #include "arrange/Arrangement.h"
 #include "arrange/ShowRules.h"
+#include "form/MainOperations.h"
+#include "form/MessagePump.h"
 #include "platform/ClassName.h"
 #include "winlist/TaskBarTab.h"
 #include "winlist/WindowTable.h"

@@ -1,10 +1,11 @@
 // The folder and browser filters and the browser choice.
 #include "groups/CategoryFilters.h"
 
-#include "app/MainOperations.h"
+#include "form/MainOperations.h"
 #include "groups/ClassSets.h"
 #include "groups/RowFlips.h"
 #include "ui/Build.h"
+#include "ui/Texts.h"
 #include "winlist/TaskBarTab.h"
 #include "winlist/WindowTable.h"
 
@@ -15,7 +16,6 @@ CategoryFilters::CategoryFilters(Platform& p_, ui::Form& form_, WindowTable& tab
     : p(p_), form(form_), table(table_), ops(ops_), taskBar(taskBar_) {}
 
 void CategoryFilters::build(ui::PopupMenu& select) {
-    TaskBarTab& tab = taskBar;
     popupMenuBitBtnBrowser = &form.add<ui::PopupMenu>("PopupMenuBitBtnBrowser", &form);
     static const char* const kCaptions[groups::kBrowserItems] = {"InternetExplorer(&I)", "Netscape(&N)", "Opera(&O)",
                                                                  "All(&A)"};
@@ -27,10 +27,8 @@ void CategoryFilters::build(ui::PopupMenu& select) {
     ui::MenuItem* all = popupMenuBitBtnBrowser->items[groups::kBrowserAll];
     all->checked = true;
 
-    tab.bitBtnFolder->onClick = [this] { BitBtnFolderClick(); };
-    tab.bitBtnBrowser->image = groups::BrowserPicture(groups::kBrowserAll);
-    tab.bitBtnBrowser->popupMenu = popupMenuBitBtnBrowser;
-    tab.bitBtnBrowser->onClick = [this] { BitBtnBrowserClick(); };
+    taskBar.ShowBrowserPicture(groups::BrowserPicture(groups::kBrowserAll), ui::Text(form, "TaskMain.BitBtnBrowser:hint"));
+    taskBar.SetBrowserMenu(*popupMenuBitBtnBrowser);
 
     popupMenuFolder = &ui::addMenuItem(form, select, "PopupMenuFolder", {});
     popupMenuBrowser = &ui::addMenuItem(form, select, "PopupMenuBrowser", {});
@@ -63,10 +61,8 @@ void CategoryFilters::BrowserClick(std::size_t n) {
 void CategoryFilters::ShowBrowserChoice() {
     const std::optional<std::size_t> n = BrowserChoice();
     if (!n || groups::BrowserPicture(*n).empty()) return;
-    ui::Control& button = *taskBar.bitBtnBrowser;
-    button.image = popupMenuBrowser->bitmapResource = groups::BrowserPicture(*n);
-    button.imageIndex = -1;
-    button.hint = groups::BrowserHint(*n, form.language);
+    popupMenuBrowser->bitmapResource = groups::BrowserPicture(*n);
+    taskBar.ShowBrowserPicture(groups::BrowserPicture(*n), groups::BrowserHint(*n, form.language));
 }
 
 void CategoryFilters::ShowBrowserPictures() {
@@ -85,15 +81,14 @@ void CategoryFilters::Collect(GeneralSettings& s) const {
 }
 
 void CategoryFilters::ShowFolderPicture(int firstFolderImage) {
-    ui::Control& button = *taskBar.bitBtnFolder;
     if (firstFolderImage >= 0) {
-        button.image.clear();
         popupMenuFolder->bitmapResource.clear();
-        button.imageIndex = popupMenuFolder->imageIndex = firstFolderImage;
+        popupMenuFolder->imageIndex = firstFolderImage;
     } else {
-        button.image = popupMenuFolder->bitmapResource = kFolderPicture;
-        button.imageIndex = popupMenuFolder->imageIndex = -1;
+        popupMenuFolder->bitmapResource = kFolderPicture;
+        popupMenuFolder->imageIndex = -1;
     }
+    taskBar.ShowFolderPicture(popupMenuFolder->bitmapResource, popupMenuFolder->imageIndex);
 }
 
 }  // namespace wd

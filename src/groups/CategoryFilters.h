@@ -10,7 +10,7 @@
 #include "settings/GeneralSettings.h"
 #include "ui/Model.h"
 
-#include "app/Area.h"
+#include "form/Area.h"
 
 namespace wd {
 
@@ -21,10 +21,6 @@ class WindowTable;
 class CategoryFilters : public Area {
 public:
     CategoryFilters(Platform& p, ui::Form& form, WindowTable& table, MainOperations& ops, TaskBarTab& taskBar);
-
-    ui::PopupMenu* popupMenuBitBtnBrowser = nullptr;  // Browser0 to Browser3
-    ui::MenuItem* popupMenuFolder = nullptr;          // in "▼"'s menu
-    ui::MenuItem* popupMenuBrowser = nullptr;
 
     // The picture of the folder button until a special folder gives its own.
     static constexpr const char* kFolderPicture = "FOLDER";
@@ -53,6 +49,10 @@ public:
     std::optional<std::size_t> BrowserChoice() const;
 
 private:
+    ui::PopupMenu* popupMenuBitBtnBrowser = nullptr;  // Browser0 to Browser3
+    ui::MenuItem* popupMenuFolder = nullptr;          // in "▼"'s menu
+    ui::MenuItem* popupMenuBrowser = nullptr;
+
     Platform& p;
     ui::Form& form;
     WindowTable& table;

@@ -1,9 +1,9 @@
 // The five favourite placements: their captions from the settings file,
 // registering the row's window into a slot, putting a window at a slot,
 // and the middle click that puts it there again.
-#include "app/MainOperations.h"
 #include "arrange/Arrangement.h"
 #include "arrange/Placement.h"
+#include "form/MainOperations.h"
 #include "groups/PerWindowMenu.h"
 #include "settings/IniFile.h"
 #include "ui/Build.h"

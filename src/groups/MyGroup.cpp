@@ -1,7 +1,7 @@
 // The personal group: the windows of the rows checked at its registration,
 // listed by title in the "MG" menu and in "▼"'s menu, and checked,
 // unchecked or flipped together or one at a time.
-#include "app/MainOperations.h"
+#include "form/MainOperations.h"
 #include "groups/PerWindowMenu.h"
 #include "groups/WindowGroups.h"
 #include "ui/Build.h"

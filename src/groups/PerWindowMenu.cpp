@@ -2,9 +2,10 @@
 // the items, and the six one-window commands.
 #include "groups/PerWindowMenu.h"
 
-#include "app/MainOperations.h"
 #include "arrange/Arrangement.h"
 #include "arrange/ShowRules.h"
+#include "form/Events.h"
+#include "form/MainOperations.h"
 #include "groups/FavouriteSlots.h"
 #include "groups/WindowItems.h"
 #include "platform/ClassName.h"
@@ -49,6 +50,8 @@ void PerWindowMenu::build() {
     listViewMyGroup = item(menu, "ListViewMyGroup", "");
     listViewGroup = item(menu, "ListViewGroup", "");
     for (std::size_t k = 0; k < 8; ++k) ui::addMenuItem(form, *listViewGroup, ui::Numbered("ListViewG", k), {});
+    WireGroupItems(1);
+    listViewMyGroup->onClick = [this] { fire(onMyGroupRegister); };
     item(menu, "", "-");
     listViewFavorite = item(menu, "ListViewFavorite", "");
     listViewRegister = item(menu, "ListViewRegister", "");
@@ -73,12 +76,12 @@ void PerWindowMenu::build() {
     listViewClose->onClick = [this] { ListViewCloseClick(); };
     winlist::BindCommands(form, winlist::CommandSurface::SelectionMenu,
                           [&a = arrangement](winlist::WindowCommand command) { a.Run(command); });
-    taskBar.listView1->popupMenu = popupMenuListView;
+    taskBar.SetListMenu(*popupMenuListView);
 }
 
 std::optional<int> PerWindowMenu::pointedRow() const {
     const WindowTable& t = table;
-    const Point at = host.screenToClient(*taskBar.listView1, t.MenuCursorPos);
+    const Point at = taskBar.ListPoint(t.MenuCursorPos);
     std::optional<int> row = t.RowAtPoint(at.x, at.y);
     if (row && !winlist::RowInTable(t, *row)) return std::nullopt;
     return row;
@@ -87,14 +90,24 @@ std::optional<int> PerWindowMenu::pointedRow() const {
 std::optional<int> PerWindowMenu::menuTargetRow() const {
     const WindowTable& t = table;
     if (!t.MenuForSelectedRow) return pointedRow();
-    const auto& items = taskBar.listView1->items;
-    for (std::size_t i = 0; i < items.size(); ++i)
-        if (items[i].selected) {
-            const int row = static_cast<int>(i);
-            if (winlist::RowInTable(t, row)) return row;
-            break;
-        }
+    const std::optional<int> row = taskBar.SelectedRow();
+    if (row && winlist::RowInTable(t, *row)) return row;
     return std::nullopt;
+}
+
+void PerWindowMenu::WireGroupItems(std::size_t groups) {
+    const auto& items = listViewGroup->items;
+    for (std::size_t k = 0; k < groups && k < items.size(); ++k)
+        items[k]->onClick = [this, k] { fire(onGroupRegister, k); };
+}
+
+void PerWindowMenu::SetGroupIcon(std::size_t group, int imageIndex) {
+    if (group < listViewGroup->items.size()) listViewGroup->items[group]->imageIndex = imageIndex;
+}
+
+void PerWindowMenu::OpenBesideRow(std::optional<Hwnd> window, Point screen) {
+    if (window) SetWindowItemStates(*window);
+    host.popup(*popupMenuListView, screen);
 }
 
 void PerWindowMenu::PopupMenuListViewPopup() {

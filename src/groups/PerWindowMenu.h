@@ -5,6 +5,7 @@
 // and the five favourite placements.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "groups/FavouriteSlots.h"
@@ -13,7 +14,7 @@
 #include "settings/GeneralSettings.h"
 #include "ui/Model.h"
 
-#include "app/Area.h"
+#include "form/Area.h"
 
 namespace wd {
 
@@ -29,33 +30,21 @@ public:
 
     static constexpr std::size_t kFavouriteSlots = groups::kFavouriteSlots;
 
-    ui::PopupMenu* popupMenuListView = nullptr;
-    ui::MenuItem* listViewRestore = nullptr;
-    ui::MenuItem* listViewGoTo = nullptr;
-    ui::MenuItem* listViewSize = nullptr;
-    ui::MenuItem* listViewMinimize = nullptr;
-    ui::MenuItem* listViewMaximize = nullptr;
-    ui::MenuItem* listViewClose = nullptr;
-    ui::MenuItem* listViewSelect = nullptr;  // the checked windows' commands
-    ui::MenuItem* menuItemCascade = nullptr;
-    ui::MenuItem* menuItemHorizontal = nullptr;
-    ui::MenuItem* menuItemVertical = nullptr;
-    ui::MenuItem* menuItemRestore = nullptr;
-    ui::MenuItem* menuItemMinimize = nullptr;
-    ui::MenuItem* menuItemMaximize = nullptr;
-    ui::MenuItem* menuItemClose = nullptr;
-    ui::MenuItem* menuItemUndo = nullptr;
-    ui::MenuItem* listViewMyGroup = nullptr;
-    ui::MenuItem* listViewGroup = nullptr;     // ListViewG0 to ListViewG7
-    ui::MenuItem* listViewFavorite = nullptr;  // ListViewF0 to ListViewF4
-    ui::MenuItem* listViewRegister = nullptr;  // ListViewE0 to ListViewE4
-
     // The row under the pointer at the last opening by mouse that hit one.
     int MenuRow = 0;
     // A favourite was chosen from the menu since the list was last filled.
     bool FavouriteArmed = false;
 
     void build();
+
+    // The group items ask the groups to register the menu's window: the
+    // first from the start, the others once the groups wire theirs.
+    std::function<void(std::size_t group)> onGroupRegister;
+    void WireGroupItems(std::size_t groups);
+    void SetGroupIcon(std::size_t group, int imageIndex);
+    std::function<void()> onMyGroupRegister;
+    // Opened from the keyboard beside the selected row, for its window.
+    void OpenBesideRow(std::optional<Hwnd> window, Point screen);
 
     // --- The menu and its one-window commands ---
     void PopupMenuListViewPopup();
@@ -95,6 +84,27 @@ public:
     ui::MenuItem* FavouriteRegistration(std::size_t slot) const;
 
 private:
+    ui::PopupMenu* popupMenuListView = nullptr;
+    ui::MenuItem* listViewRestore = nullptr;
+    ui::MenuItem* listViewGoTo = nullptr;
+    ui::MenuItem* listViewSize = nullptr;
+    ui::MenuItem* listViewMinimize = nullptr;
+    ui::MenuItem* listViewMaximize = nullptr;
+    ui::MenuItem* listViewClose = nullptr;
+    ui::MenuItem* listViewSelect = nullptr;  // the checked windows' commands
+    ui::MenuItem* menuItemCascade = nullptr;
+    ui::MenuItem* menuItemHorizontal = nullptr;
+    ui::MenuItem* menuItemVertical = nullptr;
+    ui::MenuItem* menuItemRestore = nullptr;
+    ui::MenuItem* menuItemMinimize = nullptr;
+    ui::MenuItem* menuItemMaximize = nullptr;
+    ui::MenuItem* menuItemClose = nullptr;
+    ui::MenuItem* menuItemUndo = nullptr;
+    ui::MenuItem* listViewMyGroup = nullptr;
+    ui::MenuItem* listViewGroup = nullptr;     // ListViewG0 to ListViewG7
+    ui::MenuItem* listViewFavorite = nullptr;  // ListViewF0 to ListViewF4
+    ui::MenuItem* listViewRegister = nullptr;  // ListViewE0 to ListViewE4
+
     Platform& p;
     ui::Host& host;
     ui::Form& form;

@@ -3,7 +3,7 @@
 // flips its windows. The selection menu of "▼" is built here too.
 #include "groups/WindowGroups.h"
 
-#include "app/MainOperations.h"
+#include "form/MainOperations.h"
 #include "groups/PerWindowMenu.h"
 #include "groups/RowFlips.h"
 #include "ui/Build.h"
@@ -17,8 +17,7 @@ WindowGroups::WindowGroups(Platform& p_, ui::Form& form_, WindowTable& table_, M
                            TaskBarTab& taskBar_, PerWindowMenu& perWindowMenu_)
     : p(p_), form(form_), table(table_), ops(ops_), taskBar(taskBar_), perWindowMenu(perWindowMenu_) {}
 
-void WindowGroups::build(ui::Control& selectButton) {
-    TaskBarTab& tab = taskBar;
+void WindowGroups::build() {
     auto item = [&](ui::Control& menu, const char* name, const char* caption) {
         return &ui::addMenuItem(form, menu, name, caption);
     };
@@ -54,19 +53,14 @@ void WindowGroups::build(ui::Control& selectButton) {
     groupsEnd_ = item(*popupMenuSelect, "", "-");
     PopupMenuSelectPopup();
 
-    tab.bitBtnGroup1->popupMenu = popupMenuGroup1;
-    tab.bitBtnGroup1->onClick = [this] { BitBtnGroup1Click(); };
-    tab.bitBtnMyGroup1->popupMenu = popupMenuMyGroup1;
-    tab.bitBtnMyGroup1->onClick = [this] { BitBtnMyGroup1Click(); };
-    selectButton.popupMenu = popupMenuSelect;
+    taskBar.SetGroupMenus(*popupMenuGroup1, *popupMenuMyGroup1);
 
-    // The first item of each group set; the others get theirs at start-up.
-    if (auto* first = form.findAs<ui::MenuItem>("ListViewG0")) first->onClick = [this] { ListViewG0Click(0); };
+    // The first item of each group set; the others get theirs at start-up
+    // (the per-window menu's first registration item has its own already).
     ui::MenuItem* firstGroup = GroupItem(0);
     firstGroup->onClick = [this, firstGroup] { MenuItemGroup0Click(*firstGroup, 0); };
     o1->onClick = [this] { BitBtnGroup1Click(); };
 
-    perWindowMenu.listViewMyGroup->onClick = [this] { ListViewMyGroupClick(); };
     popupMenuMyGroup1->onPopup = [this] { PopupMenuMyGroup1Popup(); };
     menuItemMyGroup1->onClick = [this] { MenuItemMyGroup1Click(); };
     menuItemMyGroup2->onClick = [this] { MenuItemMyGroup2Click(); };
@@ -81,9 +75,8 @@ void WindowGroups::WireGroupHandlers() {
     for (std::size_t n = 0; n < k; ++n)
         if (auto* item = form.findAs<ui::MenuItem>(ui::Numbered("PopupMenuGrou", n)))
             item->onClick = [this, item, n] { MenuItemGroup0Click(*item, n); };
+    perWindowMenu.WireGroupItems(k);
     for (std::size_t n = 1; n < k; ++n) {
-        if (auto* item = form.findAs<ui::MenuItem>(ui::Numbered("ListViewG", n)))
-            item->onClick = [this, n] { ListViewG0Click(n); };
         if (auto* item = form.findAs<ui::MenuItem>(ui::Numbered("MenuItemGroup", n)))
             item->onClick = [this, item, n] { MenuItemGroup0Click(*item, n); };
     }
@@ -97,25 +90,10 @@ ui::MenuItem* WindowGroups::SelectGroupItem(std::size_t k) const {
     return k < popupMenuGroup->items.size() ? popupMenuGroup->items[k] : nullptr;
 }
 
-// The group button as it is once a group was registered: no caption, the
-// group's window icon and its class as hint.
-void WindowGroups::freshGroupButton(int imageIndex, const std::string& hint) {
-    ui::Control& b = *taskBar.bitBtnGroup1;
-    b.bounds = rectXYWH(115, 259, 20, 20);
-    b.caption.clear();
-    b.image.clear();
-    b.imageIndex = imageIndex;
-    b.hint = hint;
-    b.visible = b.enabled = true;
-    b.popupMenu = popupMenuGroup1;
-    b.onClick = [this] { BitBtnGroup1Click(); };
-}
-
 void WindowGroups::ListViewG0Click(std::size_t k) {
     const WindowTable& t = table;
     ui::MenuItem* item = GroupItem(k);
     ui::MenuItem* select = SelectGroupItem(k);
-    ui::MenuItem* registration = form.findAs<ui::MenuItem>(ui::Numbered("ListViewG", k));
     if (!item || !select) return;
     // Only a row the table still holds: rows may have gone since the menu
     // last opened by mouse, and a keyboard opening keeps that row.
@@ -125,20 +103,18 @@ void WindowGroups::ListViewG0Click(std::size_t k) {
         return;
     groupClasses_[k] = item->hint = (*t.WindowClasses)[static_cast<std::size_t>(row)];
     const int icon = t.rows().items[static_cast<std::size_t>(row)].imageIndex;
-    ui::Control& button = *taskBar.bitBtnGroup1;
     if (!anyGroup_) {
         // The very first group becomes the current one.
         anyGroup_ = true;
-        button.caption.clear();
-        button.imageIndex = icon;
+        taskBar.ShowGroupIcon(icon);
         item->setChecked(true);
         select->setChecked(true);
     }
     item->imageIndex = select->imageIndex = icon;
-    if (registration) registration->imageIndex = icon;
+    perWindowMenu.SetGroupIcon(k, icon);
     item->enabled = select->enabled = true;
     if (item->checked) {
-        freshGroupButton(icon, groupClasses_[k]);
+        taskBar.ShowCurrentGroup(icon, groupClasses_[k]);
         popupMenuGroup->imageIndex = icon;
     }
 }
@@ -150,7 +126,7 @@ void WindowGroups::MenuItemGroup0Click(ui::MenuItem& clicked, std::size_t k) {
     clicked.setChecked(true);
     select->setChecked(true);
     item->setChecked(true);
-    freshGroupButton(item->imageIndex, groupClasses_[k]);
+    taskBar.ShowCurrentGroup(item->imageIndex, groupClasses_[k]);
     popupMenuGroup->imageIndex = clicked.imageIndex;
     BitBtnGroup1Click();
 }

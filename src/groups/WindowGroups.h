@@ -12,7 +12,7 @@
 #include "platform/Platform.h"
 #include "ui/Model.h"
 
-#include "app/Area.h"
+#include "form/Area.h"
 
 namespace wd {
 
@@ -28,29 +28,13 @@ public:
 
     static constexpr std::size_t kGroups = 8;
 
-    // The group button's menu: MenuItemGroup0 to MenuItemGroup7, radio
-    // items, offered once their group has a window class.
-    ui::PopupMenu* popupMenuGroup1 = nullptr;
-    // The "MG" button's menu.
-    ui::PopupMenu* popupMenuMyGroup1 = nullptr;
-    ui::MenuItem* menuItemMyGroup0 = nullptr;  // the members, MnItemMG<i>
-    ui::MenuItem* menuItemMyGroup1 = nullptr;  // all members checked
-    ui::MenuItem* menuItemMyGroup2 = nullptr;  // all members unchecked
-    // "▼"'s menu (its right button).
-    ui::PopupMenu* popupMenuSelect = nullptr;
-    ui::MenuItem* popupMenuMyGroup0 = nullptr;  // the members, PuMnMG<i>
-    ui::MenuItem* w1 = nullptr;                 // as the "MG" button
-    ui::MenuItem* e1 = nullptr;                 // as MenuItemMyGroup1
-    ui::MenuItem* c1 = nullptr;                 // as MenuItemMyGroup2
-    ui::MenuItem* popupMenuGroup = nullptr;     // PopupMenuGrou0 to PopupMenuGrou7
-    ui::MenuItem* o1 = nullptr;                 // as the group button
-
     // The personal group's windows, in the row order of their registration;
     // none before the first.
     std::optional<std::vector<Hwnd>> MyGroupHandles;
 
-    // `selectButton` ("▼") opens the selection menu on its right button.
-    void build(ui::Control& selectButton);
+    void build();
+    // The selection menu, that "▼" opens on its right button.
+    ui::PopupMenu& SelectMenu() { return *popupMenuSelect; }
     // Start-up: every item of the three group sets gets its handler, found
     // by its composed name.
     void WireGroupHandlers();
@@ -77,6 +61,23 @@ public:
     void PopupMenuSelectPopup();
 
 private:
+    // items, offered once their group has a window class.
+    // The group button's menu: MenuItemGroup0 to MenuItemGroup7, radio
+    ui::PopupMenu* popupMenuGroup1 = nullptr;
+    // The "MG" button's menu.
+    ui::PopupMenu* popupMenuMyGroup1 = nullptr;
+    ui::MenuItem* menuItemMyGroup0 = nullptr;  // the members, MnItemMG<i>
+    ui::MenuItem* menuItemMyGroup1 = nullptr;  // all members checked
+    ui::MenuItem* menuItemMyGroup2 = nullptr;  // all members unchecked
+    // "▼"'s menu (its right button).
+    ui::PopupMenu* popupMenuSelect = nullptr;
+    ui::MenuItem* popupMenuMyGroup0 = nullptr;  // the members, PuMnMG<i>
+    ui::MenuItem* w1 = nullptr;                 // as the "MG" button
+    ui::MenuItem* e1 = nullptr;                 // as MenuItemMyGroup1
+    ui::MenuItem* c1 = nullptr;                 // as MenuItemMyGroup2
+    ui::MenuItem* popupMenuGroup = nullptr;     // PopupMenuGrou0 to PopupMenuGrou7
+    ui::MenuItem* o1 = nullptr;                 // as the group button
+
     Platform& p;
     ui::Form& form;
     WindowTable& table;
@@ -90,7 +91,6 @@ private:
     ui::MenuItem* groupsEnd_ = nullptr;    // the separators after each part of
     ui::MenuItem* membersEnd_ = nullptr;   // "▼"'s menu, shown with it
 
-    void freshGroupButton(int imageIndex, const std::string& hint);
     void addMember(std::size_t i, Hwnd member, const std::string& title, int imageIndex);
     void memberClicked(bool checked, std::size_t i, Hwnd member, ui::MenuItem& other);
     void setMemberChecks(bool checked);

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <string>
 
-#include "app/MainOperations.h"
-#include "app/MessagePump.h"
+#include "form/MainOperations.h"
+#include "form/MessagePump.h"
 #include "groups/PerWindowMenu.h"
 #include "launcher/PanelRules.h"
 #include "ui/Build.h"

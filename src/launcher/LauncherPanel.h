@@ -14,7 +14,7 @@
 #include "settings/IniFile.h"
 #include "ui/Model.h"
 
-#include "app/Area.h"
+#include "form/Area.h"
 
 namespace wd {
 
@@ -35,20 +35,6 @@ class LauncherPanel : public Area {
 public:
     LauncherPanel(Platform& p, ui::Host& host, ui::Form& form, WindowTable& table, MessagePump& pump,
                   MainOperations& ops, const PerWindowMenu& perWindowMenu);
-
-    // "Launcher" tab
-    ui::Control* scrollBox1 = nullptr;  // scrolls the launcher rows
-    ui::Control* lButtonSelectAll = nullptr;
-    ui::Control* buttonStart = nullptr;
-    ui::PopupMenu* popupMenuLaunch = nullptr;
-    ui::MenuItem* cut1 = nullptr;  // the copy buffer: cut a row's registration
-    ui::MenuItem* copy1 = nullptr;  // copy it
-    ui::MenuItem* paste1 = nullptr;  // paste it on a row
-    ui::MenuItem* delete1 = nullptr;  // delete a row's registration
-    // "Setting" tab
-    ui::Control* groupBoxLaunchBtn = nullptr;
-    ui::Edit* memo1 = nullptr;  // the number of launcher rows
-    ui::Range* upDown1 = nullptr;  // steps that number
 
     int LaunchButtonCount = 1;  // launcher rows, 1 to 100
     int LaunchTarget = 0;       // the row the copy buffer's menu acts on
@@ -120,6 +106,20 @@ public:
     void LabelOnDblClick(int n);
 
 private:
+    // "Launcher" tab
+    ui::Control* scrollBox1 = nullptr;  // scrolls the launcher rows
+    ui::Control* lButtonSelectAll = nullptr;
+    ui::Control* buttonStart = nullptr;
+    ui::PopupMenu* popupMenuLaunch = nullptr;
+    ui::MenuItem* cut1 = nullptr;  // the copy buffer: cut a row's registration
+    ui::MenuItem* copy1 = nullptr;  // copy it
+    ui::MenuItem* paste1 = nullptr;  // paste it on a row
+    ui::MenuItem* delete1 = nullptr;  // delete a row's registration
+    // "Setting" tab
+    ui::Control* groupBoxLaunchBtn = nullptr;
+    ui::Edit* memo1 = nullptr;  // the number of launcher rows
+    ui::Range* upDown1 = nullptr;  // steps that number
+
     Platform& p;
     ui::Host& host;
     ui::Form& form;

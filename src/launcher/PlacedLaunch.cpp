@@ -2,8 +2,8 @@
 // window opens at the current favourite placement, in the row's start
 // state; then its window is waited for and the window list built anew,
 // so that the new window is listed at once.
-#include "app/MainOperations.h"
-#include "app/MessagePump.h"
+#include "form/MainOperations.h"
+#include "form/MessagePump.h"
 #include "groups/PerWindowMenu.h"
 #include "launcher/LauncherPanel.h"
 #include "launcher/PanelRules.h"

@@ -173,8 +173,7 @@ Color Appearance::pairFont(int item) const {
 }
 
 void Appearance::showOnStrip(Color back, Color font) {
-    frame.labelTitle->color = back;
-    frame.labelTitle->fontColor = font;
+    frame.SetTitleColours(back, font);
 }
 
 // Step 7: the title colour lists drop wider than their boxes.
@@ -191,7 +190,7 @@ void Appearance::ApplyTitleColours() {
         RadioGroupColorTargetClick();
         ColorBoxBackChange();
     }
-    frame.panel1->color = pairBack(0);
+    frame.SetColour(pairBack(0));
     form.color = pairBack(0);
 }
 
@@ -230,7 +229,7 @@ void Appearance::ColorBoxFormChange() { formColour(true); }
 void Appearance::formColour(bool refold) {
     const Color back = selected(*colorBoxForm);
     form.color = back;
-    frame.panel1->color = back;
+    frame.SetColour(back);
     const int at = colorBoxForm->itemIndex;
     write([&](settings::IniFile& ini) { ini.writeInt("Setting", "FormColor", at); });
     // Folding and unfolding redraws the whole form (and lists the windows anew).
@@ -307,13 +306,13 @@ void Appearance::DisableOpacity() {
 
 void Appearance::ShowClock() {
     if (!checkBoxTime->checked) {
-        frame.labelTitle->caption = "DAXO WinDeck";
+        frame.SetTitle("DAXO WinDeck");
         return;
     }
     std::string text(" ");
     text += p.sys.longTimeText();
     text += " Time ";
-    frame.labelTitle->caption = std::move(text);
+    frame.SetTitle(std::move(text));
 }
 
 void Appearance::CheckBoxTimeClick() {

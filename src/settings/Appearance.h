@@ -11,9 +11,9 @@
 #include "ui/Model.h"
 #include "winlist/WindowTable.h"
 
-#include "app/Area.h"
-#include "app/Frame.h"
-#include "app/MainOperations.h"
+#include "form/Area.h"
+#include "form/Frame.h"
+#include "form/MainOperations.h"
 
 namespace wd {
 
@@ -48,18 +48,6 @@ bool PointerOnForm(const Rect& form, Point p);
 class Appearance : public Area {
 public:
     Appearance(Platform& platform, ui::Form& form, const WindowTable& table, Frame& frame, MainOperations& ops);
-
-    ui::Control* groupBoxColorSet = nullptr;
-    ui::ItemChoice* colorBoxBack = nullptr;
-    ui::ItemChoice* colorBoxFont = nullptr;
-    ui::ItemChoice* radioGroupColorTarget = nullptr;
-    ui::Control* labelFormColor = nullptr;
-    ui::ItemChoice* colorBoxForm = nullptr;
-    ui::Control* groupBoxTransmit = nullptr;
-    ui::Range* trackBar1 = nullptr;  // the form's opacity
-    ui::Control* labelClear = nullptr;
-    ui::Control* groupBoxTime = nullptr;
-    ui::CheckBox* checkBoxTime = nullptr;
 
     bool AppActive = false;
     int FlashCount = 0;
@@ -103,6 +91,18 @@ public:
     std::optional<std::string> TakeWriteFailure();
 
 private:
+    ui::Control* groupBoxColorSet = nullptr;
+    ui::ItemChoice* colorBoxBack = nullptr;
+    ui::ItemChoice* colorBoxFont = nullptr;
+    ui::ItemChoice* radioGroupColorTarget = nullptr;
+    ui::Control* labelFormColor = nullptr;
+    ui::ItemChoice* colorBoxForm = nullptr;
+    ui::Control* groupBoxTransmit = nullptr;
+    ui::Range* trackBar1 = nullptr;  // the form's opacity
+    ui::Control* labelClear = nullptr;
+    ui::Control* groupBoxTime = nullptr;
+    ui::CheckBox* checkBoxTime = nullptr;
+
     Platform& p;
     ui::Form& form;
     const WindowTable& table;

@@ -1,8 +1,8 @@
 #include "shell/ShellCommands.h"
 
-#include "app/Frame.h"
-#include "app/Tray.h"
 #include "arrange/Arrangement.h"
+#include "form/Events.h"
+#include "form/Tray.h"
 #include "launcher/CommandLine.h"
 #include "launcher/LaunchRules.h"
 #include "launcher/LauncherPanel.h"
@@ -15,13 +15,12 @@
 namespace wd {
 
 ShellCommands::ShellCommands(Platform& p_, ui::Host& host_, ui::Form& form_, WindowTable& table_, Tray& tray_,
-                             Frame& frame_, Arrangement& arrangement_, LauncherPanel& launcher_)
+                             Arrangement& arrangement_, LauncherPanel& launcher_)
     : p(p_),
       host(host_),
       form(form_),
       table(table_),
       tray(tray_),
-      frame(frame_),
       arrangement(arrangement_),
       launcher(launcher_) {}
 
@@ -41,16 +40,6 @@ void ShellCommands::build(ui::Control& tab) {
     btnSelectShell->onClick = [this] { BtnSelectShellClick(); };
     btnSelectOpen->onClick = [this] { BtnSelectOpenClick(); };
 
-    ui::Control& open = *frame.buttonOpen;
-    open.popupMenu = popupMenuBtn;
-    open.bold = true;
-    open.onClick = [this] { ButtonOpenClick(); };
-}
-
-void ShellCommands::BindTitleMenu(ui::MenuItem& timeDate, ui::MenuItem& taskManager, ui::MenuItem& properties) {
-    timeDate.onClick = [this] { PopupMenuTimeDateClick(); };
-    taskManager.onClick = [this] { PopupTaskmgrClick(); };
-    properties.onClick = [this] { PopupPropertyClick(); };
 }
 
 void ShellCommands::WidenDropDown() { comboBox1->droppedWidth = comboBox1->bounds.width() * 3 / 2; }
@@ -76,11 +65,11 @@ void ShellCommands::Collect(GeneralSettings& s) const {
 void ShellCommands::ComboBox1Select() {
     const int index = comboBox1->itemIndex;
     const bool chosen = index >= 0 && index < static_cast<int>(comboBox1->items.size());
-    ui::Control& open = *frame.buttonOpen;
-    open.hint = shell::OpenButtonHint(btnSelectShell->checked, chosen ? comboBox1->items[index] : std::string(),
-                                     form.language);
+    openHint_ = shell::OpenButtonHint(btnSelectShell->checked, chosen ? comboBox1->items[index] : std::string(),
+                                         form.language);
+    fire(onOpenHint, openHint_);
     // Before the start-up adds the icon there is none to change.
-    tray.SetTip(open.hint);
+    tray.SetTip(openHint_);
 }
 
 void ShellCommands::ButtonShellClick() {

@@ -3,16 +3,16 @@
 // button, the title strip's "△" with its mode chosen in its own menu, and
 // the title menu's date and time, task manager and properties items.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "settings/GeneralSettings.h"
 #include "ui/Model.h"
 
-#include "app/Area.h"
+#include "form/Area.h"
 
 namespace wd {
 
-class Frame;
 class Tray;
 class Arrangement;
 class LauncherPanel;
@@ -20,18 +20,15 @@ class WindowTable;
 
 class ShellCommands : public Area {
 public:
-    ShellCommands(Platform& p, ui::Host& host, ui::Form& form, WindowTable& table, Tray& tray, Frame& frame,
+    ShellCommands(Platform& p, ui::Host& host, ui::Form& form, WindowTable& table, Tray& tray,
                   Arrangement& arrangement, LauncherPanel& launcher);
 
-    ui::ItemChoice* comboBox1 = nullptr;  // the shell command "△" runs
-    ui::Control* buttonShell = nullptr;
-    ui::PopupMenu* popupMenuBtn = nullptr;
-    ui::MenuItem* btnSelectShell = nullptr;
-    ui::MenuItem* btnSelectOpen = nullptr;
-
     void build(ui::Control& sheet);
-    // The title menu's date and time, task manager and properties items.
-    void BindTitleMenu(ui::MenuItem& timeDate, ui::MenuItem& taskManager, ui::MenuItem& properties);
+    // "△"'s own menu: the mode, shell command or launcher rows.
+    ui::PopupMenu& OpenMenu() { return *popupMenuBtn; }
+    // "△"'s hint, as the chosen command and mode say.
+    const std::string& OpenHint() const { return openHint_; }
+    std::function<void(const std::string&)> onOpenHint;
 
     // The chosen command (one the list lacks falls back to the first) and
     // "△"'s mode, radio items: a later true one clears an earlier one.
@@ -64,9 +61,15 @@ private:
     ui::Form& form;
     WindowTable& table;
     Tray& tray;
-    Frame& frame;
     Arrangement& arrangement;
     LauncherPanel& launcher;
+
+    ui::ItemChoice* comboBox1 = nullptr;  // the shell command "△" runs
+    ui::Control* buttonShell = nullptr;
+    ui::PopupMenu* popupMenuBtn = nullptr;
+    ui::MenuItem* btnSelectShell = nullptr;
+    ui::MenuItem* btnSelectOpen = nullptr;
+    std::string openHint_;
 };
 
 }  // namespace wd

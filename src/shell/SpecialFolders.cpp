@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <set>
 
-#include "app/MainOperations.h"
-#include "app/MessagePump.h"
-#include "app/StartTrace.h"
+#include "form/MainOperations.h"
+#include "form/MessagePump.h"
 #include "groups/FavouriteSlots.h"
 #include "groups/PerWindowMenu.h"
 #include "launcher/CommandLine.h"
@@ -90,7 +89,6 @@ void SpecialFolders::ListWhenNeeded() {
     for (std::size_t i = 0; i < kCount; ++i) listView3->items[i].checked = checks[i];
     ListView3Click();
     if (onListed) onListed();
-    markStart("folders listed");
 }
 
 void SpecialFolders::ResolveSpecialFolders() {

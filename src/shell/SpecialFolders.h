@@ -12,7 +12,7 @@
 #include "settings/GeneralSettings.h"
 #include "ui/Model.h"
 
-#include "app/Area.h"
+#include "form/Area.h"
 
 namespace wd {
 
@@ -31,18 +31,6 @@ public:
     // manager's readiness, then its window.
     static constexpr std::uint32_t kIdleWaitMs = 5000;
     static constexpr std::uint32_t kWindowWaitMs = 10000;
-
-    ui::Control* groupBoxFolder = nullptr;
-    ui::ListView* listView3 = nullptr;  // which special folders are on offer ("Setting")
-    ui::ListView* listView2 = nullptr;  // the folders on offer, to open ("Launcher")
-    ui::PopupMenu* popupMenuListView2 = nullptr;  // the window state they open in
-    ui::MenuItem* popupListView2Normal = nullptr;
-    ui::MenuItem* popupListView2Maximize = nullptr;
-    ui::MenuItem* popupListView2Minimize = nullptr;
-    ui::MenuItem* popupListView2Favorite = nullptr;
-    ui::MenuItem* popupListView2FilePass = nullptr;
-    // Lists the folders once the strip has been drawn.
-    ui::Timer* timerFolders = nullptr;
 
     std::array<std::string, kCount> SpecialFolderPaths;
     std::vector<std::string> ShownFolderPaths;  // one per row of ListView2
@@ -81,6 +69,18 @@ public:
     void PopupListView2NormalClick();
 
 private:
+    ui::Control* groupBoxFolder = nullptr;
+    ui::ListView* listView3 = nullptr;  // which special folders are on offer ("Setting")
+    ui::ListView* listView2 = nullptr;  // the folders on offer, to open ("Launcher")
+    ui::PopupMenu* popupMenuListView2 = nullptr;  // the window state they open in
+    ui::MenuItem* popupListView2Normal = nullptr;
+    ui::MenuItem* popupListView2Maximize = nullptr;
+    ui::MenuItem* popupListView2Minimize = nullptr;
+    ui::MenuItem* popupListView2Favorite = nullptr;
+    ui::MenuItem* popupListView2FilePass = nullptr;
+    // Lists the folders once the strip has been drawn.
+    ui::Timer* timerFolders = nullptr;
+
     Platform& p;
     ui::Host& host;
     ui::Form& form;

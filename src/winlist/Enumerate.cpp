@@ -7,9 +7,9 @@
 #include <utility>
 #include <unordered_map>
 
-#include "app/Frame.h"
-#include "app/MainOperations.h"
-#include "groups/PerWindowMenu.h"
+#include "form/Events.h"
+#include "form/Frame.h"
+#include "form/MainOperations.h"
 #include "platform/ClassName.h"
 #include "platform/Redirection.h"
 #include "text/Cp932.h"
@@ -152,18 +152,13 @@ void TaskBarTab::EnumerateWindows() {
     });
     knownWindows_ = std::move(known);
     listedFresh_ = true;
-    ui::ProgressBar& bar = *frame.progressBar1;
-    bar.visible = true;
-    bar.max = EnumerationCount;
-    bar.position = 0;
-    for (int i = 0; i <= EnumerationCount; ++i) bar.stepIt();
-    bar.visible = false;
+    frame.ShowProgress(EnumerationCount);
 }
 
 void TaskBarTab::FillWindowList() {
     WindowTable& t = table;
     t.NextRow = 0;
-    perWindowMenu.FavouriteArmed = false;
+    fire(onFilling);
     listView1->items.clear();
     // Right after the enumeration (nothing runs between the two) the rows'
     // process, title and class are what it has just read.

@@ -1,9 +1,7 @@
 // The window list's part of the one-second tick: "Undo", the hint, the
 // rows' colours and the scroll on whole rows.
-#include "app/Frame.h"
-#include "app/MainOperations.h"
-#include "app/PeriodicRefresh.h"
-#include "groups/PerWindowMenu.h"
+#include "form/MainOperations.h"
+#include "winlist/ListTickRules.h"
 #include "winlist/TaskBarTab.h"
 #include "winlist/WindowTable.h"
 
@@ -24,7 +22,7 @@ void TaskBarTab::SetListHint(Point pointer) {
     ui::ListView& list = *listView1;
     const int rows = table.RowCount();
     const int y = rows > 0 ? host.screenToClient(list, pointer).y : 0;
-    if (const auto hint = refresh::ListHint(rows, list.rowHeight(), y, table.AllSelected, form.language)) list.hint = *hint;
+    if (const auto hint = winlist::ListHint(rows, list.rowHeight(), y, table.AllSelected, form.language)) list.hint = *hint;
 }
 
 void TaskBarTab::ColourRows(const std::vector<Hwnd>& windows, Hwnd foreground) {
@@ -46,13 +44,13 @@ void TaskBarTab::ColourRows(const std::vector<Hwnd>& windows, Hwnd foreground) {
             visible = !iconic && p.win.isVisible(w);
             zoomed = p.win.isZoomed(w);
         }
-        item.labelColor = refresh::RowColour(item.labelColor, iconic, visible, zoomed, foreground == w);
+        item.labelColor = winlist::RowColour(item.labelColor, iconic, visible, zoomed, foreground == w);
     }
 }
 
 void TaskBarTab::SnapScroll() {
     ui::ListView& list = *listView1;
-    list.scrollY = refresh::SnapToWholeRow(list.scrollY, list.rowHeight(),
+    list.scrollY = winlist::SnapToWholeRow(list.scrollY, list.rowHeight(),
                                            [](int origin) { return origin > 0 ? origin - 1 : origin; });
 }
 

@@ -2,9 +2,9 @@
 // checked ones, the mouse and keys on a row, and the selection buttons.
 #include <algorithm>
 
-#include "app/Frame.h"
-#include "app/MainOperations.h"
-#include "groups/PerWindowMenu.h"
+#include "form/Events.h"
+#include "form/MainOperations.h"
+#include "platform/WindowWaits.h"
 #include "ui/Texts.h"
 #include "winlist/CheckedRows.h"
 #include "winlist/CommandSurfaces.h"
@@ -14,7 +14,9 @@
 
 namespace wd {
 
-void TaskBarTab::SetListMenuAutoPopup(bool on) { perWindowMenu.popupMenuListView->autoPopup = on; }
+void TaskBarTab::SetListMenuAutoPopup(bool on) {
+    if (listView1->popupMenu) listView1->popupMenu->autoPopup = on;
+}
 
 void TaskBarTab::ShowCommandStates(winlist::CommandOccasion occasion) {
     const winlist::CommandFacts facts = winlist::TableFacts(table);
@@ -75,7 +77,7 @@ void TaskBarTab::ListView1MouseDown(const ui::MouseEvent& e) {
         }
     }
     if (e.button == ui::MouseButton::Middle && e.doubleClick) ButtonCloseClick();
-    if (e.middleHeld) perWindowMenu.FavouriteMiddleClick();
+    if (e.middleHeld) fire(onMiddlePress);
 }
 
 void TaskBarTab::ListView1MouseMove(int x, int y) {
@@ -106,15 +108,16 @@ void TaskBarTab::ListView1KeyDown(unsigned key) {
     if (t.RowCount() > 0) {
         auto selected = std::find_if(items.begin(), items.end(), [](const ui::ListItem& i) { return i.selected; });
         const int r = static_cast<int>(selected - items.begin());
+        std::optional<Hwnd> window;
         if (t.WindowHandles && static_cast<std::size_t>(r) < t.WindowHandles->size()) {
             t.SelectRowWindow(r);
-            perWindowMenu.SetWindowItemStates(t.CurrentWindow);
+            window = t.CurrentWindow;
         }
         // Beside the row's label: list point (20, 17 * r), plus 16 right
         // and 8 down, at 96 DPI.
         const int dpi = ui::DpiOf(*listView1);
         const Point at = host.clientToScreen(*listView1, Point{listView1->labelLeft(), listView1->rowHeight() * r});
-        host.popup(*perWindowMenu.popupMenuListView, Point{at.x + ui::Scaled(16, dpi), at.y + ui::Scaled(8, dpi)});
+        fire(onKeyMenu, window, Point{at.x + ui::Scaled(16, dpi), at.y + ui::Scaled(8, dpi)});
     }
 }
 

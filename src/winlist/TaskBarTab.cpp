@@ -2,17 +2,17 @@
 // selection buttons under it.
 #include "winlist/TaskBarTab.h"
 
-#include "app/Frame.h"
-#include "app/MainOperations.h"
-#include "groups/PerWindowMenu.h"
+#include "form/Events.h"
+#include "form/Frame.h"
+#include "form/MainOperations.h"
 #include "ui/Build.h"
 #include "winlist/WindowTable.h"
 
 namespace wd {
 
 TaskBarTab::TaskBarTab(Platform& p_, ui::Host& host_, ui::Form& form_, WindowTable& table_, MainOperations& ops_,
-                       Frame& frame_, PerWindowMenu& perWindowMenu_)
-    : p(p_), host(host_), form(form_), table(table_), ops(ops_), frame(frame_), perWindowMenu(perWindowMenu_) {}
+                       Frame& frame_)
+    : p(p_), host(host_), form(form_), table(table_), ops(ops_), frame(frame_) {}
 
 void TaskBarTab::build(ui::Control& tab) {
     auto button = [&](const char* name, int x, int y, const char* caption, int w = 88, int h = 20) {
@@ -49,7 +49,11 @@ void TaskBarTab::build(ui::Control& tab) {
     // the other surfaces of those commands.
     buttonSelectAll->onClick = [this] { ButtonSelectAllClick(); };
     bitBtnReverse->onClick = [this] { BitBtnReverseClick(); };
-    frame.buttonListup->onClick = [this] { ButtonListupClick(); };
+    bitBtnGroup1->onClick = [this] { fire(onGroupClick); };
+    bitBtnMyGroup1->onClick = [this] { fire(onMyGroupClick); };
+    bitBtnFolder->onClick = [this] { fire(onFolderClick); };
+    bitBtnBrowser->onClick = [this] { fire(onBrowserClick); };
+    listView1->onScroll = [this] { fire(onScroll); };
     listView1->onClick = [this] { ListView1Click(); };
     listView1->onMouseDown = [this](const ui::MouseEvent& e) { ListView1MouseDown(e); };
     listView1->onMouseMove = [this](int x, int y) { ListView1MouseMove(x, y); };
@@ -66,5 +70,58 @@ void TaskBarTab::build(ui::Control& tab) {
     buttonSelectAll->popupMenu = popupMenuSelection;
     bitBtnReverse->popupMenu = popupMenuSelection;
 }
+
+void TaskBarTab::SetListMenu(ui::PopupMenu& menu) { listView1->popupMenu = &menu; }
+void TaskBarTab::SetCascadeMenu(ui::PopupMenu& menu) { buttonCascade->popupMenu = &menu; }
+void TaskBarTab::SetBrowserMenu(ui::PopupMenu& menu) { bitBtnBrowser->popupMenu = &menu; }
+
+void TaskBarTab::SetGroupMenus(ui::PopupMenu& groups, ui::PopupMenu& myGroup) {
+    bitBtnGroup1->popupMenu = &groups;
+    bitBtnMyGroup1->popupMenu = &myGroup;
+}
+
+void TaskBarTab::ShowGroupIcon(int imageIndex) {
+    bitBtnGroup1->caption.clear();
+    bitBtnGroup1->imageIndex = imageIndex;
+}
+
+void TaskBarTab::ShowCurrentGroup(int imageIndex, const std::string& hint) {
+    ui::Control& b = *bitBtnGroup1;
+    b.bounds = rectXYWH(115, 259, 20, 20);
+    b.caption.clear();
+    b.image.clear();
+    b.imageIndex = imageIndex;
+    b.hint = hint;
+    b.visible = b.enabled = true;
+}
+
+void TaskBarTab::ShowBrowserPicture(const std::string& bitmap, const std::string& hint) {
+    bitBtnBrowser->image = bitmap;
+    bitBtnBrowser->imageIndex = -1;
+    bitBtnBrowser->hint = hint;
+}
+
+void TaskBarTab::ShowFolderPicture(const std::string& bitmap, int imageIndex) {
+    bitBtnFolder->image = bitmap;
+    bitBtnFolder->imageIndex = imageIndex;
+}
+
+void TaskBarTab::ShowNotice(const std::string& text) {
+    bitBtnMessage->caption = text;
+    bitBtnMessage->visible = true;
+}
+
+void TaskBarTab::HideNotice() { bitBtnMessage->visible = false; }
+
+Point TaskBarTab::ListPoint(Point screen) const { return host.screenToClient(*listView1, screen); }
+
+std::optional<int> TaskBarTab::SelectedRow() const {
+    const auto& items = listView1->items;
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (items[i].selected) return static_cast<int>(i);
+    return std::nullopt;
+}
+
+void TaskBarTab::FocusList() { host.focus(*listView1); }
 
 }  // namespace wd

@@ -3,6 +3,7 @@
 // buttons under it; which windows are listed and the rows built for them;
 // the list's mouse and keys and the switch between all-windows mode and
 // selection mode.
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -15,42 +16,54 @@
 #include "winlist/WindowCommands.h"
 #include "winlist/WindowTable.h"
 
-#include "app/Area.h"
+#include "form/Area.h"
 
 namespace wd {
 
 class Frame;
-class PerWindowMenu;
 class MainOperations;
 class WindowTable;
 
 class TaskBarTab : public Area {
 public:
-    TaskBarTab(Platform& p, ui::Host& host, ui::Form& form, WindowTable& table, MainOperations& ops, Frame& frame,
-               PerWindowMenu& perWindowMenu);
-
-    ui::Control* buttonMinimize = nullptr;
-    ui::Control* buttonMaximize = nullptr;
-    ui::Control* buttonHorizontal = nullptr;
-    ui::Control* buttonVertical = nullptr;
-    ui::Control* buttonCascade = nullptr;
-    ui::Control* buttonClose = nullptr;
-    ui::Control* buttonUndo = nullptr;
-    ui::Control* buttonRestore = nullptr;
-    ui::ListView* listView1 = nullptr;  // the window list, a check box a row
-    ui::Control* buttonSelectAll = nullptr;
-    ui::Control* bitBtnReverse = nullptr;
-    ui::Control* bitBtnMyGroup1 = nullptr;  // "MG": the personal group
-    ui::Control* bitBtnGroup1 = nullptr;    // "G": the class groups
-    ui::Control* bitBtnFolder = nullptr;
-    ui::Control* bitBtnBrowser = nullptr;
-    ui::Control* bitBtnMessage = nullptr;
-    ui::PopupMenu* popupMenuSelection = nullptr;  // select all and reverse on the right button
-    ui::MenuItem* popupMenuSelectAll = nullptr;
-    ui::MenuItem* popupMenuReverse = nullptr;
+    TaskBarTab(Platform& p, ui::Host& host, ui::Form& form, WindowTable& table, MainOperations& ops, Frame& frame);
 
     // Builds the tab's controls on its sheet and wires the list's own handlers.
     void build(ui::Control& sheet);
+
+    // What the tab's buttons and the list were asked that another area
+    // does, joined in the composition root.
+    std::function<void()> onGroupClick;    // "G"
+    std::function<void()> onMyGroupClick;  // "MG"
+    std::function<void()> onFolderClick;
+    std::function<void()> onBrowserClick;
+    std::function<void()> onFilling;       // a fill of the list begins
+    std::function<void()> onMiddlePress;   // a press held on the middle button
+    std::function<void()> onScroll;        // rows came into view
+    // The keyboard asked for the per-window menu beside the selected row:
+    // the row's window, when the table holds it, and the menu's place.
+    std::function<void(std::optional<Hwnd> window, Point screen)> onKeyMenu;
+
+    // The menus the tab's controls open on the right button.
+    void SetListMenu(ui::PopupMenu& menu);
+    void SetCascadeMenu(ui::PopupMenu& menu);
+    void SetGroupMenus(ui::PopupMenu& groups, ui::PopupMenu& myGroup);
+    void SetBrowserMenu(ui::PopupMenu& menu);
+    // The group button as a registered group shows it: no caption, the
+    // group's window icon; `hint` names the group, when it is the current one.
+    void ShowGroupIcon(int imageIndex);
+    void ShowCurrentGroup(int imageIndex, const std::string& hint);
+    // The filter buttons' pictures: a bitmap resource, or an icon of the list.
+    void ShowBrowserPicture(const std::string& bitmap, const std::string& hint);
+    void ShowFolderPicture(const std::string& bitmap, int imageIndex);
+    // A red notice over the tab's buttons, while a command waits.
+    void ShowNotice(const std::string& text);
+    void HideNotice();
+    // The list's point under a screen point, and the row selected in it.
+    Point ListPoint(Point screen) const;
+    std::optional<int> SelectedRow() const;
+    // The keyboard focus to the list.
+    void FocusList();
 
     // --- Enumeration ---
     int EnumerationCount = 0;
@@ -102,13 +115,32 @@ public:
     void SnapScroll();
 
 private:
+    ui::Control* buttonMinimize = nullptr;
+    ui::Control* buttonMaximize = nullptr;
+    ui::Control* buttonHorizontal = nullptr;
+    ui::Control* buttonVertical = nullptr;
+    ui::Control* buttonCascade = nullptr;
+    ui::Control* buttonClose = nullptr;
+    ui::Control* buttonUndo = nullptr;
+    ui::Control* buttonRestore = nullptr;
+    ui::ListView* listView1 = nullptr;  // the window list, a check box a row
+    ui::Control* buttonSelectAll = nullptr;
+    ui::Control* bitBtnReverse = nullptr;
+    ui::Control* bitBtnMyGroup1 = nullptr;  // "MG": the personal group
+    ui::Control* bitBtnGroup1 = nullptr;    // "G": the class groups
+    ui::Control* bitBtnFolder = nullptr;
+    ui::Control* bitBtnBrowser = nullptr;
+    ui::Control* bitBtnMessage = nullptr;
+    ui::PopupMenu* popupMenuSelection = nullptr;  // select all and reverse on the right button
+    ui::MenuItem* popupMenuSelectAll = nullptr;
+    ui::MenuItem* popupMenuReverse = nullptr;
+
     Platform& p;
     ui::Host& host;
     ui::Form& form;
     WindowTable& table;
     MainOperations& ops;
     Frame& frame;
-    PerWindowMenu& perWindowMenu;
     class ProcessLookup;
     // What the enumeration read of each listed window, for the fill that
     // follows it.

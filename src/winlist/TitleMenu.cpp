@@ -1,6 +1,6 @@
 #include "winlist/TitleMenu.h"
 
-#include "app/Frame.h"
+#include "form/Events.h"
 #include "ui/Build.h"
 #include "winlist/CheckedRows.h"
 #include "winlist/CommandSurfaces.h"
@@ -9,8 +9,8 @@
 
 namespace wd {
 
-TitleMenu::TitleMenu(Platform& p_, ui::Form& form_, WindowTable& table_, Frame& frame_)
-    : p(p_), form(form_), table(table_), frame(frame_) {}
+TitleMenu::TitleMenu(Platform& p_, ui::Form& form_, WindowTable& table_)
+    : p(p_), form(form_), table(table_) {}
 
 void TitleMenu::build() {
     popupMenuBtnSmall = &form.add<ui::PopupMenu>("PopupMenuBtnSmall", &form);
@@ -36,8 +36,10 @@ void TitleMenu::build() {
     popupTaskmgr->enabled = false;
     item("N3", "-");
     popupProperty = item("PopupProperty", "");
-    frame.labelTitle->popupMenu = popupMenuBtnSmall;
     popupMenuBtnSmall->onPopup = [this] { PopupMenuBtnSmallPopup(); };
+    popupMenuTimeDate->onClick = [this] { fire(onTimeDate); };
+    popupTaskmgr->onClick = [this] { fire(onTaskManager); };
+    popupProperty->onClick = [this] { fire(onProperties); };
 }
 
 void TitleMenu::PopupMenuBtnSmallPopup() {

@@ -1,20 +1,38 @@
 #pragma once
 // The title menu: the arrangement commands of the "Task Bar" tab on the
 // title strip's right button (and the tray icon's), without unfolding.
+#include <functional>
+
 #include "platform/Platform.h"
 #include "ui/Model.h"
 
-#include "app/Area.h"
+#include "form/Area.h"
 
 namespace wd {
 
-class Frame;
 class WindowTable;
 
 class TitleMenu : public Area {
 public:
-    TitleMenu(Platform& p, ui::Form& form, WindowTable& table, Frame& frame);
+    TitleMenu(Platform& p, ui::Form& form, WindowTable& table);
 
+    // At least one listed window was not minimized at the last opening.
+    bool AnyWindowShown = false;
+
+    void build();
+    // The menu itself, for the title strip and the tray icon to open.
+    ui::PopupMenu& Menu() { return *popupMenuBtnSmall; }
+    // The items that run the shell's commands.
+    std::function<void()> onTimeDate;
+    std::function<void()> onTaskManager;
+    std::function<void()> onProperties;
+    // The task manager item needs an NT system.
+    void EnableTaskManagerOnNt();
+    // Each opening: which items are enabled and shown, from the table.
+    void PopupMenuBtnSmallPopup();
+
+
+private:
     ui::PopupMenu* popupMenuBtnSmall = nullptr;
     ui::MenuItem* popupMenuTimeDate = nullptr;
     ui::MenuItem* popupCascade = nullptr;
@@ -28,21 +46,9 @@ public:
     ui::MenuItem* popupTaskmgr = nullptr;
     ui::MenuItem* popupProperty = nullptr;
 
-    // At least one listed window was not minimized at the last opening.
-    bool AnyWindowShown = false;
-
-    void build();
-    // The task manager item needs an NT system.
-    void EnableTaskManagerOnNt();
-    // Each opening: which items are enabled and shown, from the table.
-    void PopupMenuBtnSmallPopup();
-
-
-private:
     Platform& p;
     ui::Form& form;
     WindowTable& table;
-    Frame& frame;
 };
 
 }  // namespace wd

@@ -24,7 +24,7 @@ TEST(About, GreetingAndLinks) {
         s.desk.user = user;
         TaskMain& m = s.start();
         EXPECT_EQ(m.strip.aboutBox->label1->caption, user + " 様\r\nご使用有難うございます m(__)m");
-        m.strip.version->onClick();
+        control<ui::MenuItem>(m, "Version")->onClick();
         EXPECT_EQ(s.host.modals, std::vector<std::string>{"AboutBox"});
         m.strip.aboutBox->mail->onClick();
         m.strip.aboutBox->url->onClick();
@@ -54,7 +54,7 @@ TEST(About, HelpOpensTheFileBesideTheProgram) {
     SimApp s;
     s.desk.exe = "D:\\Tools\\WinDeck\\windeck.exe";
     TaskMain& m = s.start();
-    m.strip.help1->onClick();
+    control<ui::MenuItem>(m, "Help1")->onClick();
     ASSERT_EQ(s.desk.shellLog.size(), 1u);
     EXPECT_EQ(s.desk.shellLog[0], "execute open D:\\Tools\\WinDeck\\help.htm show 1");
 }

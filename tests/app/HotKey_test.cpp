@@ -77,8 +77,8 @@ struct HotKeyApp : SimApp {
     }
     void press() { host.fire([this] { m->form.onHotKey(TitleStrip::kHotKeyId); }); }
     bool inFrontAndFocused() {
-        return desk.foreground() == m->form.handle && host.focused == m->taskBar.listView1 &&
-               m->frame.pageControl1->activePage == 0;
+        return desk.foreground() == m->form.handle && host.focused == control<ui::ListView>(*m, "ListView1") &&
+               control<ui::PageControl>(*m, "PageControl1")->activePage == 0;
     }
 };
 
@@ -162,7 +162,7 @@ TEST(HotKey, ShowsFromHiddenAndFromBehindAnotherWindow) {
     // Unfolded behind another window, on another tab: to the front, on the
     // window list, not folded.
     s.desk.foregroundWindow = s.other;
-    m.frame.pageControl1->activePage = 2;
+    control<ui::PageControl>(m, "PageControl1")->activePage = 2;
     s.host.focused = nullptr;
     s.press();
     EXPECT_TRUE(m.frame.Unfolded);
@@ -197,7 +197,7 @@ TEST(HotKey, APressByTheFormsState) {
         if (c.hidden) m.strip.MainFormShowClick();
         ASSERT_EQ(m.frame.Unfolded, c.unfolded) << c.why;
         ASSERT_EQ(m.form.shown, !c.hidden) << c.why;
-        m.frame.pageControl1->activePage = 2;
+        control<ui::PageControl>(m, "PageControl1")->activePage = 2;
         s.host.focused = nullptr;
         s.desk.foregroundWindow = c.inFront ? m.form.handle : s.other;
         s.press();

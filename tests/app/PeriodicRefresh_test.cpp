@@ -6,25 +6,12 @@
 #include "app/Ticking.h"
 #include "settings/IniFile.h"
 #include "ui/Build.h"
+#include "winlist/ListTickRules.h"
 #include "winlist/WindowWalk.h"
 
 namespace wd::test {
 
 // --- The decisions ---
-
-TEST(RefreshRules, RowColourByState) {
-    struct Case {
-        bool iconic, visible, zoomed, foreground;
-        Color want;
-    };
-    const Color was = cl::WindowText;
-    for (const Case& c : {Case{false, false, false, false, was}, Case{true, true, false, false, cl::GrayText},
-                          Case{false, true, false, false, cl::Blue}, Case{false, true, true, false, cl::Black},
-                          Case{true, false, true, false, cl::Black}, Case{false, true, true, true, cl::Fuchsia},
-                          Case{true, false, false, true, cl::Fuchsia}})
-        EXPECT_EQ(refresh::RowColour(was, c.iconic, c.visible, c.zoomed, c.foreground), c.want)
-            << c.iconic << c.visible << c.zoomed << c.foreground;
-}
 
 TEST(RefreshRules, BlinkSequence) {
     using appearance::TitleLook;
@@ -60,28 +47,10 @@ TEST(RefreshRules, PointerOnFormIncludesTheEdgeLines) {
 TEST(RefreshRules, OpacityTextsAndHints) {
     for (auto [alpha, text] : {std::pair{255, "100%"}, {128, "50%"}, {25, "9%"}, {10, "3%"}})
         EXPECT_EQ(appearance::OpacityText(alpha), text);
-    EXPECT_STREQ(*refresh::ListHint(0, 17, 5, false), "ｳｨﾝﾄﾞｳがありません");
-    EXPECT_FALSE(refresh::ListHint(2, 17, 34, false));  // on the last row
-    EXPECT_STREQ(*refresh::ListHint(2, 17, 35, false), "選択(ﾁｪｯｸ)して下さい");
-    EXPECT_STREQ(*refresh::ListHint(2, 17, 35, true), "ｳｨﾝﾄﾞｳは全て選択(ﾁｪｯｸ)されています");
-}
-
-TEST(RefreshRules, ScrollSnapEnds) {
-    int steps = 0;
-    auto up = [&](int origin) { ++steps; return origin - 1; };
-    EXPECT_EQ(refresh::SnapToWholeRow(40, 17, up), 34);
-    EXPECT_EQ(steps, 6);
-    steps = 0;
-    EXPECT_EQ(refresh::SnapToWholeRow(34, 17, up), 34);
-    EXPECT_EQ(steps, 0);
-    // A list that does not move ends the snap at once.
-    steps = 0;
-    EXPECT_EQ(refresh::SnapToWholeRow(40, 17, [&](int origin) { ++steps; return origin; }), 40);
-    EXPECT_EQ(steps, 1);
-    // One that moves the wrong way ends after a row's height of steps.
-    steps = 0;
-    refresh::SnapToWholeRow(40, 17, [&](int origin) { ++steps; return origin + 17; });
-    EXPECT_EQ(steps, 17);
+    EXPECT_STREQ(*winlist::ListHint(0, 17, 5, false), "ｳｨﾝﾄﾞｳがありません");
+    EXPECT_FALSE(winlist::ListHint(2, 17, 34, false));  // on the last row
+    EXPECT_STREQ(*winlist::ListHint(2, 17, 35, false), "選択(ﾁｪｯｸ)して下さい");
+    EXPECT_STREQ(*winlist::ListHint(2, 17, 35, true), "ｳｨﾝﾄﾞｳは全て選択(ﾁｪｯｸ)されています");
 }
 
 // --- The ticks ---
@@ -90,7 +59,7 @@ TEST(Refresh, BlinkOverFiveTicksEndsInThePairOfTheListsState) {
     for (int windows : {2, 0}) {
         SCOPED_TRACE(windows ? "rows" : "no rows");
         Ticking s(windows);
-        ui::ItemChoice& target = *s.m.appearance.radioGroupColorTarget;
+        ui::ItemChoice& target = *control<ui::ItemChoice>(s.m, "RadioGroupColorTarget");
         const std::pair active{target.itemColors[1], target.itemFontColors[1]};
         const std::pair inactive{target.itemColors[0], target.itemFontColors[0]};
         const std::pair blank{active.first, active.first};
@@ -113,7 +82,7 @@ TEST(Refresh, BlinkOverFiveTicksEndsInThePairOfTheListsState) {
 
 TEST(Refresh, DeactivatedTheBlinkStopsWhereItWas) {
     Ticking s(2);
-    ui::ItemChoice& target = *s.m.appearance.radioGroupColorTarget;
+    ui::ItemChoice& target = *control<ui::ItemChoice>(s.m, "RadioGroupColorTarget");
     const std::pair active{target.itemColors[1], target.itemFontColors[1]};
     s.m.form.onActivate(true);
     s.tick();
@@ -128,17 +97,17 @@ TEST(Refresh, DeactivatedTheBlinkStopsWhereItWas) {
 
 TEST(Refresh, ClockFollowsTheCheckBox) {
     Ticking s(0);
-    ui::CheckBox& time = *s.m.appearance.checkBoxTime;
+    ui::CheckBox& time = *control<ui::CheckBox>(s.m, "CheckBoxTime");
     EXPECT_EQ(time.hint, "ﾁｪｯｸすると時計表示");
     s.host.toggle(time);  // on
     EXPECT_EQ(time.hint, "ﾁｪｯｸを外すと時計表示解除");
     s.tick();
-    EXPECT_EQ(s.m.frame.labelTitle->caption, " 12:34:57 Time ");
+    EXPECT_EQ(control(s.m, "LabelTitle")->caption, " 12:34:57 Time ");
     s.tick(2);
-    EXPECT_EQ(s.m.frame.labelTitle->caption, " 12:34:59 Time ");
+    EXPECT_EQ(control(s.m, "LabelTitle")->caption, " 12:34:59 Time ");
     s.host.toggle(time);  // off
     s.tick();
-    EXPECT_EQ(s.m.frame.labelTitle->caption, "DAXO WinDeck");
+    EXPECT_EQ(control(s.m, "LabelTitle")->caption, "DAXO WinDeck");
 }
 
 TEST(Refresh, CornerShowsAndHidesOnceOnArrival) {
@@ -166,9 +135,9 @@ TEST(Refresh, CornerShowsAndHidesOnceOnArrival) {
 
 TEST(Refresh, OpacityFollowsThePointer) {
     Ticking s(0);
-    s.m.appearance.trackBar1->setPosition(128);
+    control<ui::Range>(s.m, "TrackBar1")->setPosition(128);
     EXPECT_EQ(s.m.form.alpha, 128);
-    EXPECT_EQ(s.m.appearance.labelClear->caption, "50%");
+    EXPECT_EQ(control(s.m, "LabelClear")->caption, "50%");
     const Rect f = s.m.form.bounds;
     s.m.form.onMouseEnter();
     EXPECT_EQ(s.m.form.alpha, 255);
@@ -184,8 +153,8 @@ TEST(Refresh, NoTransparencyLeavesTheFormOpaque) {
     SimApp s;
     s.desk.layered = LayeredSupport::Missing;
     TaskMain& m = s.start();
-    EXPECT_FALSE(m.appearance.trackBar1->enabled);
-    m.appearance.trackBar1->setPosition(100);
+    EXPECT_FALSE(control<ui::Range>(m, "TrackBar1")->enabled);
+    control<ui::Range>(m, "TrackBar1")->setPosition(100);
     m.form.onMouseEnter();
     s.desk.advance(1000);
     EXPECT_EQ(m.form.alpha, 255);
@@ -194,21 +163,21 @@ TEST(Refresh, NoTransparencyLeavesTheFormOpaque) {
 TEST(Refresh, UndoAfterACheckedWindowMoved) {
     Ticking s(3);
     s.tick();
-    EXPECT_FALSE(s.m.taskBar.buttonUndo->enabled);
+    EXPECT_FALSE(control(s.m, "ButtonUndo")->enabled);
     s.desk.moveWindow(s.rows[1], 10, 10, 400, 300);  // nothing checked: never
     s.tick();
-    EXPECT_FALSE(s.m.taskBar.buttonUndo->enabled);
+    EXPECT_FALSE(control(s.m, "ButtonUndo")->enabled);
     s.user.check(0);
     s.tick();
-    EXPECT_FALSE(s.m.taskBar.buttonUndo->enabled);
+    EXPECT_FALSE(control(s.m, "ButtonUndo")->enabled);
     s.desk.moveWindow(s.rows[0], 70, 80, 400, 300);
     s.tick();
-    EXPECT_TRUE(s.m.taskBar.buttonUndo->enabled);
+    EXPECT_TRUE(control(s.m, "ButtonUndo")->enabled);
     // Rows beyond the table are left alone.
     s.m.table.WindowHandles->resize(1);
     s.m.table.SavedLeft->clear();
     s.tick();
-    EXPECT_FALSE(s.m.taskBar.buttonUndo->enabled);
+    EXPECT_FALSE(control(s.m, "ButtonUndo")->enabled);
 }
 
 TEST(Refresh, UndoAfterAHeightChangeOrAMoveFromTheCheckedRowsOwner) {
@@ -238,10 +207,10 @@ TEST(Refresh, UndoAfterAHeightChangeOrAMoveFromTheCheckedRowsOwner) {
         ASSERT_EQ(s.m.table.WindowHandles->front(), w);
         s.user.check(0);
         s.tick();
-        ASSERT_FALSE(s.m.taskBar.buttonUndo->enabled) << c.why;
+        ASSERT_FALSE(control(s.m, "ButtonUndo")->enabled) << c.why;
         c.change(s.desk, o, w);
         s.tick();
-        EXPECT_EQ(s.m.taskBar.buttonUndo->enabled, c.undo) << c.why;
+        EXPECT_EQ(control(s.m, "ButtonUndo")->enabled, c.undo) << c.why;
     }
 }
 
@@ -281,7 +250,7 @@ TEST(Refresh, RowColoursByState) {
 // scrolled into view take their colours at once, without a tick.
 TEST(Refresh, ColoursTheRowsInViewAndRowsScrolledIntoViewAtOnce) {
     Ticking s(60);
-    ui::ListView& list = *s.m.taskBar.listView1;
+    ui::ListView& list = *control<ui::ListView>(s.m, "ListView1");
     ASSERT_EQ(list.items.size(), 60u);
     const int first = list.firstRowInView(), shown = list.rowsInView();
     ASSERT_EQ(first, 0);
@@ -410,7 +379,7 @@ TEST(Refresh, WindowsThatWentAreForgotten) {
 
 TEST(Refresh, HintsAndTheEmptyListForgetsThePersonalGroup) {
     Ticking s(2);
-    ui::ListView& list = *s.m.taskBar.listView1;
+    ui::ListView& list = *control<ui::ListView>(s.m, "ListView1");
     const Point origin = s.host.clientToScreen(list, {0, 0});
     s.desk.cursor = {origin.x + 30, origin.y + 2 * list.rowHeight() + 5};
     s.tick();
@@ -421,19 +390,19 @@ TEST(Refresh, HintsAndTheEmptyListForgetsThePersonalGroup) {
     EXPECT_EQ(list.hint, "ｳｨﾝﾄﾞｳは全て選択(ﾁｪｯｸ)されています");
 
     s.m.windowGroups.MyGroupHandles.emplace(std::vector<Hwnd>{s.rows[0]});
-    ui::addMenuItem(s.m.form, *s.m.windowGroups.menuItemMyGroup0, "", "w0");
+    ui::addMenuItem(s.m.form, *control<ui::MenuItem>(s.m, "MenuItemMyGroup0"), "", "w0");
     for (Hwnd h : s.rows) s.desk.window(h)->visible = false;
     s.m.taskBar.EnumerateWindows();
     s.m.taskBar.FillWindowList();
     s.tick();
     EXPECT_EQ(list.hint, "ｳｨﾝﾄﾞｳがありません");
     EXPECT_TRUE(s.m.windowGroups.MyGroupHandles->empty());
-    EXPECT_TRUE(s.m.windowGroups.menuItemMyGroup0->items.empty());
+    EXPECT_TRUE(control<ui::MenuItem>(s.m, "MenuItemMyGroup0")->items.empty());
 }
 
 TEST(Refresh, ScrollSnapsUpToAWholeRow) {
     Ticking s(3);
-    ui::ListView& list = *s.m.taskBar.listView1;
+    ui::ListView& list = *control<ui::ListView>(s.m, "ListView1");
     list.scrollY = list.rowHeight() + 5;
     s.tick();
     EXPECT_EQ(list.scrollY, list.rowHeight());

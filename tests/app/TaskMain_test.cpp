@@ -10,17 +10,38 @@ TEST(Lifecycle, StartsFoldedTopmostAtTheTitleStrip) {
     EXPECT_FALSE(m.frame.Unfolded);
     EXPECT_EQ(m.form.bounds.height(), 18);
     EXPECT_EQ(m.form.bounds.width(), 185);
-    EXPECT_EQ(m.frame.panel1->bounds.height(), 18);
+    EXPECT_EQ(control(m, "Panel1")->bounds.height(), 18);
     EXPECT_EQ(m.frame.SavedPanelHeight, 325);
     EXPECT_TRUE(m.form.topmost);
     // The region stays the full panel while folded.
     EXPECT_EQ(m.form.region, (Rect{0, 0, 185, 325}));
-    EXPECT_EQ(m.frame.labelTitle->caption, "DAXO WinDeck");
+    EXPECT_EQ(control(m, "LabelTitle")->caption, "DAXO WinDeck");
     EXPECT_TRUE(s.host.hintStyle.bold && s.host.hintStyle.italic);
     EXPECT_EQ(s.host.hintStyle.fontColor, cl::Blue);
-    EXPECT_EQ(m.shell.comboBox1->droppedWidth, m.shell.comboBox1->bounds.width() * 3 / 2);
-    EXPECT_EQ(m.shell.comboBox1->hint.rfind("スクリーンセーバーの起動\r\n最近使ったファイルの削除\r\n", 0), 0u);
-    EXPECT_TRUE(m.shell.comboBox1->hint.ends_with("\r\nWindowsの終了ダイアログ"));
+    const ui::ItemChoice& commands = *control<ui::ItemChoice>(m, "ComboBox1");
+    EXPECT_EQ(commands.droppedWidth, commands.bounds.width() * 3 / 2);
+    EXPECT_EQ(commands.hint.rfind("スクリーンセーバーの起動\r\n最近使ったファイルの削除\r\n", 0), 0u);
+    EXPECT_TRUE(commands.hint.ends_with("\r\nWindowsの終了ダイアログ"));
+}
+
+// The timing benchmark reads the start-up's steps by these names, in this
+// order; the special folders are listed at the first unfold.
+TEST(Lifecycle, StartTraceMarksEveryStepInOrder) {
+    SimApp s;
+    std::vector<std::string> marks;
+    s.app = StartProgram(s.platform, s.host, StartTrace([&](const char* step) { marks.emplace_back(step); }));
+    const std::vector<std::string> steps = {
+        "single instance", "application window", "model built", "main window made", "folders.MakeFolderRows",
+        "frame.FitToPanel", "frame.SetRegion", "frame.ProbeTransparency", "settings.LoadOpacity",
+        "shell.WidenDropDown", "appearance.WidenColourLists", "LoadSettings", "frame.ShowLoadedPage",
+        "launcher.CreateRows", "shell.ListCommandsInHint", "appearance.ApplyTitleColours",
+        "appearance.ApplyFormColour", "folders.ListView3Click", "frame.SetHintStyle", "shell.ComboBox1Select",
+        "tray.Add", "appearance.CheckBoxTimeClick", "filters.ShowBrowserChoice", "filters.ShowBrowserPictures",
+        "filters.ShowFolderPicture", "windowGroups.WireGroupHandlers", "titleMenu.EnableTaskManagerOnNt",
+        "frame.MakeTopmost", "strip.LabelTitleDblClick", "About box"};
+    EXPECT_EQ(marks, steps);
+    s.user.unfold();
+    EXPECT_EQ(marks.back(), "folders listed");
 }
 
 TEST(Lifecycle, SecondCopyEndsBeforeAnyWindow) {
@@ -49,7 +70,7 @@ TEST(Lifecycle, NoKeepsRunning) {
     SimApp s;
     TaskMain& m = s.start();
     s.host.answers = {false};
-    s.host.fire([&] { m.frame.buttonExit->onClick(); });
+    s.host.fire([&] { control(m, "ButtonExit")->onClick(); });
     ASSERT_EQ(s.host.questions.size(), 1u);
     EXPECT_EQ(s.host.questions[0], "WinDeckを終了して宜しいですか?");
     EXPECT_FALSE(m.frame.closed);
@@ -63,7 +84,7 @@ TEST(Lifecycle, YesSaysGoodByeForATenthOfASecondAndEnds) {
     s.user.unfold();
     s.host.answers = {true};
     const std::uint32_t before = s.desk.now;
-    s.host.fire([&] { m.strip.exitItem->onClick(); });
+    s.host.fire([&] { control<ui::MenuItem>(m, "Exit")->onClick(); });
     EXPECT_GE(s.desk.now - before, 100u);
     ASSERT_FALSE(s.host.titlesSeen.empty());
     EXPECT_EQ(s.host.titlesSeen.front(), "Good-Bye");
@@ -80,7 +101,7 @@ TEST(Lifecycle, ATimerTickRunsInsideWaitPumping) {
     TaskMain& m = s.start();
     int ticks = 0;
     std::uint32_t tickedAt = 0;
-    m.frame.timer1->onTimer = [&] { ++ticks, tickedAt = s.desk.now; };
+    control<ui::Timer>(m, "Timer1")->onTimer = [&] { ++ticks, tickedAt = s.desk.now; };
     s.desk.advance(950);
     EXPECT_EQ(ticks, 0);
     const std::uint32_t start = s.desk.now;
@@ -99,7 +120,7 @@ TEST(Lifecycle, WaitPumpingSleepsFromTickToTick) {
     const std::uint32_t firstDue = s.desk.now + 1000;  // the timer started with the form
     std::vector<std::uint32_t> ticks;
     std::uint32_t handled = 0;
-    m.frame.timer1->onTimer = [&] {
+    control<ui::Timer>(m, "Timer1")->onTimer = [&] {
         ticks.push_back(s.desk.now);
         if (ticks.size() == 1) s.desk.post([&] { handled = s.desk.now; });
     };
@@ -129,7 +150,7 @@ TEST(Lifecycle, TaskManagerItemIsOfferedOnlyOnNt) {
         SimApp s;
         s.desk.ntPlatform = nt;
         TaskMain& m = s.start();
-        EXPECT_EQ(m.titleMenu.popupTaskmgr->enabled, nt) << (nt ? "NT" : "not NT");
+        EXPECT_EQ(control<ui::MenuItem>(m, "PopupTaskmgr")->enabled, nt) << (nt ? "NT" : "not NT");
     }
 }
 
@@ -137,7 +158,7 @@ TEST(Lifecycle, TrayTipIsCutTo63Bytes) {
     SimApp s;
     // A hint of 40 two-byte characters cannot fit with the program's name.
     TaskMain m(s.platform, s.host);
-    std::string& command = m.shell.comboBox1->items[0];  // the hint "△" takes in shell mode
+    std::string& command = control<ui::ItemChoice>(m, "ComboBox1")->items[0];  // the hint "△" takes in shell mode
     command.clear();
     for (int i = 0; i < 40; ++i) command += "あ";
     s.host.attach(m.form);

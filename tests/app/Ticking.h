@@ -17,8 +17,8 @@ struct Ticking : SimApp {
     explicit Ticking(int windows = 3) : m(start()) {
         for (int i = windows - 1; i >= 0; --i) rows.insert(rows.begin(), addWindow("w" + std::to_string(i)));
         if (windows > 0) user.unfold();
-        auto refresh = m.frame.timer1->onTimer;
-        m.frame.timer1->onTimer = [this, refresh] {
+        auto refresh = control<ui::Timer>(m, "Timer1")->onTimer;
+        control<ui::Timer>(m, "Timer1")->onTimer = [this, refresh] {
             ++ticks;
             refresh();
         };
@@ -29,8 +29,12 @@ struct Ticking : SimApp {
         for (int ms = 0; ticks < until && ms < 1001 * n; ++ms) desk.advance(1);
         ASSERT_EQ(ticks, until);
     }
-    Color rowColour(int row) const { return m.taskBar.listView1->items[static_cast<std::size_t>(row)].labelColor; }
-    std::pair<Color, Color> strip() const { return {m.frame.labelTitle->color, m.frame.labelTitle->fontColor}; }
+    Color rowColour(int row) const {
+        return control<ui::ListView>(m, "ListView1")->items[static_cast<std::size_t>(row)].labelColor;
+    }
+    std::pair<Color, Color> strip() const {
+        return {control(m, "LabelTitle")->color, control(m, "LabelTitle")->fontColor};
+    }
 };
 
 }  // namespace wd::test

@@ -27,7 +27,7 @@ TEST(TitleStrip, MiddleDoubleClickRelistsWithoutUnfolding) {
     e.button = ui::MouseButton::Middle;
     e.doubleClick = true;
     e.middleHeld = true;
-    m.frame.labelTitle->onMouseDown(e);
+    control(m, "LabelTitle")->onMouseDown(e);
     EXPECT_EQ(m.table.RowCount(), 1);
     EXPECT_FALSE(m.frame.Unfolded);
     EXPECT_EQ(s.host.drags, 0);
@@ -38,20 +38,20 @@ TEST(TitleStrip, LeftPressDragsTheForm) {
     TaskMain& m = s.start();
     ui::MouseEvent e;
     e.leftHeld = true;
-    m.frame.panel1->onMouseDown(e);
-    m.frame.labelTitle->onMouseDown(e);
+    control(m, "Panel1")->onMouseDown(e);
+    control(m, "LabelTitle")->onMouseDown(e);
     EXPECT_EQ(s.host.drags, 2);
     e = {};
     e.button = ui::MouseButton::Right;
     e.rightHeld = true;
-    m.frame.labelTitle->onMouseDown(e);
+    control(m, "LabelTitle")->onMouseDown(e);
     EXPECT_EQ(s.host.drags, 2);
 }
 
 TEST(TitleStrip, HideAndShowPutsThePointerOnTheForm) {
     SimApp s;
     TaskMain& m = s.start();
-    m.frame.buttonFormShow->onClick();
+    control(m, "ButtonFormShow")->onClick();
     EXPECT_FALSE(m.form.shown);
     EXPECT_FALSE(s.desk.window(m.form.handle)->visible);
     s.desk.cursor = Point{900, 700};
@@ -69,7 +69,7 @@ TEST(TitleStrip, TrayCallbackDispatch) {
     ASSERT_EQ(s.host.popups.size(), 1u);
     EXPECT_EQ(s.host.popups[0].menu, "PopupMenuBtnSmall");
     EXPECT_EQ(s.host.popups[0].at, (Point{1000, 760}));
-    EXPECT_FALSE(m.titleMenu.popupMenuBtnSmall->trackRight);
+    EXPECT_FALSE(control<ui::PopupMenu>(m, "PopupMenuBtnSmall")->trackRight);
     EXPECT_EQ(s.desk.ops["postNull"], 1);
     for (std::uint32_t other : {0x200u, 0x202u, 0x203u, wm::MButtonDown}) m.form.onTrayMessage(other);
     EXPECT_TRUE(m.form.shown);
@@ -82,12 +82,12 @@ TEST(TitleStrip, TrayIconSwitchAndShellRestart) {
     ASSERT_EQ(s.desk.trayIcons.size(), 1u);
     EXPECT_EQ(s.desk.trayIcons[1].callbackMessage, 0x401u);
     EXPECT_EQ(s.desk.trayIcons[1].window, m.form.handle);
-    m.strip.trayIconShow->onClick();
-    EXPECT_FALSE(m.strip.trayIconShow->checked);
+    control<ui::MenuItem>(m, "TrayIconShow")->onClick();
+    EXPECT_FALSE(control<ui::MenuItem>(m, "TrayIconShow")->checked);
     EXPECT_TRUE(s.desk.trayIcons.empty());
     m.form.onTaskbarCreated();  // nothing to bring back
     EXPECT_TRUE(s.desk.trayIcons.empty());
-    m.strip.trayIconShow->onClick();
+    control<ui::MenuItem>(m, "TrayIconShow")->onClick();
     EXPECT_EQ(s.desk.trayIcons.size(), 1u);
     s.desk.trayIcons.clear();  // the shell restarted
     m.form.onTaskbarCreated();

@@ -7,7 +7,7 @@ namespace wd::test {
 TEST(Tiling, ThreeTopToBottomFillTheAreaAboveTheTaskbar) {
     Arranged s(3);
     s.user.checkAll();
-    s.m.taskBar.buttonHorizontal->onClick();
+    control(s.m, "ButtonHorizontal")->onClick();
     EXPECT_EQ(s.rectOf(0), rectXYWH(0, 0, 1024, 246));
     EXPECT_EQ(s.rectOf(1), rectXYWH(0, 246, 1024, 246));
     EXPECT_EQ(s.rectOf(2), rectXYWH(0, 492, 1024, 246));
@@ -18,14 +18,14 @@ TEST(Tiling, SeventeenShareTheGridAndShowTheNoticeForASecond) {
     Arranged s(17);
     s.user.checkAll();
     bool shownDuringWait = false;
-    s.m.frame.timer1->onTimer = [&] { shownDuringWait = s.m.taskBar.bitBtnMessage->visible; };
+    control<ui::Timer>(s.m, "Timer1")->onTimer = [&] { shownDuringWait = control(s.m, "BitBtnMessage")->visible; };
     s.desk.advance(500);  // the next tick falls inside the wait
     const std::uint32_t before = s.desk.now;
-    s.m.taskBar.buttonVertical->onClick();
+    control(s.m, "ButtonVertical")->onClick();
     EXPECT_GE(s.desk.now - before, 1000u);
     EXPECT_TRUE(shownDuringWait);
-    EXPECT_FALSE(s.m.taskBar.bitBtnMessage->visible);
-    EXPECT_EQ(s.m.taskBar.bitBtnMessage->caption, "17以上のｳｨﾝﾄﾞｳは\r\n表示出来ません(^^ゞ");
+    EXPECT_FALSE(control(s.m, "BitBtnMessage")->visible);
+    EXPECT_EQ(control(s.m, "BitBtnMessage")->caption, "17以上のｳｨﾝﾄﾞｳは\r\n表示出来ません(^^ゞ");
     EXPECT_EQ(s.rectOf(16), s.rectOf(15));  // the last one over the sixteenth
     EXPECT_EQ(s.rectOf(15), rectXYWH(768, 555, 256, 185));
     EXPECT_FALSE(s.m.arrangement.TileVertical);
@@ -36,7 +36,7 @@ TEST(Tiling, MinimizedAndFixedSizeWindows) {
     s.desk.sysCommand(s.rows[0], sc::Minimize);
     s.desk.window(s.rows[1])->style = ws::MinimizeBox;  // cannot be resized
     s.user.checkAll();
-    s.m.taskBar.buttonHorizontal->onClick();
+    control(s.m, "ButtonHorizontal")->onClick();
     EXPECT_FALSE(s.desk.window(s.rows[0])->minimized);
     EXPECT_EQ(s.rectOf(0), rectXYWH(0, 0, 1024, 370));
     EXPECT_EQ(s.rectOf(1), rectXYWH(0, 370, 500, 400));
@@ -46,20 +46,20 @@ TEST(Tiling, VanishedWindowLeavesItsCellEmpty) {
     Arranged s(3);
     s.user.checkAll();
     s.desk.sysCommand(s.rows[1], sc::Close);
-    s.m.taskBar.buttonHorizontal->onClick();
+    control(s.m, "ButtonHorizontal")->onClick();
     EXPECT_EQ(s.rectOf(2), rectXYWH(0, 492, 1024, 246));
 }
 
 TEST(Tiling, OneWindowIsMaximizedOrCascaded) {
     Arranged s(2);
     s.user.check(0);
-    s.m.taskBar.buttonHorizontal->onClick();
+    control(s.m, "ButtonHorizontal")->onClick();
     EXPECT_TRUE(s.desk.window(s.rows[0])->maximized);
 
     Arranged f(1);
     f.desk.window(f.rows[0])->style = ws::MinimizeBox;
     f.user.checkAll();
-    f.m.taskBar.buttonVertical->onClick();
+    control(f.m, "ButtonVertical")->onClick();
     EXPECT_EQ(f.rectOf(0), rectXYWH(0, 0, 500, 400));  // the start corner, own size
 }
 
@@ -67,34 +67,34 @@ TEST(Cascade, FromTheLeftElevenFitThenTheNotice) {
     Arranged s(13);
     s.user.checkAll();
     const Rect untouched = s.rectOf(11);
-    s.m.taskBar.buttonCascade->onClick();
+    control(s.m, "ButtonCascade")->onClick();
     for (int i = 0; i < 11; ++i) EXPECT_EQ(s.rectOf(i), rectXYWH(22 * i, 22 * i, 757, 499)) << i;
     EXPECT_EQ(s.rectOf(11), untouched);
-    EXPECT_EQ(s.m.taskBar.bitBtnMessage->caption, "12以上のｳｨﾝﾄﾞｳは\r\n表示出来ませんでした");
+    EXPECT_EQ(control(s.m, "BitBtnMessage")->caption, "12以上のｳｨﾝﾄﾞｳは\r\n表示出来ませんでした");
 }
 
 TEST(Cascade, FromTheRightAndTheDirectionSwitch) {
     Arranged s(2);
-    s.m.arrangement.popupMenuRightCascade->onClick();  // flips both marks
-    EXPECT_FALSE(s.m.arrangement.popupMenuLeftCascade->checked);
-    EXPECT_TRUE(s.m.arrangement.popupMenuRightCascade->checked);
+    control<ui::MenuItem>(s.m, "PopupMenuRightCascade")->onClick();  // flips both marks
+    EXPECT_FALSE(control<ui::MenuItem>(s.m, "PopupMenuLeftCascade")->checked);
+    EXPECT_TRUE(control<ui::MenuItem>(s.m, "PopupMenuRightCascade")->checked);
     const std::string ini = s.desk.files["C:\\WinDeck\\windeck.ini"];
     EXPECT_NE(ini.find("LeftCascade=0\r\nRightCascade=1\r\n"), std::string::npos);  // saved at once
     s.user.checkAll();
-    s.m.taskBar.buttonCascade->onClick();
+    control(s.m, "ButtonCascade")->onClick();
     EXPECT_EQ(s.rectOf(0).left, 267);
     EXPECT_EQ(s.rectOf(1).left, 245);
-    EXPECT_TRUE(s.m.taskBar.bitBtnMessage->caption.empty());
-    s.m.arrangement.popupMenuRightCascade->onClick();
-    EXPECT_TRUE(s.m.arrangement.popupMenuLeftCascade->checked);
+    EXPECT_TRUE(control(s.m, "BitBtnMessage")->caption.empty());
+    control<ui::MenuItem>(s.m, "PopupMenuRightCascade")->onClick();
+    EXPECT_TRUE(control<ui::MenuItem>(s.m, "PopupMenuLeftCascade")->checked);
 }
 
 TEST(Cascade, MenuOpensOnTheButtonOnlyWithASelection) {
     Arranged s(1);
-    EXPECT_FALSE(s.m.arrangement.popupMenuCascade->autoPopup);
+    EXPECT_FALSE(control<ui::PopupMenu>(s.m, "PopupMenuCascade")->autoPopup);
     s.user.checkAll();
-    EXPECT_TRUE(s.m.arrangement.popupMenuCascade->autoPopup);
-    EXPECT_EQ(s.m.taskBar.buttonCascade->popupMenu, s.m.arrangement.popupMenuCascade);
+    EXPECT_TRUE(control<ui::PopupMenu>(s.m, "PopupMenuCascade")->autoPopup);
+    EXPECT_EQ(control(s.m, "ButtonCascade")->popupMenu, control<ui::PopupMenu>(s.m, "PopupMenuCascade"));
 }
 
 TEST(Undo, ReturnsTiledWindowsAndMinimizesAgain) {
@@ -102,13 +102,13 @@ TEST(Undo, ReturnsTiledWindowsAndMinimizesAgain) {
     s.desk.sysCommand(s.rows[2], sc::Minimize);
     const Rect r0 = s.rectOf(0), r1 = s.rectOf(1);
     s.user.checkAll();  // the snapshot
-    s.m.taskBar.buttonHorizontal->onClick();
+    control(s.m, "ButtonHorizontal")->onClick();
     EXPECT_FALSE(s.desk.window(s.rows[2])->minimized);
-    s.m.taskBar.buttonUndo->onClick();
+    control(s.m, "ButtonUndo")->onClick();
     EXPECT_EQ(s.rectOf(0), r0);
     EXPECT_EQ(s.rectOf(1), r1);
     EXPECT_TRUE(s.desk.window(s.rows[2])->minimized);
-    s.m.taskBar.buttonUndo->onClick();  // repeatable: the same snapshot
+    control(s.m, "ButtonUndo")->onClick();  // repeatable: the same snapshot
     EXPECT_EQ(s.rectOf(0), r0);
 }
 
@@ -140,7 +140,7 @@ TEST(Undo, WindowSavedAsMinimizedIsMinimizedAfterItsOwner) {
         s.user.checkAll();
         if (c.minimizedWhenChecked) s.desk.sysCommand(main, sc::Restore);  // as an arrangement would
         s.desk.sysCommands.clear();
-        s.m.taskBar.buttonUndo->onClick();
+        control(s.m, "ButtonUndo")->onClick();
         using C = std::pair<Hwnd, std::uint32_t>;
         EXPECT_EQ(s.desk.sysCommands, (std::vector<C>{{owner, sc::Minimize}, {main, sc::Minimize}})) << c.why;
         EXPECT_TRUE(s.desk.window(main)->minimized) << c.why;
@@ -151,10 +151,10 @@ TEST(Undo, CheckingOneMoreRowRetakesTheSnapshot) {
     Arranged s(3);
     s.user.check(0);
     s.user.check(1);
-    s.m.taskBar.buttonHorizontal->onClick();
+    control(s.m, "ButtonHorizontal")->onClick();
     const Rect tiled = s.rectOf(0);
     s.user.check(2);
-    s.m.taskBar.buttonUndo->onClick();
+    control(s.m, "ButtonUndo")->onClick();
     EXPECT_EQ(s.rectOf(0), tiled);
 }
 
@@ -171,18 +171,18 @@ TEST(VisibleFrames, FillTheCellsAndUndoReturnsTheRectangles) {
     s.user.checkAll();
     auto frameOf = [&](int row) { return *s.desk.visibleFrame(s.rows[static_cast<std::size_t>(row)]); };
 
-    s.m.taskBar.buttonHorizontal->onClick();
+    control(s.m, "ButtonHorizontal")->onClick();
     EXPECT_EQ(frameOf(0), rectXYWH(0, 0, 1024, 246));
     EXPECT_EQ(s.rectOf(0), rectXYWH(-7, 0, 1038, 253));
     EXPECT_EQ(frameOf(1), rectXYWH(0, 246, 1024, 246));
     EXPECT_EQ(s.rectOf(2), rectXYWH(0, 492, 1024, 246));
 
-    s.m.taskBar.buttonCascade->onClick();
+    control(s.m, "ButtonCascade")->onClick();
     EXPECT_EQ(frameOf(0), rectXYWH(0, 0, 757, 499));
     EXPECT_EQ(frameOf(1), rectXYWH(22, 22, 757, 499));
     EXPECT_EQ(s.rectOf(2), rectXYWH(44, 44, 757, 499));
 
-    s.m.taskBar.buttonUndo->onClick();
+    control(s.m, "ButtonUndo")->onClick();
     EXPECT_EQ(s.rectOf(0), home0);
     EXPECT_TRUE(s.desk.window(s.rows[1])->minimized);
     EXPECT_EQ(s.rectOf(2), home2);
@@ -199,21 +199,21 @@ TEST(HungWindow, ArrangementsLeaveItAloneAndTheOthersGoOn) {
     const Rect home0 = s.rectOf(0), stays = s.rectOf(1), home2 = s.rectOf(2);
     s.user.checkAll();
 
-    s.m.taskBar.buttonMinimize->onClick();
+    control(s.m, "ButtonMinimize")->onClick();
     EXPECT_TRUE(s.desk.window(s.rows[0])->minimized);
     EXPECT_TRUE(s.desk.window(s.rows[2])->minimized);
-    s.m.taskBar.buttonRestore->onClick();
+    control(s.m, "ButtonRestore")->onClick();
     EXPECT_FALSE(s.desk.window(s.rows[2])->minimized);
-    s.m.taskBar.buttonMaximize->onClick();
+    control(s.m, "ButtonMaximize")->onClick();
     EXPECT_TRUE(s.desk.window(s.rows[2])->maximized);
-    s.m.taskBar.buttonRestore->onClick();
+    control(s.m, "ButtonRestore")->onClick();
 
-    s.m.taskBar.buttonHorizontal->onClick();  // its cell stays empty
+    control(s.m, "ButtonHorizontal")->onClick();  // its cell stays empty
     EXPECT_EQ(s.rectOf(0), rectXYWH(0, 0, 1024, 246));
     EXPECT_EQ(s.rectOf(2), rectXYWH(0, 492, 1024, 246));
-    s.m.taskBar.buttonCascade->onClick();  // it still takes its step
+    control(s.m, "ButtonCascade")->onClick();  // it still takes its step
     EXPECT_EQ(s.rectOf(2), rectXYWH(44, 44, 757, 499));
-    s.m.taskBar.buttonUndo->onClick();
+    control(s.m, "ButtonUndo")->onClick();
     EXPECT_EQ(s.rectOf(0), home0);
     EXPECT_EQ(s.rectOf(2), home2);
 
@@ -233,11 +233,11 @@ TEST(ShellPath, LevelDecidesAndUndoFlips) {
                                            {4, 39, false, {"IEのバージョンは不明です。"}}}) {
         Arranged s(2);
         s.browserVersion(c.major, c.minor);
-        s.m.taskBar.buttonHorizontal->onClick();
-        s.m.taskBar.buttonVertical->onClick();
-        s.m.taskBar.buttonCascade->onClick();
+        control(s.m, "ButtonHorizontal")->onClick();
+        control(s.m, "ButtonVertical")->onClick();
+        control(s.m, "ButtonCascade")->onClick();
         EXPECT_EQ(s.m.table.UndoAvailable, c.runs);
-        s.m.taskBar.buttonUndo->onClick();
+        control(s.m, "ButtonUndo")->onClick();
         EXPECT_FALSE(s.m.table.UndoAvailable);
         std::vector<std::string> expected;
         if (c.runs)
@@ -256,9 +256,9 @@ TEST(ShellPath, EachShellUndoInvertsTheUndoFlag) {
     Arranged s(2);
     s.browserVersion(4, 72);
     ASSERT_FALSE(s.m.table.UndoAvailable);
-    s.m.taskBar.buttonUndo->onClick();
+    control(s.m, "ButtonUndo")->onClick();
     EXPECT_TRUE(s.m.table.UndoAvailable);
-    s.m.taskBar.buttonUndo->onClick();
+    control(s.m, "ButtonUndo")->onClick();
     EXPECT_FALSE(s.m.table.UndoAvailable);
     EXPECT_EQ(s.desk.shellLog, (std::vector<std::string>{"automation UndoMinimizeALL", "automation UndoMinimizeALL"}));
 }
@@ -267,7 +267,7 @@ TEST(ShellPath, FailureReachesTheErrorHandler) {
     Arranged s(1);
     s.browserVersion(6, 0);
     s.desk.automationFails = true;
-    s.host.fire([&] { s.m.taskBar.buttonCascade->onClick(); });
+    s.host.fire([&] { control(s.m, "ButtonCascade")->onClick(); });
     ASSERT_EQ(s.host.messages.size(), 1u);
     EXPECT_NE(s.host.messages[0].find("CascadeWindows"), std::string::npos);
     EXPECT_FALSE(s.m.table.UndoAvailable);
@@ -277,18 +277,18 @@ TEST(ShellPath, AFailedSideBySideLeavesTheNextTilingTopToBottom) {
     Arranged s(2);
     s.browserVersion(6, 0);
     s.desk.automationFails = true;
-    s.host.fire([&] { s.m.taskBar.buttonVertical->onClick(); });
+    s.host.fire([&] { control(s.m, "ButtonVertical")->onClick(); });
     ASSERT_EQ(s.host.messages.size(), 1u);
     EXPECT_FALSE(s.m.arrangement.TileVertical);
     s.user.checkAll();
-    s.m.taskBar.buttonHorizontal->onClick();
+    control(s.m, "ButtonHorizontal")->onClick();
     EXPECT_EQ(s.rectOf(0), rectXYWH(0, 0, 1024, 370));
     EXPECT_EQ(s.rectOf(1), rectXYWH(0, 370, 1024, 370));
 }
 
 TEST(ShellPath, NoBrowserRegisteredSaysSo) {
     Arranged s(1);
-    s.m.taskBar.buttonHorizontal->onClick();
+    control(s.m, "ButtonHorizontal")->onClick();
     EXPECT_EQ(s.host.messages, std::vector<std::string>{"Internet Explorerのインストール先が不明です。"});
 }
 

@@ -85,12 +85,12 @@ TEST(OwnMonitor, OnOneMonitorItArrangesAsWithout) {
         for (int i = 0; i < 3; ++i) s.addWindow("w" + std::to_string(i));
         if (on) s.desk.files[settings::IniPathFor(s.desk.exe)] = kOn;
         TaskMain& m = s.start();
-        EXPECT_EQ(m.strip.arrangeOnOwnMonitor->checked, on);
+        EXPECT_EQ(control<ui::MenuItem>(m, "ArrangeOnOwnMonitor")->checked, on);
         s.user.unfold();
         s.user.checkAll();
-        m.taskBar.buttonHorizontal->onClick();
+        control(m, "ButtonHorizontal")->onClick();
         EXPECT_EQ(s.desk.windowRect((*m.table.WindowHandles)[2]), rectXYWH(0, 492, 1024, 246)) << on;
-        m.taskBar.buttonCascade->onClick();
+        control(m, "ButtonCascade")->onClick();
         EXPECT_EQ(s.desk.windowRect((*m.table.WindowHandles)[2]), rectXYWH(44, 44, 757, 499)) << on;
     }
 }
@@ -99,7 +99,7 @@ TEST(OwnMonitor, OffTheWindowsGoToThePrimaryScreenWhereverWinDeckIs) {
     Monitors s(true);
     TaskMain& m = s.run("", 2);
     s.moveTo(2500, 300);
-    m.taskBar.buttonHorizontal->onClick();
+    control(m, "ButtonHorizontal")->onClick();
     EXPECT_EQ(s.rectOf(0), rectXYWH(0, 0, 1920, 521));
     EXPECT_EQ(s.rectOf(1), rectXYWH(0, 521, 1920, 521));
 }
@@ -124,7 +124,7 @@ TEST(OwnMonitor, TilingTakesTheMonitorThatHoldsWinDeck) {
         Monitors s(c.rightBar);
         TaskMain& m = s.run(kOn, 2);
         s.moveTo(c.at.x, c.at.y);
-        m.taskBar.buttonHorizontal->onClick();
+        control(m, "ButtonHorizontal")->onClick();
         EXPECT_EQ(s.rectOf(0), c.first) << c.at.x;
         EXPECT_EQ(s.rectOf(1), c.second) << c.at.x;
     }
@@ -135,18 +135,18 @@ TEST(OwnMonitor, TheCascadesLimitsAndNoticeFollowTheMonitor) {
     TaskMain& m = s.run(kOn, 14);
     s.moveTo(2500, 300);
     const Rect last = s.rectOf(13);
-    m.taskBar.buttonCascade->onClick();
+    control(m, "ButtonCascade")->onClick();
     // 947 × 665 from beside the bar at x = 1978; (1280 − 58 − 947) / 22 = 12
     // steps across, so thirteen windows are placed.
     EXPECT_EQ(s.rectOf(0), rectXYWH(1978, 0, 947, 665));
     EXPECT_EQ(s.rectOf(12), rectXYWH(1978 + 12 * 22, 12 * 22, 947, 665));
     EXPECT_EQ(s.rectOf(13), last);  // left where it was
-    EXPECT_EQ(m.taskBar.bitBtnMessage->caption, "14以上のｳｨﾝﾄﾞｳは\r\n表示出来ませんでした");
+    EXPECT_EQ(control(m, "BitBtnMessage")->caption, "14以上のｳｨﾝﾄﾞｳは\r\n表示出来ませんでした");
 
     // From the right, on the monitor to the left.
     m.arrangement.PopupMenuLeftCascadeClick();
     s.moveTo(-900, 100);
-    m.taskBar.buttonCascade->onClick();
+    control(m, "ButtonCascade")->onClick();
     EXPECT_EQ(s.rectOf(0), rectXYWH(-1280 + 1280 - 947, -200 + 28, 947, 665));
 }
 
@@ -159,7 +159,7 @@ TEST(OwnMonitor, TheRealWindowDecidesAtAnyDpi) {
         s.host.dpi = dpi;
         TaskMain& m = s.run(kOn, 2);
         s.moveTo(1800, 300);  // 185 design pixels wide: 120 on the primary
-        m.taskBar.buttonHorizontal->onClick();
+        control(m, "ButtonHorizontal")->onClick();
         EXPECT_EQ(s.rectOf(0).left, dpi == 96 ? 0 : 1920) << dpi;
         EXPECT_EQ(s.rectOf(0).width(), dpi == 96 ? 1920 : 1280) << dpi;
     }
@@ -189,7 +189,7 @@ TEST(OwnMonitor, FavouriteDefaultsAndTheLaunchFallbackOnTheMonitor) {
 TEST(OwnMonitor, TheMenuItemSwitchesItAndTheFileKeepsIt) {
     Monitors s(false);
     TaskMain& m = s.run("", 0);
-    ui::MenuItem& item = *m.strip.arrangeOnOwnMonitor;
+    ui::MenuItem& item = *control<ui::MenuItem>(m, "ArrangeOnOwnMonitor");
     EXPECT_EQ(item.caption, "WinDeckのﾓﾆﾀｰに並べる(&M)");
     EXPECT_FALSE(item.checked);
     const std::string path = settings::IniPathFor(s.desk.exe);

@@ -25,19 +25,19 @@ struct Desk : Started {
 TEST(ShowState, MinimizeAllToggleSendsTheShellChords) {
     Desk s;
     s.list();
-    s.user.press(*s.m.taskBar.buttonMinimize);
+    s.user.press(*control(s.m, "ButtonMinimize"));
     using K = std::pair<std::uint8_t, bool>;
     EXPECT_EQ(s.desk.keys, (std::vector<K>{{0x5B, false}, {0x4D, false}, {0x4D, true}, {0x5B, true}}));
-    EXPECT_EQ(s.m.taskBar.buttonMinimize->caption, "元のｻｲｽﾞに戻す");
-    EXPECT_EQ(s.m.frame.buttonSmall->hint, "最小化したｳｨﾝﾄﾞｳを元のｻｲｽﾞに戻します");
-    EXPECT_EQ(s.m.titleMenu.popupMinimize->caption, "元に戻す-すべて最小化(&U)");
+    EXPECT_EQ(control(s.m, "ButtonMinimize")->caption, "元のｻｲｽﾞに戻す");
+    EXPECT_EQ(control(s.m, "ButtonSmall")->hint, "最小化したｳｨﾝﾄﾞｳを元のｻｲｽﾞに戻します");
+    EXPECT_EQ(control<ui::MenuItem>(s.m, "PopupMinimize")->caption, "元に戻す-すべて最小化(&U)");
     EXPECT_TRUE(s.m.table.AllMinimized);
     s.desk.keys.clear();
-    s.user.press(*s.m.taskBar.buttonMinimize);
+    s.user.press(*control(s.m, "ButtonMinimize"));
     EXPECT_EQ(s.desk.keys, (std::vector<K>{{0x5B, false}, {0x10, false}, {0x4D, false}, {0x4D, true}, {0x10, true},
                                            {0x5B, true}}));
-    EXPECT_EQ(s.m.taskBar.buttonMinimize->caption, "全て最小化");
-    EXPECT_EQ(s.m.titleMenu.popupMinimize->caption, "全ｳｨﾝﾄﾞｳを最小化(&M)");
+    EXPECT_EQ(control(s.m, "ButtonMinimize")->caption, "全て最小化");
+    EXPECT_EQ(control<ui::MenuItem>(s.m, "PopupMinimize")->caption, "全ｳｨﾝﾄﾞｳを最小化(&M)");
     EXPECT_FALSE(s.m.table.AllMinimized);
     EXPECT_TRUE(s.desk.sysCommands.empty());
 }
@@ -61,12 +61,12 @@ TEST(ShowState, RefusedWindowsAreNamedInRowOrderAndSkipped) {
     s.desk.window(fixed)->style = ws::ThickFrame;  // lost both boxes
     s.desk.window(fixed2)->style = ws::ThickFrame;
     s.user.checkAll();
-    s.user.press(*s.m.taskBar.buttonMinimize);
+    s.user.press(*control(s.m, "ButtonMinimize"));
     EXPECT_EQ(s.host.messages, (std::vector<std::string>{"fixed2 は最小化出来ません", "fixed は最小化出来ません"}));
     EXPECT_TRUE(s.desk.window(normal)->minimized);
     EXPECT_FALSE(s.desk.window(fixed)->minimized);
     s.host.messages.clear();
-    s.user.press(*s.m.taskBar.buttonMaximize);
+    s.user.press(*control(s.m, "ButtonMaximize"));
     EXPECT_EQ(s.host.messages, (std::vector<std::string>{"fixed2 は最大化出来ません", "fixed は最大化出来ません"}));
     EXPECT_TRUE(s.desk.window(normal)->maximized);
 }
@@ -78,7 +78,7 @@ TEST(ShowState, UnownedApplicationWindowIsRestoredThenItsFormMaximized) {
     s.list();
     ASSERT_EQ(*s.m.table.WindowHandles, std::vector<Hwnd>{app});
     s.user.checkAll();
-    s.user.press(*s.m.taskBar.buttonMaximize);
+    s.user.press(*control(s.m, "ButtonMaximize"));
     EXPECT_TRUE(s.host.messages.empty());
     using C = std::pair<Hwnd, std::uint32_t>;
     EXPECT_EQ(s.desk.sysCommands, (std::vector<C>{{app, sc::Restore}, {main, sc::Maximize}}));
@@ -121,18 +121,18 @@ TEST(ShowState, MiddlePressOnTheSmallButtonSwapsCheckedAndUnchecked) {
     ui::MouseEvent middle;
     middle.button = ui::MouseButton::Middle;
     middle.middleHeld = true;
-    s.m.frame.buttonSmall->onMouseDown(middle);
+    control(s.m, "ButtonSmall")->onMouseDown(middle);
     // The unchecked one is minimized first, then the checked one too: all
     // windows shown, so both presses minimize.
     EXPECT_TRUE(s.desk.window(a)->minimized);
     EXPECT_TRUE(s.desk.window(b)->minimized);
-    EXPECT_TRUE(s.m.taskBar.listView1->items[static_cast<std::size_t>(s.user.rowOf(a))].checked);
+    EXPECT_TRUE(control<ui::ListView>(s.m, "ListView1")->items[static_cast<std::size_t>(s.user.rowOf(a))].checked);
     // Checked minimized, the other shown: one press swaps them.
     s.desk.sysCommand(b, sc::Restore);
-    s.m.frame.buttonSmall->onMouseDown(middle);
+    control(s.m, "ButtonSmall")->onMouseDown(middle);
     EXPECT_FALSE(s.desk.window(a)->minimized);
     EXPECT_TRUE(s.desk.window(b)->minimized);
-    s.m.frame.buttonSmall->onMouseDown(middle);
+    control(s.m, "ButtonSmall")->onMouseDown(middle);
     EXPECT_TRUE(s.desk.window(a)->minimized);
     EXPECT_FALSE(s.desk.window(b)->minimized);
 }
@@ -156,10 +156,10 @@ TEST(ShowState, CommandsDisarmTheWindowMenu) {
         s.addWindow("a");
         s.list();
         if (c.selection) s.user.checkAll();
-        s.m.taskBar.listView1->onMouseMove(40, 5);
-        ASSERT_TRUE(s.m.perWindowMenu.popupMenuListView->autoPopup) << c.why;
+        control<ui::ListView>(s.m, "ListView1")->onMouseMove(40, 5);
+        ASSERT_TRUE(control<ui::PopupMenu>(s.m, "PopupMenuListView")->autoPopup) << c.why;
         (s.m.arrangement.*c.command)();
-        EXPECT_FALSE(s.m.perWindowMenu.popupMenuListView->autoPopup) << c.why;
+        EXPECT_FALSE(control<ui::PopupMenu>(s.m, "PopupMenuListView")->autoPopup) << c.why;
     }
 }
 

@@ -12,11 +12,11 @@ TEST(Filters, TheFolderButtonFlipsFolderWindowsOfBothClasses) {
     const Hwnd wine = s.add("Music", "ExplorerWClass");
     s.user.unfold();
     s.user.toggle(cabinet);
-    s.user.press(*s.m.taskBar.bitBtnFolder);
+    s.user.press(*control(s.m, "BitBtnFolder"));
     EXPECT_EQ(s.checks({note, cabinet, explore, wine}), "0010");
-    s.user.choose(s.f.popupMenuFolder);
+    s.user.choose(control<ui::MenuItem>(s.m, "PopupMenuFolder"));
     EXPECT_EQ(s.checks({note, cabinet, explore, wine}), "0100");
-    EXPECT_EQ(s.m.taskBar.bitBtnFolder->hint, "ﾌｫﾙﾀﾞの選択解除");
+    EXPECT_EQ(control(s.m, "BitBtnFolder")->hint, "ﾌｫﾙﾀﾞの選択解除");
 }
 
 TEST(Filters, TheBrowserButtonFlipsTheChosenBrowsersWindows) {
@@ -51,16 +51,16 @@ TEST(Filters, TheBrowserButtonFlipsTheChosenBrowsersWindows) {
             return got;
         };
         if (c.item) {
-            s.host.fire([&] { s.host.popup(*s.f.popupMenuBitBtnBrowser, Point{}); });
+            s.host.fire([&] { s.host.popup(*control<ui::PopupMenu>(s.m, "PopupMenuBitBtnBrowser"), Point{}); });
             s.user.choose(s.item(c.item));
             EXPECT_EQ(flips(), "00000") << why << ": choosing flips nothing";
-            EXPECT_EQ(s.f.popupMenuBrowser->bitmapResource, c.picture) << why;
+            EXPECT_EQ(control<ui::MenuItem>(s.m, "PopupMenuBrowser")->bitmapResource, c.picture) << why;
         }
-        EXPECT_EQ(s.m.taskBar.bitBtnBrowser->hint, c.hint) << why;
-        EXPECT_EQ(s.m.taskBar.bitBtnBrowser->image, c.picture) << why;
-        s.user.press(*s.m.taskBar.bitBtnBrowser);
+        EXPECT_EQ(control(s.m, "BitBtnBrowser")->hint, c.hint) << why;
+        EXPECT_EQ(control(s.m, "BitBtnBrowser")->image, c.picture) << why;
+        s.user.press(*control(s.m, "BitBtnBrowser"));
         EXPECT_EQ(flips(), c.flipped) << why;
-        s.user.choose(s.f.popupMenuBrowser);
+        s.user.choose(control<ui::MenuItem>(s.m, "PopupMenuBrowser"));
         EXPECT_EQ(flips(), "00000") << why << ": a second press flips back";
     }
 }
@@ -69,37 +69,39 @@ TEST(Filters, TheBrowserChoiceIsStoredAndShownAtTheNextStart) {
     Groups first;
     first.user.choose(first.item("Browser2"));
     first.host.answers = {true};
-    first.host.fire([&] { first.m.frame.buttonExit->onClick(); });
+    first.host.fire([&] { control(first.m, "ButtonExit")->onClick(); });
 
     SimApp next;
     next.desk.files = first.desk.files;
     TaskMain& m = next.start();
     std::string checks;
-    for (const ui::MenuItem* i : m.filters.popupMenuBitBtnBrowser->items) checks += i->checked ? '1' : '0';
+    for (const ui::MenuItem* i : control<ui::PopupMenu>(m, "PopupMenuBitBtnBrowser")->items)
+        checks += i->checked ? '1' : '0';
     EXPECT_EQ(checks, "0010");
-    EXPECT_EQ(m.taskBar.bitBtnBrowser->hint, "ｵﾍﾟﾗの選択解除。");
-    EXPECT_EQ(m.taskBar.bitBtnBrowser->image, "BITMAP2");
-    EXPECT_EQ(m.filters.popupMenuBrowser->bitmapResource, "BITMAP2");
+    EXPECT_EQ(control(m, "BitBtnBrowser")->hint, "ｵﾍﾟﾗの選択解除。");
+    EXPECT_EQ(control(m, "BitBtnBrowser")->image, "BITMAP2");
+    EXPECT_EQ(control<ui::MenuItem>(m, "PopupMenuBrowser")->bitmapResource, "BITMAP2");
 }
 
 TEST(Filters, PicturesOfTheStartUp) {
     Groups s;
     for (std::size_t n = 0; n < 4; ++n)
-        EXPECT_EQ(s.f.popupMenuBitBtnBrowser->items[n]->bitmapResource, "BITMAP" + std::to_string(n));
+        EXPECT_EQ(control<ui::PopupMenu>(s.m, "PopupMenuBitBtnBrowser")->items[n]->bitmapResource,
+                  "BITMAP" + std::to_string(n));
     // The first special folder has its icon from the start: the folder
     // button shows it; without one, the button's own picture.
-    auto& folders = s.m.folders.listView3->items;
+    auto& folders = control<ui::ListView>(s.m, "ListView3")->items;
     ASSERT_FALSE(folders.empty());
-    EXPECT_EQ(s.m.taskBar.bitBtnFolder->imageIndex, folders.front().imageIndex);
+    EXPECT_EQ(control(s.m, "BitBtnFolder")->imageIndex, folders.front().imageIndex);
     folders.front().imageIndex = -1;
     s.f.ShowFolderPicture(s.m.folders.FirstFolderImage());
-    EXPECT_EQ(s.m.taskBar.bitBtnFolder->image, CategoryFilters::kFolderPicture);
-    EXPECT_EQ(s.f.popupMenuFolder->bitmapResource, CategoryFilters::kFolderPicture);
+    EXPECT_EQ(control(s.m, "BitBtnFolder")->image, CategoryFilters::kFolderPicture);
+    EXPECT_EQ(control<ui::MenuItem>(s.m, "PopupMenuFolder")->bitmapResource, CategoryFilters::kFolderPicture);
     folders.front().imageIndex = 7;
     s.f.ShowFolderPicture(s.m.folders.FirstFolderImage());
-    EXPECT_EQ(s.m.taskBar.bitBtnFolder->image, "");
-    EXPECT_EQ(s.m.taskBar.bitBtnFolder->imageIndex, 7);
-    EXPECT_EQ(s.f.popupMenuFolder->imageIndex, 7);
+    EXPECT_EQ(control(s.m, "BitBtnFolder")->image, "");
+    EXPECT_EQ(control(s.m, "BitBtnFolder")->imageIndex, 7);
+    EXPECT_EQ(control<ui::MenuItem>(s.m, "PopupMenuFolder")->imageIndex, 7);
 }
 
 }  // namespace wd::test

@@ -69,7 +69,7 @@ TEST(Favourites, TheMiddleClickAppliesTheCurrentFavouriteAgain) {
     const Hwnd a = s.add("a", rectXYWH(300, 300, 200, 100));
     const Hwnd f = s.add(s.window("fixed").styled(ws::MinimizeBox | ws::MaximizeBox).at(rectXYWH(0, 0, 120, 80)));
     s.user.unfold();
-    ui::Control& strip = *s.m.frame.labelTitle;
+    ui::Control& strip = *control(s.m, "LabelTitle");
     ui::ListView& listView = s.user.list();
     const Rect slot4 = rectXYWH(10, 10, 768, 537);
 

@@ -39,7 +39,7 @@ struct Groups : SimApp {
         return s;
     }
     void openSelect() {
-        host.fire([&] { host.popup(*g.popupMenuSelect, Point{150, 10}); });
+        host.fire([&] { host.popup(*control<ui::PopupMenu>(m, "PopupMenuSelect"), Point{150, 10}); });
     }
     ui::MenuItem* item(const std::string& name) const { return m.form.findAs<ui::MenuItem>(name); }
     void registerGroup(Hwnd on, std::size_t k) {
@@ -48,7 +48,7 @@ struct Groups : SimApp {
     }
     std::string visibleSelectItems() const {
         std::string s;
-        for (const ui::MenuItem* i : g.popupMenuSelect->items)
+        for (const ui::MenuItem* i : control<ui::PopupMenu>(m, "PopupMenuSelect")->items)
             if (i->visible && i->caption != "-") s += (s.empty() ? "" : ", ") + i->caption;
         return s;
     }

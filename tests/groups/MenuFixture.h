@@ -26,8 +26,10 @@ struct MenuFixture : SimApp {
     static Window window(std::string title) { return Window(std::move(title)).at(rectXYWH(100, 100, 300, 200)); }
     std::string itemStates() const {
         std::string s;
-        for (ui::MenuItem* i : {g.listViewRestore, g.listViewGoTo, g.listViewSize, g.listViewMinimize,
-                                g.listViewMaximize, g.listViewFavorite})
+        for (ui::MenuItem* i :
+             {control<ui::MenuItem>(m, "ListViewRestore"), control<ui::MenuItem>(m, "ListViewGoTo"),
+              control<ui::MenuItem>(m, "ListViewSize"), control<ui::MenuItem>(m, "ListViewMinimize"),
+              control<ui::MenuItem>(m, "ListViewMaximize"), control<ui::MenuItem>(m, "ListViewFavorite")})
             s += i->enabled ? '1' : '0';
         return s;
     }

@@ -13,15 +13,15 @@ TEST(PersonalGroup, RegisteredFromTheCheckedRowsWithTheirTitlesAndIcons) {
     s.user.toggle(r0);
     s.user.toggle(r2);
     s.user.openOn(r1);
-    s.user.choose(s.m.perWindowMenu.listViewMyGroup);
+    s.user.choose(control<ui::MenuItem>(s.m, "ListViewMyGroup"));
     ASSERT_TRUE(s.g.MyGroupHandles);
     EXPECT_EQ(*s.g.MyGroupHandles, (std::vector<Hwnd>{r0, r2}));
     const std::vector<std::string> members{"first.txt +", "third +"};
-    EXPECT_EQ(s.captions(s.g.menuItemMyGroup0), members);
-    EXPECT_EQ(s.captions(s.g.popupMenuMyGroup0), members);
+    EXPECT_EQ(s.captions(control<ui::MenuItem>(s.m, "MenuItemMyGroup0")), members);
+    EXPECT_EQ(s.captions(control<ui::MenuItem>(s.m, "PopupMenuMyGroup0")), members);
     EXPECT_EQ(s.item("MnItemMG1")->imageIndex, 1);
     EXPECT_EQ(s.item("PuMnMG0")->imageIndex, 42);
-    EXPECT_TRUE(s.g.menuItemMyGroup0->enabled);
+    EXPECT_TRUE(control<ui::MenuItem>(s.m, "MenuItemMyGroup0")->enabled);
     s.openSelect();
     EXPECT_EQ(s.visibleSelectItems(),
               std::string("ﾏｲｸﾞﾙｰﾌﾟ, ﾏｲｸﾞﾙｰﾌﾟ選択解除(&W), ﾏｲｸﾞﾙｰﾌﾟ全選択(&E), ﾏｲｸﾞﾙｰﾌﾟ全解除(&C), ") + kFilters);
@@ -31,24 +31,25 @@ TEST(PersonalGroup, RegisteredFromTheCheckedRowsWithTheirTitlesAndIcons) {
     EXPECT_EQ(s.checks({r0, r1, r2}), "100");
     EXPECT_FALSE(s.item("MnItemMG1")->checked);
     // "MG" flips the rows of the checked members only.
-    s.user.press(*s.m.taskBar.bitBtnMyGroup1);
+    s.user.press(*control(s.m, "BitBtnMyGroup1"));
     EXPECT_EQ(s.checks({r0, r1, r2}), "000");
-    s.user.choose(s.g.w1);
+    s.user.choose(control<ui::MenuItem>(s.m, "W1"));
     EXPECT_EQ(s.checks({r0, r1, r2}), "100");
     EXPECT_FALSE(s.item("MnItemMG1")->checked);
 
     // All and none set every member and its rows.
-    s.user.press(*s.m.taskBar.buttonSelectAll);  // 全て選択
-    s.user.press(*s.m.taskBar.buttonSelectAll);  // 全て解除
+    s.user.press(*control(s.m, "ButtonSelectAll"));  // 全て選択
+    s.user.press(*control(s.m, "ButtonSelectAll"));  // 全て解除
     EXPECT_EQ(s.checks({r0, r1, r2}), "000");
-    s.user.choose(s.g.menuItemMyGroup1);
+    s.user.choose(control<ui::MenuItem>(s.m, "MenuItemMyGroup1"));
     EXPECT_EQ(s.checks({r0, r1, r2}), "101");
-    EXPECT_EQ(s.captions(s.g.menuItemMyGroup0), members);
-    EXPECT_EQ(s.captions(s.g.popupMenuMyGroup0), members);
-    s.user.choose(s.g.c1);
+    EXPECT_EQ(s.captions(control<ui::MenuItem>(s.m, "MenuItemMyGroup0")), members);
+    EXPECT_EQ(s.captions(control<ui::MenuItem>(s.m, "PopupMenuMyGroup0")), members);
+    s.user.choose(control<ui::MenuItem>(s.m, "C1"));
     EXPECT_EQ(s.checks({r0, r1, r2}), "000");
-    EXPECT_EQ(s.captions(s.g.popupMenuMyGroup0), (std::vector<std::string>{"first.txt -", "third -"}));
-    s.user.choose(s.g.e1);
+    EXPECT_EQ(s.captions(control<ui::MenuItem>(s.m, "PopupMenuMyGroup0")),
+              (std::vector<std::string>{"first.txt -", "third -"}));
+    s.user.choose(control<ui::MenuItem>(s.m, "E1"));
     EXPECT_EQ(s.checks({r0, r1, r2}), "101");
 }
 
@@ -60,12 +61,12 @@ TEST(PersonalGroup, ANewRegistrationReplacesItAndOldItemsActOnNothing) {
     s.user.toggle(r0);
     s.user.toggle(r1);
     s.user.openOn(r0);
-    s.user.choose(s.m.perWindowMenu.listViewMyGroup);
+    s.user.choose(control<ui::MenuItem>(s.m, "ListViewMyGroup"));
     s.user.toggle(r0);  // only the second row stays checked
     s.user.openOn(r0);
-    s.user.choose(s.m.perWindowMenu.listViewMyGroup);
+    s.user.choose(control<ui::MenuItem>(s.m, "ListViewMyGroup"));
     EXPECT_EQ(*s.g.MyGroupHandles, std::vector<Hwnd>{r1});
-    EXPECT_EQ(s.captions(s.g.menuItemMyGroup0), std::vector<std::string>{"second.txt +"});
+    EXPECT_EQ(s.captions(control<ui::MenuItem>(s.m, "MenuItemMyGroup0")), std::vector<std::string>{"second.txt +"});
     EXPECT_EQ(s.item("MnItemMG1"), nullptr);
     EXPECT_EQ(s.item("PuMnMG1"), nullptr);
 
@@ -88,27 +89,30 @@ TEST(PersonalGroup, WithoutCheckedRowsOrListedWindowsItIsEmpty) {
     s.user.unfold();
     s.user.toggle(a);
     s.user.openOn(a);
-    s.user.choose(s.m.perWindowMenu.listViewMyGroup);
+    s.user.choose(control<ui::MenuItem>(s.m, "ListViewMyGroup"));
     ASSERT_TRUE(s.g.HasMembers());
 
     // The list found empty: both submenus and the handles go.
     s.g.ClearPersonalGroup();
     EXPECT_FALSE(s.g.HasMembers());
     EXPECT_TRUE(s.g.MyGroupHandles && s.g.MyGroupHandles->empty());
-    EXPECT_TRUE(s.g.menuItemMyGroup0->items.empty() && s.g.popupMenuMyGroup0->items.empty());
+    EXPECT_TRUE(control<ui::MenuItem>(s.m, "MenuItemMyGroup0")->items.empty() &&
+                control<ui::MenuItem>(s.m, "PopupMenuMyGroup0")->items.empty());
     EXPECT_EQ(s.item("MnItemMG0"), nullptr);
-    s.host.fire([&] { s.host.popup(*s.g.popupMenuMyGroup1, Point{}); });
-    EXPECT_FALSE(s.g.menuItemMyGroup0->enabled || s.g.menuItemMyGroup1->enabled || s.g.menuItemMyGroup2->enabled);
+    s.host.fire([&] { s.host.popup(*control<ui::PopupMenu>(s.m, "PopupMenuMyGroup1"), Point{}); });
+    EXPECT_FALSE(control<ui::MenuItem>(s.m, "MenuItemMyGroup0")->enabled ||
+                 control<ui::MenuItem>(s.m, "MenuItemMyGroup1")->enabled ||
+                 control<ui::MenuItem>(s.m, "MenuItemMyGroup2")->enabled);
 
     // Registered with no row checked: empty too, and "▼" hides its items.
     s.user.toggle(a);
     s.user.openOn(a);
-    s.user.choose(s.m.perWindowMenu.listViewMyGroup);
+    s.user.choose(control<ui::MenuItem>(s.m, "ListViewMyGroup"));
     EXPECT_FALSE(s.g.HasMembers());
-    EXPECT_FALSE(s.g.menuItemMyGroup0->enabled);
+    EXPECT_FALSE(control<ui::MenuItem>(s.m, "MenuItemMyGroup0")->enabled);
     s.openSelect();
     EXPECT_EQ(s.visibleSelectItems(), kFilters);
-    s.user.press(*s.m.taskBar.bitBtnMyGroup1);  // flips nothing
+    s.user.press(*control(s.m, "BitBtnMyGroup1"));  // flips nothing
     EXPECT_EQ(s.checks({a}), "0");
 }
 

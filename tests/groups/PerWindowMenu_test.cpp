@@ -22,11 +22,11 @@ TEST(PerWindowMenu, ItemsFollowTheRowsWindow) {
         MenuFixture s;
         const Hwnd w = s.add(c.w);
         s.user.unfold();
-        s.g.popupMenuListView->autoPopup = true;
+        control<ui::PopupMenu>(s.m, "PopupMenuListView")->autoPopup = true;
         s.user.openOn(w);
         EXPECT_EQ(s.itemStates(), c.items) << c.why;
         EXPECT_EQ(s.g.MenuRow, 0) << c.why;
-        EXPECT_FALSE(s.g.popupMenuListView->autoPopup) << c.why;
+        EXPECT_FALSE(control<ui::PopupMenu>(s.m, "PopupMenuListView")->autoPopup) << c.why;
     }
 }
 
@@ -49,7 +49,7 @@ TEST(PerWindowMenu, OwnedAndApplicationWindows) {
     s.user.openOn(a);
     EXPECT_EQ(s.itemStates(), "100011") << "minimized application";
     s.desk.sysCommands.clear();
-    s.user.choose(s.g.listViewMaximize);
+    s.user.choose(control<ui::MenuItem>(s.m, "ListViewMaximize"));
     const std::vector<std::pair<Hwnd, std::uint32_t>> restoredThenMaximized{{a, sc::Restore}, {mainForm, sc::Maximize}};
     EXPECT_EQ(s.desk.sysCommands, restoredThenMaximized);
     EXPECT_TRUE(s.desk.isZoomed(mainForm));
@@ -59,15 +59,14 @@ TEST(PerWindowMenu, CommandsFollowTheOwnerRules) {
     struct Case {
         const char* why;
         bool maximized;
-        ui::MenuItem* PerWindowMenu::*item;
+        const char* item;                                  // the item chosen, by its name
         std::vector<std::pair<bool, std::uint32_t>> sent;  // to the owner?, command
     };
     for (const Case& c : std::vector<Case>{
-             {"minimize", false, &PerWindowMenu::listViewMinimize, {{true, sc::Minimize}, {false, sc::Minimize}}},
-             {"maximize", false, &PerWindowMenu::listViewMaximize, {{true, sc::Restore}, {false, sc::Maximize}}},
-             {"restore a maximized one", true, &PerWindowMenu::listViewRestore,
-              {{false, sc::Restore}, {true, sc::Restore}}},
-             {"restore a normal one", false, &PerWindowMenu::listViewRestore, {{true, sc::Restore}}},
+             {"minimize", false, "ListViewMinimize", {{true, sc::Minimize}, {false, sc::Minimize}}},
+             {"maximize", false, "ListViewMaximize", {{true, sc::Restore}, {false, sc::Maximize}}},
+             {"restore a maximized one", true, "ListViewRestore", {{false, sc::Restore}, {true, sc::Restore}}},
+             {"restore a normal one", false, "ListViewRestore", {{true, sc::Restore}}},
          }) {
         MenuFixture s;
         const Hwnd o = s.add("owner");
@@ -75,7 +74,7 @@ TEST(PerWindowMenu, CommandsFollowTheOwnerRules) {
         s.user.unfold();
         s.user.openOn(w);
         s.desk.sysCommands.clear();
-        s.user.choose(s.g.*c.item);
+        s.user.choose(control<ui::MenuItem>(s.m, c.item));
         std::vector<std::pair<Hwnd, std::uint32_t>> wanted;
         for (const auto& [toOwner, command] : c.sent) wanted.emplace_back(toOwner ? o : w, command);
         EXPECT_EQ(s.desk.sysCommands, wanted) << c.why;
@@ -87,7 +86,8 @@ TEST(PerWindowMenu, MoveAndSizeArePostedToAShownWindow) {
     const Hwnd shown = s.add("shown");
     const Hwnd minimized = s.add(s.window("minimized").minimized());
     s.user.unfold();
-    for (auto [item, command] : {std::pair{s.g.listViewGoTo, sc::Move}, std::pair{s.g.listViewSize, sc::Size}}) {
+    for (auto [item, command] : {std::pair{control<ui::MenuItem>(s.m, "ListViewGoTo"), sc::Move},
+                                 std::pair{control<ui::MenuItem>(s.m, "ListViewSize"), sc::Size}}) {
         s.desk.postedSysCommands.clear();
         s.desk.foregroundWindow = 0;
         s.user.openOn(shown);
@@ -114,8 +114,11 @@ TEST(PerWindowMenu, WithoutARowUnderThePointerNothingHappens) {
     for (Point at : {Point{origin.x, origin.y + 9},       // on the boundary below the row
                      Point{origin.x - 30, origin.y},       // the check-box column
                      Point{origin.x, origin.y + 17 * 3}}) {  // below the last row
-        for (ui::MenuItem* item : {s.g.listViewRestore, s.g.listViewGoTo, s.g.listViewSize, s.g.listViewMinimize,
-                                   s.g.listViewMaximize, s.g.listViewClose, s.g.FavouriteRegistration(0)}) {
+        for (ui::MenuItem* item :
+             {control<ui::MenuItem>(s.m, "ListViewRestore"), control<ui::MenuItem>(s.m, "ListViewGoTo"),
+              control<ui::MenuItem>(s.m, "ListViewSize"), control<ui::MenuItem>(s.m, "ListViewMinimize"),
+              control<ui::MenuItem>(s.m, "ListViewMaximize"), control<ui::MenuItem>(s.m, "ListViewClose"),
+              s.g.FavouriteRegistration(0)}) {
             s.user.openAt(at);
             s.user.choose(item);
         }
@@ -135,21 +138,22 @@ TEST(PerWindowMenu, CloseDropsTheRowItOpenedOn) {
     s.user.unfold();
     s.user.check(a);
     s.user.openOn(b);
-    s.user.choose(s.g.listViewClose);
+    s.user.choose(control<ui::MenuItem>(s.m, "ListViewClose"));
     EXPECT_EQ(s.desk.window(b), nullptr);
     EXPECT_EQ(*s.m.table.WindowHandles, (std::vector<Hwnd>{c, a}));
     EXPECT_EQ(s.m.table.SavedLeft->size(), 2u);
-    EXPECT_TRUE(s.m.taskBar.listView1->items[static_cast<std::size_t>(s.user.rowOf(a))].checked) << "checks stay";
+    EXPECT_TRUE(control<ui::ListView>(s.m, "ListView1")->items[static_cast<std::size_t>(s.user.rowOf(a))].checked)
+        << "checks stay";
 
     // A window that refuses goes from the list until the next listing.
     s.user.openOn(c);
-    s.user.choose(s.g.listViewClose);
+    s.user.choose(control<ui::MenuItem>(s.m, "ListViewClose"));
     EXPECT_NE(s.desk.window(c), nullptr);
     EXPECT_EQ(*s.m.table.WindowHandles, std::vector<Hwnd>{a});
     s.user.openOn(a);
-    s.user.choose(s.g.listViewClose);
+    s.user.choose(control<ui::MenuItem>(s.m, "ListViewClose"));
     EXPECT_TRUE(s.m.table.WindowHandles->empty());
-    EXPECT_TRUE(s.m.taskBar.listView1->items.empty());
+    EXPECT_TRUE(control<ui::ListView>(s.m, "ListView1")->items.empty());
     s.m.taskBar.ButtonListupClick();
     EXPECT_EQ(*s.m.table.WindowHandles, std::vector<Hwnd>{c});
 }
@@ -161,15 +165,15 @@ TEST(PerWindowMenu, FromTheKeyboardTheSelectedRowWhateverIsUnderThePointer) {
     s.user.unfold();
     s.user.openOn(a);  // the last mouse opening: row of a
     s.desk.cursor = s.user.rowPoint(s.user.rowOf(a));
-    auto& items = s.m.taskBar.listView1->items;
+    auto& items = control<ui::ListView>(s.m, "ListView1")->items;
     items[static_cast<std::size_t>(s.user.rowOf(b))].selected = items[static_cast<std::size_t>(s.user.rowOf(b))].focused = true;
-    s.host.fire([&] { s.m.taskBar.listView1->onKeyDown(120); });
-    s.user.choose(s.g.listViewMaximize);
+    s.host.fire([&] { control<ui::ListView>(s.m, "ListView1")->onKeyDown(120); });
+    s.user.choose(control<ui::MenuItem>(s.m, "ListViewMaximize"));
     EXPECT_TRUE(s.desk.isZoomed(b));
     EXPECT_FALSE(s.desk.isZoomed(a));
     EXPECT_EQ(s.g.MenuRow, s.user.rowOf(a)) << "a keyboard opening leaves the mouse's row";
     // The items were set for the selected row's window before it opened.
-    s.host.fire([&] { s.m.taskBar.listView1->onKeyDown(123); });
+    s.host.fire([&] { control<ui::ListView>(s.m, "ListView1")->onKeyDown(123); });
     EXPECT_EQ(s.itemStates(), "100101");
 }
 
@@ -178,16 +182,17 @@ TEST(PerWindowMenu, AStaleRowDoesNothing) {
     const Hwnd a = s.add("a");
     const Hwnd b = s.add("b");
     s.user.unfold();
-    auto& items = s.m.taskBar.listView1->items;
+    auto& items = control<ui::ListView>(s.m, "ListView1")->items;
     items.back().selected = items.back().focused = true;
-    s.host.fire([&] { s.m.taskBar.listView1->onKeyDown(120); });
+    s.host.fire([&] { control<ui::ListView>(s.m, "ListView1")->onKeyDown(120); });
     s.m.table.WindowHandles->pop_back();  // the table lost the row meanwhile
-    for (ui::MenuItem* item : {s.g.listViewMaximize, s.g.listViewClose, s.g.FavouriteRegistration(0)}) {
+    for (ui::MenuItem* item : {control<ui::MenuItem>(s.m, "ListViewMaximize"),
+                               control<ui::MenuItem>(s.m, "ListViewClose"), s.g.FavouriteRegistration(0)}) {
         s.m.table.MenuForSelectedRow = true;
         s.user.choose(item);
     }
     s.user.openAt(s.user.rowPoint(1));  // by mouse on that row
-    s.user.choose(s.g.listViewMinimize);
+    s.user.choose(control<ui::MenuItem>(s.m, "ListViewMinimize"));
     EXPECT_TRUE(s.desk.sysCommands.empty());
     EXPECT_EQ(s.ini().readInt("ListViewE0", "Left", -1), -1);
     EXPECT_NE(s.desk.window(a), nullptr);
@@ -201,26 +206,26 @@ TEST(PerWindowMenu, SelectionSubmenuCountsTheCheckedRows) {
     const Hwnd maximized = s.add(s.window("maximized").maximized());
     s.user.unfold();
     s.user.openOn(shown);
-    EXPECT_FALSE(s.g.listViewSelect->visible);
+    EXPECT_FALSE(control<ui::MenuItem>(s.m, "ListViewSelect")->visible);
 
     s.user.check(minimized);
     s.user.openOn(shown);
-    EXPECT_TRUE(s.g.listViewSelect->visible);
-    EXPECT_FALSE(s.g.menuItemMinimize->enabled) << "every checked window is minimized";
-    EXPECT_TRUE(s.g.menuItemRestore->visible);
-    EXPECT_TRUE(s.g.menuItemMaximize->visible);
-    EXPECT_FALSE(s.g.menuItemUndo->enabled);
+    EXPECT_TRUE(control<ui::MenuItem>(s.m, "ListViewSelect")->visible);
+    EXPECT_FALSE(control<ui::MenuItem>(s.m, "MenuItemMinimize")->enabled) << "every checked window is minimized";
+    EXPECT_TRUE(control<ui::MenuItem>(s.m, "MenuItemRestore")->visible);
+    EXPECT_TRUE(control<ui::MenuItem>(s.m, "MenuItemMaximize")->visible);
+    EXPECT_FALSE(control<ui::MenuItem>(s.m, "MenuItemUndo")->enabled);
 
     s.user.check(shown);
     s.user.check(maximized);
     s.desk.moveWindow(shown, 0, 0, 100, 100);
     s.user.openOn(shown);
-    EXPECT_TRUE(s.g.menuItemMinimize->enabled);
-    EXPECT_TRUE(s.g.menuItemRestore->visible);
-    EXPECT_TRUE(s.g.menuItemMaximize->visible) << "not every checked window is maximized";
-    EXPECT_TRUE(s.g.menuItemUndo->enabled) << "a checked window left its snapshot";
+    EXPECT_TRUE(control<ui::MenuItem>(s.m, "MenuItemMinimize")->enabled);
+    EXPECT_TRUE(control<ui::MenuItem>(s.m, "MenuItemRestore")->visible);
+    EXPECT_TRUE(control<ui::MenuItem>(s.m, "MenuItemMaximize")->visible) << "not every checked window is maximized";
+    EXPECT_TRUE(control<ui::MenuItem>(s.m, "MenuItemUndo")->enabled) << "a checked window left its snapshot";
 
-    s.user.choose(s.g.menuItemMinimize);
+    s.user.choose(control<ui::MenuItem>(s.m, "MenuItemMinimize"));
     EXPECT_TRUE(s.desk.isIconic(shown) && s.desk.isIconic(maximized));
 }
 

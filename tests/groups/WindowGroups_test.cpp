@@ -10,7 +10,7 @@ TEST(ClassGroups, FirstRegistrationMakesTheGroupCurrentAndItsButtonFlipsThatClas
     const Hwnd a = s.add("a.txt");
     const Hwnd b = s.add("b.txt");
     s.user.unfold();
-    ui::Control& button = *s.m.taskBar.bitBtnGroup1;
+    ui::Control& button = *control(s.m, "BitBtnGroup1");
     EXPECT_EQ(button.caption, "G");
     EXPECT_EQ(button.hint, "ｸﾞﾙｰﾌﾟ選択解除");
     s.openSelect();
@@ -32,13 +32,13 @@ TEST(ClassGroups, FirstRegistrationMakesTheGroupCurrentAndItsButtonFlipsThatClas
 
     s.user.press(button);
     EXPECT_EQ(s.checks({a, b, other}), "010");
-    EXPECT_EQ(s.m.taskBar.buttonClose->caption, "選択して閉じる");  // the recount ran
+    EXPECT_EQ(control(s.m, "ButtonClose")->caption, "選択して閉じる");  // the recount ran
     s.user.press(button);
     EXPECT_EQ(s.checks({a, b, other}), "100");
 
     s.openSelect();
     EXPECT_EQ(s.visibleSelectItems(), std::string("ｸﾞﾙｰﾌﾟ(&G), ｸﾞﾙｰﾌﾟ選択解除(&O), ") + kFilters);
-    s.user.choose(s.g.o1);
+    s.user.choose(control<ui::MenuItem>(s.m, "O1"));
     EXPECT_EQ(s.checks({a, b, other}), "010");
 }
 
@@ -49,7 +49,7 @@ TEST(ClassGroups, ChoosingAGroupFromEitherMenuMakesItCurrentInBothAndFlipsIt) {
     s.user.unfold();
     s.registerGroup(note, 0);
     s.registerGroup(other, 5);  // not current: the button keeps group 0
-    EXPECT_EQ(s.m.taskBar.bitBtnGroup1->hint, "Notepad");
+    EXPECT_EQ(control(s.m, "BitBtnGroup1")->hint, "Notepad");
     EXPECT_EQ(s.g.GroupItem(5)->hint, "Other");
     EXPECT_EQ(s.checks({note, other}), "00");
 
@@ -57,9 +57,9 @@ TEST(ClassGroups, ChoosingAGroupFromEitherMenuMakesItCurrentInBothAndFlipsIt) {
     s.user.choose(s.g.SelectGroupItem(5));
     EXPECT_TRUE(s.g.GroupItem(5)->checked && s.g.SelectGroupItem(5)->checked);
     EXPECT_FALSE(s.g.GroupItem(0)->checked || s.g.SelectGroupItem(0)->checked);
-    EXPECT_EQ(s.m.taskBar.bitBtnGroup1->hint, "Other");
-    EXPECT_EQ(s.m.taskBar.bitBtnGroup1->imageIndex, 1);
-    EXPECT_EQ(s.g.popupMenuGroup->imageIndex, 1);
+    EXPECT_EQ(control(s.m, "BitBtnGroup1")->hint, "Other");
+    EXPECT_EQ(control(s.m, "BitBtnGroup1")->imageIndex, 1);
+    EXPECT_EQ(control<ui::MenuItem>(s.m, "PopupMenuGroup")->imageIndex, 1);
     EXPECT_EQ(s.checks({note, other}), "01");
 
     s.user.choose(s.g.GroupItem(0));
@@ -79,7 +79,7 @@ TEST(ClassGroups, RegistrationNeedsARowTheTableStillHolds) {
     s.host.fire([&] { s.m.taskBar.ButtonCloseClick(); });
     ASSERT_EQ(s.m.table.RowCount(), 1);
     s.user.choose(s.item("ListViewG3"));
-    EXPECT_EQ(s.m.taskBar.bitBtnGroup1->caption, "G");
+    EXPECT_EQ(control(s.m, "BitBtnGroup1")->caption, "G");
     EXPECT_FALSE(s.g.GroupItem(3)->enabled);
     EXPECT_EQ(s.g.GroupItem(3)->hint, "");
 }

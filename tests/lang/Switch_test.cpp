@@ -62,7 +62,7 @@ struct Shown : SimApp {
 
 TEST(English, StartedInEnglishNoTextOfItsOwnIsJapanese) {
     Shown s("[Setting]\r\nLanguage=en\r\n");
-    EXPECT_TRUE(s.m.strip.english->checked);
+    EXPECT_TRUE(control<ui::MenuItem>(s.m, "English")->checked);
     std::map<std::string, std::string> texts = TextsOf(s.m.form);
     for (const auto& [name, text] : TextsOf(s.m.strip.aboutBox->form)) texts[name] = text;
     s.host.modalUsers.push_back([&](ui::Form& dialog) {
@@ -83,14 +83,14 @@ TEST(English, TheItemSwitchesEveryTextToTodaysJapaneseAndBackAndWritesTheKey) {
     Shown s("[Setting]\r\nLanguage=en\r\n");
     const auto english = TextsOf(s.m.form);
 
-    s.user.choose(s.m.strip.english);
-    EXPECT_FALSE(s.m.strip.english->checked);
+    s.user.choose(control<ui::MenuItem>(s.m, "English"));
+    EXPECT_FALSE(control<ui::MenuItem>(s.m, "English")->checked);
     EXPECT_EQ(TextsOf(s.m.form), TextsOf(japanese.m.form));
     EXPECT_EQ(TextsOf(s.m.strip.aboutBox->form), TextsOf(japanese.m.strip.aboutBox->form));
     EXPECT_EQ(IniOf(s).find("Language"), std::string::npos);
 
-    s.user.choose(s.m.strip.english);
-    EXPECT_TRUE(s.m.strip.english->checked);
+    s.user.choose(control<ui::MenuItem>(s.m, "English"));
+    EXPECT_TRUE(control<ui::MenuItem>(s.m, "English")->checked);
     EXPECT_EQ(TextsOf(s.m.form), english);
     EXPECT_NE(IniOf(s).find("Language=en\r\n"), std::string::npos);
 }
@@ -100,7 +100,7 @@ TEST(English, HelpOpensTheEnglishFileBesideTheProgram) {
     s.desk.exe = "D:\\Tools\\WinDeck\\windeck.exe";
     s.desk.files["D:\\Tools\\WinDeck\\windeck.ini"] = "[Setting]\r\nLanguage=en\r\n";
     TaskMain& m = s.start();
-    m.strip.help1->onClick();
+    control<ui::MenuItem>(m, "Help1")->onClick();
     ASSERT_EQ(s.desk.shellLog.size(), 1u);
     EXPECT_EQ(s.desk.shellLog[0], "execute open D:\\Tools\\WinDeck\\help-en.htm show 1");
 }

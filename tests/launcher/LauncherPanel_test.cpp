@@ -48,8 +48,8 @@ struct Panel : SimApp {
     // The row's registration as a file drop makes it.
     void drop(int n, const std::string& file) { host.dropFiles(*l->Button(n), {file}); }
     void typeCount(const std::string& text) {
-        l->memo1->caption.clear();
-        host.type(*l->memo1, text);
+        control<ui::Edit>(*m, "Memo1")->caption.clear();
+        host.type(*control<ui::Edit>(*m, "Memo1"), text);
     }
     std::string section(int n) {
         const auto path = settings::IniPathFor(desk.exe);
@@ -62,7 +62,7 @@ struct Panel : SimApp {
     }
     int listed(const std::string& title) {
         int n = 0;
-        for (const auto& item : m->taskBar.listView1->items) n += item.label == title;
+        for (const auto& item : control<ui::ListView>(*m, "ListView1")->items) n += item.label == title;
         return n;
     }
 };
@@ -74,7 +74,7 @@ TEST(LauncherPanel, FreshStartShowsThreeEmptyRowsInTheScrollBox) {
     LauncherPanel& l = s.run();
     ASSERT_EQ(l.RowCount(), 3);
     EXPECT_EQ(l.LaunchButtonCount, 3);
-    EXPECT_EQ(l.memo1->caption, "3");
+    EXPECT_EQ(control<ui::Edit>(*s.m, "Memo1")->caption, "3");
     for (int n = 1; n <= 3; ++n) {
         const std::string number = std::to_string(n);
         EXPECT_EQ(s.m->form.find("CheckBox" + number), l.CheckBox(n));
@@ -82,7 +82,7 @@ TEST(LauncherPanel, FreshStartShowsThreeEmptyRowsInTheScrollBox) {
         EXPECT_EQ(s.m->form.find("Label" + number), l.Label(n));
         const ui::Control* row[] = {l.CheckBox(n), l.Button(n), l.Label(n)};
         for (const ui::Control* c : row) {
-            EXPECT_EQ(c->parent, l.scrollBox1);
+            EXPECT_EQ(c->parent, control(*s.m, "ScrollBox1"));
             EXPECT_EQ(c->bounds.top, 22 * n);
         }
         EXPECT_EQ(l.Button(n)->hint, "未登録");
@@ -91,13 +91,13 @@ TEST(LauncherPanel, FreshStartShowsThreeEmptyRowsInTheScrollBox) {
         EXPECT_EQ(l.Label(n)->caption, "");
     }
     EXPECT_EQ(s.m->form.find("CheckBox4"), nullptr);
-    EXPECT_EQ(l.scrollBox1->parent, s.m->frame.tabSheet2);
-    EXPECT_EQ(l.scrollBox1->bounds, rectXYWH(0, 144, 177, 135));
-    EXPECT_EQ(l.lButtonSelectAll->bounds, rectXYWH(8, 0, 60, 20));
-    EXPECT_EQ(l.buttonStart->bounds, rectXYWH(70, 0, 80, 20));
+    EXPECT_EQ(control(*s.m, "ScrollBox1")->parent, control(*s.m, "TabSheet2"));
+    EXPECT_EQ(control(*s.m, "ScrollBox1")->bounds, rectXYWH(0, 144, 177, 135));
+    EXPECT_EQ(control(*s.m, "LButtonSelectAll")->bounds, rectXYWH(8, 0, 60, 20));
+    EXPECT_EQ(control(*s.m, "ButtonStart")->bounds, rectXYWH(70, 0, 80, 20));
     // Nothing checked at start-up: the start button stays as the form has it.
-    EXPECT_TRUE(l.buttonStart->enabled);
-    EXPECT_EQ(l.lButtonSelectAll->caption, "全て選択");
+    EXPECT_TRUE(control(*s.m, "ButtonStart")->enabled);
+    EXPECT_EQ(control(*s.m, "LButtonSelectAll")->caption, "全て選択");
 }
 
 TEST(LauncherPanel, RegistrationIsStoredInItsSectionAndComesBack) {
@@ -148,11 +148,11 @@ TEST(LauncherPanel, CountChangeKeepsChecksAndRegistrationsAndClamps) {
     EXPECT_EQ(s.reads() - before, 1) << "one operation, one read of the file";
     EXPECT_TRUE(l.CheckBox(2)->checked);
 
-    s.host.upDownArrow(*l.upDown1, true);
-    s.host.upDownArrow(*l.upDown1, true);
-    s.host.upDownArrow(*l.upDown1, true);
+    s.host.upDownArrow(*control<ui::Range>(*s.m, "UpDown1"), true);
+    s.host.upDownArrow(*control<ui::Range>(*s.m, "UpDown1"), true);
+    s.host.upDownArrow(*control<ui::Range>(*s.m, "UpDown1"), true);
     ASSERT_EQ(l.RowCount(), 5);
-    EXPECT_EQ(l.memo1->caption, "5");
+    EXPECT_EQ(control<ui::Edit>(*s.m, "Memo1")->caption, "5");
     EXPECT_EQ(l.CheckBox(1), kept) << "the rows that stay are not made anew";
     EXPECT_EQ(l.Button(4)->ProgramPath(), kEdit);
     EXPECT_EQ(l.Label(4)->caption, "edit");
@@ -163,31 +163,31 @@ TEST(LauncherPanel, CountChangeKeepsChecksAndRegistrationsAndClamps) {
     // Keys that leave the count as it is change nothing and read nothing.
     before = s.reads();
     for (unsigned key : {0x25u /* left */, 0x27u /* right */, 0x10u /* Shift */, 0x09u /* Tab */})
-        s.host.keyUp(*l.memo1, key);
+        s.host.keyUp(*control<ui::Edit>(*s.m, "Memo1"), key);
     EXPECT_EQ(s.reads(), before);
     EXPECT_EQ(l.CheckBox(1), kept);
 
     s.typeCount("0");
     EXPECT_EQ(l.RowCount(), 1);
-    EXPECT_EQ(l.memo1->caption, "1");
+    EXPECT_EQ(control<ui::Edit>(*s.m, "Memo1")->caption, "1");
     s.typeCount("250");
     EXPECT_EQ(l.RowCount(), 100);
-    EXPECT_EQ(l.upDown1->position, 100);
-    EXPECT_EQ(l.memo1->caption, "100");
+    EXPECT_EQ(control<ui::Range>(*s.m, "UpDown1")->position, 100);
+    EXPECT_EQ(control<ui::Edit>(*s.m, "Memo1")->caption, "100");
     EXPECT_EQ(l.Label(100)->bounds.top, 2200);
     EXPECT_EQ(s.section(60), "(none)") << "rows never used leave no section";
     s.typeCount("abc");  // letters are not taken
-    EXPECT_EQ(l.memo1->caption, "");
+    EXPECT_EQ(control<ui::Edit>(*s.m, "Memo1")->caption, "");
     EXPECT_EQ(l.RowCount(), 100);
-    l.memo1->caption = "99999999999";  // pasted: not a number the field can hold
-    s.host.keyUp(*l.memo1, 'V');
+    control<ui::Edit>(*s.m, "Memo1")->caption = "99999999999";  // pasted: not a number the field can hold
+    s.host.keyUp(*control<ui::Edit>(*s.m, "Memo1"), 'V');
     EXPECT_EQ(l.RowCount(), 100);
-    EXPECT_EQ(l.memo1->caption, "100");
-    s.host.upDownArrow(*l.upDown1, true);  // at the top of the range already
+    EXPECT_EQ(control<ui::Edit>(*s.m, "Memo1")->caption, "100");
+    s.host.upDownArrow(*control<ui::Range>(*s.m, "UpDown1"), true);  // at the top of the range already
     EXPECT_EQ(l.RowCount(), 100);
 
     l.Memo1MouseMove();
-    EXPECT_EQ(l.memo1->hint, "只今のﾎﾞﾀﾝ数は100/100です");
+    EXPECT_EQ(control<ui::Edit>(*s.m, "Memo1")->hint, "只今のﾎﾞﾀﾝ数は100/100です");
     // The count is kept for the next start.
     s.m->FormCloseQuery();
     EXPECT_EQ(s.ini().readInt("Setting", "BtnNo", 0), 100);
@@ -201,8 +201,8 @@ TEST(LauncherPanel, CountStaysWhenTheChecksCannotBeKept) {
     s.typeCount("2");
     ASSERT_EQ(s.host.messages.size(), 1u);  // the file's error
     EXPECT_EQ(l.RowCount(), 3);
-    EXPECT_EQ(l.upDown1->position, 3);
-    EXPECT_EQ(l.memo1->caption, "3");
+    EXPECT_EQ(control<ui::Range>(*s.m, "UpDown1")->position, 3);
+    EXPECT_EQ(control<ui::Edit>(*s.m, "Memo1")->caption, "3");
     EXPECT_TRUE(l.CheckBox(3)->checked);
     // Nothing to write: the rows change.
     s.host.toggle(*l.CheckBox(3));
@@ -215,15 +215,15 @@ TEST(LauncherPanel, CheckBoxesDriveSelectAllAndStartAndAreSavedAtClose) {
     LauncherPanel& l = s.run();
     l.LButtonSelectAllClick();
     EXPECT_TRUE(l.AllLaunchChecked);
-    EXPECT_EQ(l.lButtonSelectAll->caption, "全て解除");
-    EXPECT_EQ(l.lButtonSelectAll->hint, "全てのﾗﾝﾁﾎﾞﾀﾝを解除します");
-    EXPECT_TRUE(l.buttonStart->enabled);
+    EXPECT_EQ(control(*s.m, "LButtonSelectAll")->caption, "全て解除");
+    EXPECT_EQ(control(*s.m, "LButtonSelectAll")->hint, "全てのﾗﾝﾁﾎﾞﾀﾝを解除します");
+    EXPECT_TRUE(control(*s.m, "ButtonStart")->enabled);
     s.host.toggle(*l.CheckBox(1));
     s.host.toggle(*l.CheckBox(2));
-    EXPECT_EQ(l.lButtonSelectAll->caption, "全て選択");
-    EXPECT_TRUE(l.buttonStart->enabled);
+    EXPECT_EQ(control(*s.m, "LButtonSelectAll")->caption, "全て選択");
+    EXPECT_TRUE(control(*s.m, "ButtonStart")->enabled);
     s.host.toggle(*l.CheckBox(3));
-    EXPECT_FALSE(l.buttonStart->enabled) << "no row checked";
+    EXPECT_FALSE(control(*s.m, "ButtonStart")->enabled) << "no row checked";
     s.host.toggle(*l.CheckBox(2));
     l.LButtonSelectAllClick();
     EXPECT_TRUE(l.CheckBox(1)->checked && l.CheckBox(2)->checked && l.CheckBox(3)->checked);
@@ -244,7 +244,7 @@ TEST(LauncherPanel, StartLaunchesCheckedRowsAndReportsEachFailure) {
         "[Button3]\r\nProgPath=C:\\Tools\\edit.exe\r\n"  // not checked
         "[Button4]\r\nProgPath=C:\\unknown.xyz\r\nCheckBox=1\r\n");
     s.desk.files["C:\\unknown.xyz"] = "";
-    s.host.click(*l.buttonStart);
+    s.host.click(*control(*s.m, "ButtonStart"));
     EXPECT_EQ(s.desk.shellLog, (std::vector<std::string>{"execute open C:\\gone.exe show 1",
                                                           "execute open C:\\windows\\notepad.exe -x show 3",
                                                           "execute open C:\\unknown.xyz show 1"}));
@@ -267,8 +267,8 @@ TEST(LauncherPanel, ChecksLoadedAtStartUpAreCounted) {
             ini += "[Button" + std::to_string(n) + "]\r\nCheckBox=" + c.checks[n - 1] + "\r\n";
         LauncherPanel& l = s.run(ini);
         EXPECT_EQ(l.AllLaunchChecked, c.all) << c.checks;
-        EXPECT_EQ(l.lButtonSelectAll->caption, c.selectAll) << c.checks;
-        EXPECT_EQ(l.buttonStart->enabled, c.startEnabled) << c.checks;
+        EXPECT_EQ(control(*s.m, "LButtonSelectAll")->caption, c.selectAll) << c.checks;
+        EXPECT_EQ(control(*s.m, "ButtonStart")->enabled, c.startEnabled) << c.checks;
         // Select-all goes by the loaded count: all checked, it unchecks them.
         l.LButtonSelectAllClick();
         EXPECT_EQ(l.CheckBox(1)->checked, !c.all) << c.checks;
@@ -277,11 +277,11 @@ TEST(LauncherPanel, ChecksLoadedAtStartUpAreCounted) {
 
 TEST(LauncherPanel, StartSkipsCheckedRowsWithoutARegistration) {
     Panel s;
-    LauncherPanel& l = s.run(
+    s.run(
         "[Button1]\r\nProgPath=C:\\Tools\\edit.exe\r\nCheckBox=1\r\n"
         "[Button2]\r\nProgPath=\r\nCheckBox=1\r\n"
         "[Button3]\r\nCheckBox=1\r\n");
-    s.host.click(*l.buttonStart);
+    s.host.click(*control(*s.m, "ButtonStart"));
     EXPECT_EQ(s.desk.shellLog, std::vector<std::string>{"execute open C:\\Tools\\edit.exe show 1"});
     EXPECT_TRUE(s.host.messages.empty());
 }
@@ -302,15 +302,17 @@ TEST(LauncherPanel, CopyBufferMenuCutsCopiesPastesAndDeletes) {
     EXPECT_EQ(s.host.popups[0].at, (Point{300, 420}));
     EXPECT_EQ(l.LaunchTarget, 3);
     // An empty row with an empty buffer: nothing can be chosen.
-    EXPECT_FALSE(l.cut1->enabled || l.copy1->enabled || l.paste1->enabled || l.delete1->enabled);
+    EXPECT_FALSE(control<ui::MenuItem>(*s.m, "Cut1")->enabled || control<ui::MenuItem>(*s.m, "Copy1")->enabled ||
+                 control<ui::MenuItem>(*s.m, "Paste1")->enabled || control<ui::MenuItem>(*s.m, "Delete1")->enabled);
 
     s.host.mouseDown(*l.Label(1), ui::MouseButton::Left);
     EXPECT_EQ(s.host.popups.size(), 1u);
     s.host.mouseDown(*l.Label(1), ui::MouseButton::Right);
     ASSERT_EQ(s.host.popups.size(), 2u);
-    EXPECT_TRUE(l.cut1->enabled && l.copy1->enabled && l.delete1->enabled);
-    EXPECT_FALSE(l.paste1->enabled);
-    s.host.click(*l.cut1);
+    EXPECT_TRUE(control<ui::MenuItem>(*s.m, "Cut1")->enabled && control<ui::MenuItem>(*s.m, "Copy1")->enabled &&
+                control<ui::MenuItem>(*s.m, "Delete1")->enabled);
+    EXPECT_FALSE(control<ui::MenuItem>(*s.m, "Paste1")->enabled);
+    s.host.click(*control<ui::MenuItem>(*s.m, "Cut1"));
     EXPECT_EQ(l.Button(1)->ProgramPath(), "");
     EXPECT_EQ(l.Label(1)->caption, "");
     EXPECT_EQ(s.section(1), "ProgPath=\r\nCheckBox=1\r\n");  // no question for a cut
@@ -318,9 +320,9 @@ TEST(LauncherPanel, CopyBufferMenuCutsCopiesPastesAndDeletes) {
 
     // Into an empty row: its title and folder come from the pasted file.
     s.host.mouseDown(*l.Button(3), ui::MouseButton::Middle);
-    EXPECT_TRUE(l.paste1->enabled);
-    EXPECT_FALSE(l.copy1->enabled);
-    s.host.click(*l.paste1);
+    EXPECT_TRUE(control<ui::MenuItem>(*s.m, "Paste1")->enabled);
+    EXPECT_FALSE(control<ui::MenuItem>(*s.m, "Copy1")->enabled);
+    s.host.click(*control<ui::MenuItem>(*s.m, "Paste1"));
     EXPECT_TRUE(s.host.questions.empty());
     EXPECT_EQ(s.section(3), "ProgPath=C:\\Tools\\edit.exe\r\nProgTitle=edit\r\nProgDir=C:\\Tools\r\nProgState=1\r\n"
                             "IconPath=C:\\icons.dll\r\nIconNo=2\r\n");
@@ -329,27 +331,27 @@ TEST(LauncherPanel, CopyBufferMenuCutsCopiesPastesAndDeletes) {
     // Into an assigned row: asked first, at the form's left edge and the
     // scroll box's top below the form's top; the copied title stays.
     s.host.mouseDown(*l.Label(2), ui::MouseButton::Right);
-    s.host.click(*l.paste1);  // No
+    s.host.click(*control<ui::MenuItem>(*s.m, "Paste1"));  // No
     ASSERT_EQ(s.host.questions.size(), 1u);
     EXPECT_EQ(s.host.questions[0], "メモ のｱｲｺﾝを エディタ\r\n\r\nに上書きして宜しいですか?");
     const Rect& f = s.m->form.bounds;
     EXPECT_EQ(s.host.questionPlaces[0], (Point{f.left, f.top + 144}));
     EXPECT_EQ(l.Button(2)->ProgramPath(), kNotepad);
     s.host.answers.push_back(true);
-    s.host.click(*l.paste1);
+    s.host.click(*control<ui::MenuItem>(*s.m, "Paste1"));
     EXPECT_EQ(l.Button(2)->ProgramPath(), kEdit);
     EXPECT_EQ(l.Label(2)->caption, "エディタ");
     EXPECT_EQ(s.ini().readString("Button2", "ProgDir", ""), "D:\\Work");
     EXPECT_EQ(l.LaunchClipboard.path, kEdit) << "the buffer can be pasted again";
 
     // Copy leaves the row as it is; delete asks and clears it.
-    s.host.click(*l.copy1);
+    s.host.click(*control<ui::MenuItem>(*s.m, "Copy1"));
     EXPECT_EQ(l.Button(2)->ProgramPath(), kEdit);
-    s.host.click(*l.delete1);  // No
+    s.host.click(*control<ui::MenuItem>(*s.m, "Delete1"));  // No
     EXPECT_EQ(s.host.questions.back(), "エディタ のｱｲｺﾝを削除します。\r\n\r\n復旧は出来ませんが宜しいですか?");
     EXPECT_EQ(l.Button(2)->ProgramPath(), kEdit);
     s.host.answers.push_back(true);
-    s.host.click(*l.delete1);
+    s.host.click(*control<ui::MenuItem>(*s.m, "Delete1"));
     EXPECT_EQ(l.Button(2)->ProgramPath(), "");
     EXPECT_EQ(l.Button(2)->hint, "未登録");
     EXPECT_EQ(s.section(2), "ProgPath=\r\n");

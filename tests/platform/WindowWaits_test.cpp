@@ -80,27 +80,34 @@ TEST(LateWindow, EveryCommandLeavesItAndGoesOnWithTheOthers) {
     };
     auto minimizeLate = [](Late& s) { s.desk.sysCommand(s.rows[0], sc::Minimize); };
     const Case cases[] = {
-        {"minimize", {}, [](Late& s) { s.m.taskBar.buttonMinimize->onClick(); },
+        {"minimize",
+         {},
+         [](Late& s) { control(s.m, "ButtonMinimize")->onClick(); },
          [](Late& s, int r) { return s.row(r)->minimized; }},
-        {"maximize", {}, [](Late& s) { s.m.taskBar.buttonMaximize->onClick(); },
+        {"maximize",
+         {},
+         [](Late& s) { control(s.m, "ButtonMaximize")->onClick(); },
          [](Late& s, int r) { return s.row(r)->maximized; }},
         {"restore",
          [](Late& s) {
              for (Hwnd h : s.rows) s.desk.sysCommand(h, sc::Minimize);
          },
-         [](Late& s) { s.m.taskBar.buttonRestore->onClick(); }, [](Late& s, int r) { return !s.row(r)->minimized; }},
-        {"tile, the late window minimized", minimizeLate, [](Late& s) { s.m.taskBar.buttonHorizontal->onClick(); },
+         [](Late& s) { control(s.m, "ButtonRestore")->onClick(); },
+         [](Late& s, int r) { return !s.row(r)->minimized; }},
+        {"tile, the late window minimized", minimizeLate, [](Late& s) { control(s.m, "ButtonHorizontal")->onClick(); },
          [](Late& s, int r) { return s.row(r)->rect == rectXYWH(0, 246 * r, 1024, 246); }},
-        {"cascade, the late window minimized", minimizeLate, [](Late& s) { s.m.taskBar.buttonCascade->onClick(); },
+        {"cascade, the late window minimized", minimizeLate, [](Late& s) { control(s.m, "ButtonCascade")->onClick(); },
          [](Late& s, int r) { return s.row(r)->rect == rectXYWH(22 * r, 22 * r, 757, 499); }},
         {"undo, the late window minimized since the rows were checked",
          [](Late& s) {
              s.desk.sysCommand(s.rows[0], sc::Minimize);
              for (int r = 1; r < 3; ++r) s.desk.moveWindow(s.rows[static_cast<std::size_t>(r)], 0, 0, 100, 100);
          },
-         [](Late& s) { s.m.taskBar.buttonUndo->onClick(); },
+         [](Late& s) { control(s.m, "ButtonUndo")->onClick(); },
          [](Late& s, int r) { return s.row(r)->rect == rectXYWH(30 + 2 - r, 40 + 2 - r, 500, 400); }},
-        {"close", {}, [](Late& s) { s.m.taskBar.buttonClose->onClick(); },
+        {"close",
+         {},
+         [](Late& s) { control(s.m, "ButtonClose")->onClick(); },
          [](Late& s, int r) { return s.desk.window(s.rows[static_cast<std::size_t>(r)]) == nullptr; }},
     };
     for (const Case& c : cases) {
@@ -132,17 +139,17 @@ TEST(LateWindow, EveryPerWindowCommandLeavesIt) {
     struct Case {
         const char* what;
         std::function<void(Late&)> prepare;
-        ui::MenuItem* PerWindowMenu::*item;
+        const char* item;  // the item chosen, by its name; none: the favourite
     };
     auto maximize = [](Late& s) { s.desk.sysCommand(s.rows[0], sc::Maximize); };
     auto minimize = [](Late& s) { s.desk.sysCommand(s.rows[0], sc::Minimize); };
     const Case cases[] = {
-        {"restore, maximized", maximize, &PerWindowMenu::listViewRestore},
-        {"minimize", {}, &PerWindowMenu::listViewMinimize},
-        {"maximize", {}, &PerWindowMenu::listViewMaximize},
-        {"close", {}, &PerWindowMenu::listViewClose},
-        {"move", {}, &PerWindowMenu::listViewGoTo},
-        {"size", {}, &PerWindowMenu::listViewSize},
+        {"restore, maximized", maximize, "ListViewRestore"},
+        {"minimize", {}, "ListViewMinimize"},
+        {"maximize", {}, "ListViewMaximize"},
+        {"close", {}, "ListViewClose"},
+        {"move", {}, "ListViewGoTo"},
+        {"size", {}, "ListViewSize"},
         {"favourite, maximized", maximize, nullptr},
         {"favourite, minimized", minimize, nullptr},
     };
@@ -155,7 +162,7 @@ TEST(LateWindow, EveryPerWindowCommandLeavesIt) {
         s.desk.limitedCalls.clear();
         s.user.openOn(s.rows[0]);
         PerWindowMenu& menu = s.m.perWindowMenu;
-        s.user.choose(c.item ? menu.*c.item : menu.FavouriteChoice(1));
+        s.user.choose(c.item ? control<ui::MenuItem>(s.m, c.item) : menu.FavouriteChoice(1));
         s.desk.processPendingMessages();
         EXPECT_EQ(s.desk.limitedCalls.size(), 1u) << c.what;
         for (const Call& call : s.desk.limitedCalls)
@@ -177,12 +184,14 @@ TEST(LateWindow, TwoFormsOfOneLateApplicationAskItOnce) {
     };
     auto minimizeApp = [](OneApplication& s) { s.desk.sysCommand(s.app, sc::Minimize); };
     const Case cases[] = {
-        {"minimize", {}, [](TaskMain& m) { m.taskBar.buttonMinimize->onClick(); }},
-        {"maximize", {}, [](TaskMain& m) { m.taskBar.buttonMaximize->onClick(); }},
-        {"tile, the application minimized", minimizeApp, [](TaskMain& m) { m.taskBar.buttonHorizontal->onClick(); }},
-        {"cascade, the application minimized", minimizeApp, [](TaskMain& m) { m.taskBar.buttonCascade->onClick(); }},
+        {"minimize", {}, [](TaskMain& m) { control(m, "ButtonMinimize")->onClick(); }},
+        {"maximize", {}, [](TaskMain& m) { control(m, "ButtonMaximize")->onClick(); }},
+        {"tile, the application minimized", minimizeApp,
+         [](TaskMain& m) { control(m, "ButtonHorizontal")->onClick(); }},
+        {"cascade, the application minimized", minimizeApp,
+         [](TaskMain& m) { control(m, "ButtonCascade")->onClick(); }},
         {"undo, the application minimized since the rows were checked", minimizeApp,
-         [](TaskMain& m) { m.taskBar.buttonUndo->onClick(); }},
+         [](TaskMain& m) { control(m, "ButtonUndo")->onClick(); }},
     };
     for (const Case& c : cases) {
         OneApplication s(2, 500);
@@ -211,10 +220,10 @@ TEST(LateWindow, TheMinimizedWindowAfterALateOneIsRestoredAndPlaced) {
         Rect placed;  // row 1's
     };
     const Case cases[] = {
-        {"tile", [](TaskMain& m) { m.taskBar.buttonHorizontal->onClick(); }, rectXYWH(0, 370, 1024, 370)},
-        {"tile side by side", [](TaskMain& m) { m.taskBar.buttonVertical->onClick(); }, rectXYWH(512, 0, 512, 740)},
-        {"cascade", [](TaskMain& m) { m.taskBar.buttonCascade->onClick(); }, rectXYWH(22, 22, 757, 499)},
-        {"undo", [](TaskMain& m) { m.taskBar.buttonUndo->onClick(); }, rectXYWH(30, 40, 500, 400)},
+        {"tile", [](TaskMain& m) { control(m, "ButtonHorizontal")->onClick(); }, rectXYWH(0, 370, 1024, 370)},
+        {"tile side by side", [](TaskMain& m) { control(m, "ButtonVertical")->onClick(); }, rectXYWH(512, 0, 512, 740)},
+        {"cascade", [](TaskMain& m) { control(m, "ButtonCascade")->onClick(); }, rectXYWH(22, 22, 757, 499)},
+        {"undo", [](TaskMain& m) { control(m, "ButtonUndo")->onClick(); }, rectXYWH(30, 40, 500, 400)},
     };
     for (const Case& c : cases) {
         Late s(2);
@@ -238,7 +247,7 @@ TEST(LateWindow, TheMinimizedWindowAfterALateOneIsRestoredAndPlaced) {
 TEST(LateWindow, ACommandWaitsASecondInAllThenPostsTheRest) {
     Late s(7, 6);
     s.user.checkAll();
-    s.m.taskBar.buttonMinimize->onClick();
+    control(s.m, "ButtonMinimize")->onClick();
     EXPECT_EQ(s.limits(), (std::vector<std::uint32_t>{200, 200, 200, 200, 200, 0, 0}));
     for (int r = 0; r < 7; ++r) EXPECT_FALSE(s.row(r)->minimized) << r;
     s.desk.processPendingMessages();
@@ -259,12 +268,23 @@ TEST(LateWindow, ARowWithTwoCallsAfterTheSecondIsSpentHasBothPosted) {
         bool minimized, maximized;                           // the form's, once they landed
     };
     const Case cases[] = {
-        {"minimize", {}, [](TaskMain& m) { m.taskBar.buttonMinimize->onClick(); },
-         {{true, sc::Minimize}, {false, sc::Minimize}}, true, false},
-        {"maximize", {}, [](TaskMain& m) { m.taskBar.buttonMaximize->onClick(); },
-         {{true, sc::Restore}, {false, sc::Maximize}}, false, true},
-        {"restore, the form maximized", [](OneApplication& s) { s.desk.sysCommand(s.forms[0], sc::Maximize); },
-         [](TaskMain& m) { m.taskBar.buttonRestore->onClick(); }, {{false, sc::Restore}, {true, sc::Restore}}, false,
+        {"minimize",
+         {},
+         [](TaskMain& m) { control(m, "ButtonMinimize")->onClick(); },
+         {{true, sc::Minimize}, {false, sc::Minimize}},
+         true,
+         false},
+        {"maximize",
+         {},
+         [](TaskMain& m) { control(m, "ButtonMaximize")->onClick(); },
+         {{true, sc::Restore}, {false, sc::Maximize}},
+         false,
+         true},
+        {"restore, the form maximized",
+         [](OneApplication& s) { s.desk.sysCommand(s.forms[0], sc::Maximize); },
+         [](TaskMain& m) { control(m, "ButtonRestore")->onClick(); },
+         {{false, sc::Restore}, {true, sc::Restore}},
+         false,
          false},
     };
     for (const Case& c : cases) {
@@ -301,7 +321,7 @@ TEST(LateWindow, TheSwitchBetweenCheckedAndUncheckedWindowsIsOneCommand) {
     s.user.check(5);
     ui::MouseEvent middle;
     middle.middleHeld = true;
-    s.m.frame.buttonSmall->onMouseDown(middle);
+    control(s.m, "ButtonSmall")->onMouseDown(middle);
     EXPECT_EQ(s.limits(), (std::vector<std::uint32_t>{200, 200, 200, 200, 200, 0}));
     s.desk.processPendingMessages();
     EXPECT_TRUE(s.row(5)->minimized);
@@ -332,7 +352,7 @@ TEST(LateWindow, TheCallsForOneWindowShareItsLimit) {
         s.user.unfold();
         ASSERT_EQ(*m.table.WindowHandles, std::vector<Hwnd>{main});
         s.user.check(0);
-        m.taskBar.buttonMaximize->onClick();
+        control(m, "ButtonMaximize")->onClick();
         std::vector<std::uint32_t> limits;
         for (const Call& call : s.desk.limitedCalls) limits.push_back(call.limitMs);
         EXPECT_EQ(limits, c.limits) << c.ownerAnswersAfter;
@@ -349,14 +369,14 @@ TEST(LateWindow, ARowPressLeavesIt) {
     press.leftHeld = true;
     press.x = 40;
     press.y = 5;
-    s.m.taskBar.listView1->onMouseDown(press);
+    control<ui::ListView>(s.m, "ListView1")->onMouseDown(press);
     EXPECT_EQ(s.desk.limitedCalls, (std::vector<Call>{{late, "setForeground", 200}}));
     EXPECT_NE(s.desk.foregroundWindow, late);
 
     s.desk.sysCommand(late, sc::Minimize);
     s.desk.limitedCalls.clear();
     press.doubleClick = true;
-    s.m.taskBar.listView1->onMouseDown(press);
+    control<ui::ListView>(s.m, "ListView1")->onMouseDown(press);
     EXPECT_EQ(s.desk.limitedCalls, (std::vector<Call>{{late, "sysCommand", 200}}));
     EXPECT_TRUE(s.row(0)->minimized);
 }

@@ -14,30 +14,29 @@ std::string iniPath(const SimApp& s) { return s.desk.exe.substr(0, s.desk.exe.si
 
 TEST(Appearance, ColourPairsAreStoredAndShown) {
     Ticking s(0);
-    Appearance& a = s.m.appearance;
     settings::IniFile before(s.desk);
     EXPECT_EQ(before.readInt("TitleColor", "Back", 0), 36);
     EXPECT_EQ(before.readInt("TitleColor", "AFont", 0), 28);
     EXPECT_EQ(before.readInt("Setting", "FormColor", 0), 14);
-    EXPECT_EQ(a.colorBoxBack->items.size(), 50u);
-    EXPECT_EQ(a.colorBoxForm->items.size(), 20u);
-    EXPECT_EQ(a.colorBoxBack->itemColors[17], 0xF0CAA6u);  // sky blue, as BGR
+    EXPECT_EQ(control<ui::ItemChoice>(s.m, "ColorBoxBack")->items.size(), 50u);
+    EXPECT_EQ(control<ui::ItemChoice>(s.m, "ColorBoxForm")->items.size(), 20u);
+    EXPECT_EQ(control<ui::ItemChoice>(s.m, "ColorBoxBack")->itemColors[17], 0xF0CAA6u);  // sky blue, as BGR
     EXPECT_EQ(s.m.form.color, cl::Aqua);
     EXPECT_EQ(s.strip(), (std::pair{cl::SystemFlag | 3, cl::SystemFlag | 19}));
 
-    s.host.choose(*a.radioGroupColorTarget, 1);
-    EXPECT_EQ(a.colorBoxBack->itemIndex, 21);
-    s.host.choose(*a.colorBoxFont, 11);
+    s.host.choose(*control<ui::ItemChoice>(s.m, "RadioGroupColorTarget"), 1);
+    EXPECT_EQ(control<ui::ItemChoice>(s.m, "ColorBoxBack")->itemIndex, 21);
+    s.host.choose(*control<ui::ItemChoice>(s.m, "ColorBoxFont"), 11);
     settings::IniFile after(s.desk);
     EXPECT_EQ(after.readInt("TitleColor", "ABack", 0), 21);
     EXPECT_EQ(after.readInt("TitleColor", "AFont", 0), 11);
     EXPECT_EQ(after.readInt("TitleColor", "Font", 0), 37);  // the inactive pair untouched
-    EXPECT_EQ(a.radioGroupColorTarget->itemFontColors[1], 0x00FFFFu);
+    EXPECT_EQ(control<ui::ItemChoice>(s.m, "RadioGroupColorTarget")->itemFontColors[1], 0x00FFFFu);
     EXPECT_EQ(s.strip(), (std::pair{cl::SystemFlag | 2, Color{0x00FFFF}}));
 
-    s.host.choose(*a.colorBoxForm, 9);
+    s.host.choose(*control<ui::ItemChoice>(s.m, "ColorBoxForm"), 9);
     EXPECT_EQ(s.m.form.color, cl::Red);
-    EXPECT_EQ(s.m.frame.panel1->color, cl::Red);
+    EXPECT_EQ(control(s.m, "Panel1")->color, cl::Red);
     EXPECT_EQ(settings::IniFile(s.desk).readInt("Setting", "FormColor", 0), 9);
 }
 
@@ -46,9 +45,9 @@ TEST(Appearance, PlacesOutsideTheListsSelectNothingAndStoreMinusOne) {
     s.desk.files[iniPath(s)] = "[TitleColor]\r\nBack=60\r\nAFont=-3\r\n[Setting]\r\nFormColor=25\r\n";
     TaskMain& m = s.start();
     const Color none = appearance::kNoSelection;
-    EXPECT_EQ(m.appearance.colorBoxBack->itemIndex, -1);
-    EXPECT_EQ(m.frame.labelTitle->color, none);
-    EXPECT_EQ(m.appearance.radioGroupColorTarget->itemFontColors[1], none);
+    EXPECT_EQ(control<ui::ItemChoice>(m, "ColorBoxBack")->itemIndex, -1);
+    EXPECT_EQ(control(m, "LabelTitle")->color, none);
+    EXPECT_EQ(control<ui::ItemChoice>(m, "RadioGroupColorTarget")->itemFontColors[1], none);
     EXPECT_EQ(m.form.color, none);
     settings::IniFile ini(s.desk);
     EXPECT_EQ(ini.readInt("TitleColor", "Back", 0), -1);
@@ -63,12 +62,12 @@ TEST(Appearance, APlaceEqualToItsListsSizeSelectsNothing) {
         "[TitleColor]\r\nBack=50\r\nFont=50\r\nABack=50\r\nAFont=50\r\n[Setting]\r\nFormColor=20\r\n";
     TaskMain& m = s.start();
     const Color none = appearance::kNoSelection;
-    const ui::ItemChoice& target = *m.appearance.radioGroupColorTarget;
+    const ui::ItemChoice& target = *control<ui::ItemChoice>(m, "RadioGroupColorTarget");
     for (std::size_t item : {0u, 1u}) {
         EXPECT_EQ(target.itemColors[item], none) << item;
         EXPECT_EQ(target.itemFontColors[item], none) << item;
     }
-    EXPECT_EQ(m.appearance.colorBoxForm->itemIndex, -1);
+    EXPECT_EQ(control<ui::ItemChoice>(m, "ColorBoxForm")->itemIndex, -1);
     EXPECT_EQ(m.form.color, none);
     settings::IniFile ini(s.desk);
     for (const char* key : {"Back", "Font", "ABack", "AFont"}) EXPECT_EQ(ini.readInt("TitleColor", key, 0), -1) << key;
@@ -79,11 +78,11 @@ TEST(Appearance, FormColourChangeFoldsAndUnfoldsAndSoRelists) {
     for (bool unfolded : {true, false}) {
         Ticking s(2);
         if (!unfolded) s.user.unfold();
-        const int height = s.m.frame.panel1->bounds.height();
+        const int height = control(s.m, "Panel1")->bounds.height();
         const Hwnd fresh = s.addWindow("fresh");
-        s.host.choose(*s.m.appearance.colorBoxForm, 9);
+        s.host.choose(*control<ui::ItemChoice>(s.m, "ColorBoxForm"), 9);
         EXPECT_EQ(s.m.frame.Unfolded, unfolded);
-        EXPECT_EQ(s.m.frame.panel1->bounds.height(), height) << unfolded;
+        EXPECT_EQ(control(s.m, "Panel1")->bounds.height(), height) << unfolded;
         EXPECT_EQ(s.m.table.WindowHandles->front(), fresh) << unfolded;
     }
 }
@@ -97,7 +96,7 @@ TEST(Appearance, AFailedWriteAtStartUpIsToldOnceAndStartUpGoesOn) {
     EXPECT_FALSE(m.frame.Unfolded);         // folded at the end
     EXPECT_TRUE(m.form.topmost);
     EXPECT_EQ(s.desk.trayIcons.size(), 1u);
-    EXPECT_EQ(m.frame.labelTitle->color, cl::SystemFlag | 3);  // the colours applied all the same
+    EXPECT_EQ(control(m, "LabelTitle")->color, cl::SystemFlag | 3);  // the colours applied all the same
     EXPECT_EQ(m.form.color, cl::Aqua);
 }
 

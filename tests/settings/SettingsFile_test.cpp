@@ -35,30 +35,30 @@ struct State {
     std::string opacityText = "100%";
 };
 
-std::vector<ui::MenuItem*> favouriteItems(TaskMain& m) { return m.perWindowMenu.listViewFavorite->items; }
+std::vector<ui::MenuItem*> favouriteItems(TaskMain& m) { return control<ui::MenuItem>(m, "ListViewFavorite")->items; }
 
 State read(TaskMain& m) {
     State s;
-    s.trayIcon = m.strip.trayIconShow->checked;
+    s.trayIcon = control<ui::MenuItem>(m, "TrayIconShow")->checked;
     s.buttons = m.launcher.LaunchButtonCount;
-    s.page = m.frame.pageControl1->activePage;
-    s.combo = m.shell.comboBox1->itemIndex;
-    s.shell = m.shell.btnSelectShell->checked;
-    s.open = m.shell.btnSelectOpen->checked;
-    s.leftCascade = m.arrangement.popupMenuLeftCascade->checked;
-    s.rightCascade = m.arrangement.popupMenuRightCascade->checked;
-    s.clock = m.appearance.checkBoxTime->checked;
-    s.formColor = m.appearance.colorBoxForm->itemIndex;
+    s.page = control<ui::PageControl>(m, "PageControl1")->activePage;
+    s.combo = control<ui::ItemChoice>(m, "ComboBox1")->itemIndex;
+    s.shell = control<ui::MenuItem>(m, "BtnSelectShell")->checked;
+    s.open = control<ui::MenuItem>(m, "BtnSelectOpen")->checked;
+    s.leftCascade = control<ui::MenuItem>(m, "PopupMenuLeftCascade")->checked;
+    s.rightCascade = control<ui::MenuItem>(m, "PopupMenuRightCascade")->checked;
+    s.clock = control<ui::CheckBox>(m, "CheckBoxTime")->checked;
+    s.formColor = control<ui::ItemChoice>(m, "ColorBoxForm")->itemIndex;
     s.browsers.clear();
-    for (auto* item : m.filters.popupMenuBitBtnBrowser->items) s.browsers.push_back(item->checked);
+    for (auto* item : control<ui::PopupMenu>(m, "PopupMenuBitBtnBrowser")->items) s.browsers.push_back(item->checked);
     s.folders.clear();
-    for (const auto& row : m.folders.listView3->items) s.folders.push_back(row.checked);
+    for (const auto& row : control<ui::ListView>(m, "ListView3")->items) s.folders.push_back(row.checked);
     s.favourites.clear();
     for (auto* item : favouriteItems(m)) s.favourites.push_back(item->checked);
     s.left = m.form.bounds.left;
     s.top = m.form.bounds.top;
-    s.opacity = m.appearance.trackBar1->position;
-    s.opacityText = m.appearance.labelClear->caption;
+    s.opacity = control<ui::Range>(m, "TrackBar1")->position;
+    s.opacityText = control(m, "LabelClear")->caption;
     return s;
 }
 
@@ -80,26 +80,27 @@ std::string describe(const State& s) {
 
 void closeAnswering(SimApp& s, bool yes) {
     s.host.answers = {yes};
-    s.host.fire([&] { s.app->frame.buttonExit->onClick(); });
+    s.host.fire([&] { control(*s.app, "ButtonExit")->onClick(); });
 }
 
 // Every setting away from its default, as a user may leave them; gives the
 // state read back (the launcher count shows at the next start).
 State changeEverything(TaskMain& m) {
     m.strip.TrayIconShowClick();  // the "x" menu's switch
-    m.launcher.upDown1->position = 42;
-    m.frame.pageControl1->activePage = 1;
-    m.shell.comboBox1->itemIndex = 5;
-    m.shell.btnSelectOpen->setChecked(true);
-    m.arrangement.popupMenuLeftCascade->checked = false;
-    m.arrangement.popupMenuRightCascade->checked = true;
-    m.appearance.checkBoxTime->checked = true;
-    m.filters.popupMenuBitBtnBrowser->items[1]->setChecked(true);
-    m.folders.listView3->items[3].checked = m.folders.listView3->items[7].checked = false;
+    control<ui::Range>(m, "UpDown1")->position = 42;
+    control<ui::PageControl>(m, "PageControl1")->activePage = 1;
+    control<ui::ItemChoice>(m, "ComboBox1")->itemIndex = 5;
+    control<ui::MenuItem>(m, "BtnSelectOpen")->setChecked(true);
+    control<ui::MenuItem>(m, "PopupMenuLeftCascade")->checked = false;
+    control<ui::MenuItem>(m, "PopupMenuRightCascade")->checked = true;
+    control<ui::CheckBox>(m, "CheckBoxTime")->checked = true;
+    control<ui::PopupMenu>(m, "PopupMenuBitBtnBrowser")->items[1]->setChecked(true);
+    control<ui::ListView>(m, "ListView3")->items[3].checked = control<ui::ListView>(m, "ListView3")->items[7].checked =
+        false;
     favouriteItems(m)[1]->setChecked(true);
     m.form.bounds = rectXYWH(300, 200, 185, 18);
-    m.appearance.trackBar1->setPosition(128);
-    m.appearance.labelClear->caption = "50%";
+    control<ui::Range>(m, "TrackBar1")->setPosition(128);
+    control(m, "LabelClear")->caption = "50%";
     State changed = read(m);
     changed.buttons = 42;
     return changed;
@@ -111,8 +112,8 @@ TEST(Settings, FirstStartWithoutAFileGivesEveryDefault) {
     SimApp s;
     TaskMain& m = s.start();
     EXPECT_EQ(describe(read(m)), describe(State{}));
-    EXPECT_EQ(m.launcher.upDown1->position, 3);
-    EXPECT_EQ(m.launcher.memo1->caption, "3");
+    EXPECT_EQ(control<ui::Range>(m, "UpDown1")->position, 3);
+    EXPECT_EQ(control<ui::Edit>(m, "Memo1")->caption, "3");
     EXPECT_EQ(s.desk.trayIcons.size(), 1u);
 }
 
@@ -165,7 +166,7 @@ TEST(Settings, StoredValuesLoadIntoTheirControls) {
         c.expect(expected);
         EXPECT_EQ(describe(read(m)), describe(expected));
         EXPECT_EQ(s.desk.trayIcons.size(), expected.trayIcon ? 1u : 0u);
-        EXPECT_EQ(m.launcher.upDown1->position, expected.buttons);
+        EXPECT_EQ(control<ui::Range>(m, "UpDown1")->position, expected.buttons);
     }
 }
 
@@ -290,10 +291,10 @@ TEST(Settings, WithoutTransparencyTheOpacityIsNeitherReadNorWritten) {
         s.desk.layered = support;
         s.desk.files[iniPath(s)] = ini({"[Setting]", "ClearPosition=50", "ClearCaption=19%"});
         TaskMain& m = s.start();
-        EXPECT_EQ(m.appearance.trackBar1->position, 255);
-        EXPECT_EQ(m.appearance.labelClear->caption, "100%");
-        EXPECT_EQ(m.appearance.trackBar1->enabled, support != LayeredSupport::Missing);
-        EXPECT_EQ(m.appearance.labelClear->enabled, support != LayeredSupport::Missing);
+        EXPECT_EQ(control<ui::Range>(m, "TrackBar1")->position, 255);
+        EXPECT_EQ(control(m, "LabelClear")->caption, "100%");
+        EXPECT_EQ(control<ui::Range>(m, "TrackBar1")->enabled, support != LayeredSupport::Missing);
+        EXPECT_EQ(control(m, "LabelClear")->enabled, support != LayeredSupport::Missing);
         closeAnswering(s, false);
         settings::IniFile after(s.desk);
         EXPECT_EQ(after.readInt("Setting", "ClearPosition", 0), 50);
@@ -348,9 +349,9 @@ TEST(Settings, AFileOverTheLimitIsLeftAloneAndTheDefaultsApply) {
                                       "このファイルは変更しません。");
     EXPECT_EQ(describe(read(m)), describe(State{}));
     // Every writer of the file, then a close answered Yes.
-    m.appearance.colorBoxForm->itemIndex = 3;
+    control<ui::ItemChoice>(m, "ColorBoxForm")->itemIndex = 3;
     m.appearance.ColorBoxFormChange();
-    s.host.fire([&] { m.arrangement.popupMenuLeftCascade->onClick(); });
+    s.host.fire([&] { control<ui::MenuItem>(m, "PopupMenuLeftCascade")->onClick(); });
     m.form.bounds = rectXYWH(300, 200, 185, 18);
     closeAnswering(s, true);
     EXPECT_TRUE(m.frame.closed);

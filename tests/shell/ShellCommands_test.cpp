@@ -21,8 +21,8 @@ struct Shell : SimApp {
         return start();
     }
     void run(int index) {
-        m.shell.comboBox1->itemIndex = index;
-        host.click(*m.shell.buttonShell);
+        control<ui::ItemChoice>(m, "ComboBox1")->itemIndex = index;
+        host.click(*control(m, "ButtonShell"));
     }
     bool logged(const std::string& line) const {
         return std::find(desk.shellLog.begin(), desk.shellLog.end(), line) != desk.shellLog.end();
@@ -68,11 +68,11 @@ TEST(ShellCommands, NoTaskbarNoShutDownDialog) {
 TEST(ShellCommands, AutomationGoesThroughTheShellGate) {
     Shell low(3);
     low.run(3);
-    low.host.click(*low.m.titleMenu.popupProperty);
+    low.host.click(*control<ui::MenuItem>(low.m, "PopupProperty"));
     EXPECT_FALSE(low.logged("automation TrayProperties"));
 
     Shell high(5);
-    high.host.click(*high.m.titleMenu.popupProperty);
+    high.host.click(*control<ui::MenuItem>(high.m, "PopupProperty"));
     EXPECT_TRUE(high.logged("automation TrayProperties"));
     // A method the shell does not offer ends with the shell's error.
     high.desk.automationFails = true;
@@ -83,12 +83,12 @@ TEST(ShellCommands, AutomationGoesThroughTheShellGate) {
 
 TEST(ShellCommands, TitleMenuStartsSystemProgramsByTheirFullPath) {
     Shell s;
-    s.host.click(*s.m.titleMenu.popupMenuTimeDate);
+    s.host.click(*control<ui::MenuItem>(s.m, "PopupMenuTimeDate"));
     EXPECT_EQ(s.desk.shellLog.back(),
               "winexec \"C:\\Windows\\system32\\rundll32.exe\" shell32.dll,Control_RunDLL timedate.cpl");
 
     s.desk.files["C:\\Windows\\system32\\taskmgr.exe"] = "";
-    s.host.click(*s.m.titleMenu.popupTaskmgr);
+    s.host.click(*control<ui::MenuItem>(s.m, "PopupTaskmgr"));
     ASSERT_EQ(s.desk.started.size(), 1u);
     EXPECT_EQ(s.desk.started[0].application, "C:\\Windows\\system32\\taskmgr.exe");
     EXPECT_EQ(s.desk.started[0].commandLine, "\"C:\\Windows\\system32\\taskmgr.exe\"");
@@ -96,7 +96,7 @@ TEST(ShellCommands, TitleMenuStartsSystemProgramsByTheirFullPath) {
     EXPECT_TRUE(s.desk.idleWaits.empty());
 
     s.desk.startError = 2;
-    s.host.click(*s.m.titleMenu.popupTaskmgr);
+    s.host.click(*control<ui::MenuItem>(s.m, "PopupTaskmgr"));
     EXPECT_EQ(s.host.messages, std::vector<std::string>{"Error 2 : system error 2"});
 }
 
@@ -106,8 +106,8 @@ TEST(ShellCommands, TitleMenuStartsTheSystemsOwnProgramsInEveryWorld) {
     for (const World world : kWorlds) {
         Shell s;
         MakeWorld(s.desk, world);
-        s.host.click(*s.m.titleMenu.popupMenuTimeDate);
-        s.host.click(*s.m.titleMenu.popupTaskmgr);
+        s.host.click(*control<ui::MenuItem>(s.m, "PopupMenuTimeDate"));
+        s.host.click(*control<ui::MenuItem>(s.m, "PopupTaskmgr"));
         EXPECT_TRUE(s.host.messages.empty()) << NameOf(world);
         const std::string taskmgr = kSystem32 + "taskmgr.exe";
         EXPECT_EQ(s.desk.launches,
@@ -119,12 +119,12 @@ TEST(ShellCommands, TitleMenuStartsTheSystemsOwnProgramsInEveryWorld) {
 
 TEST(ShellCommands, OpenButtonFollowsItsMode) {
     Shell s;
-    ui::Control& open = *s.m.frame.buttonOpen;
+    ui::Control& open = *control(s.m, "ButtonOpen");
     // Shell mode from the start: the chosen command is the hint and the tip.
     EXPECT_EQ(open.hint, "スクリーンセーバーの起動");
     EXPECT_EQ(s.desk.trayIcons[1].tip, "スクリーンセーバーの起動\r\n DAXO WinDeck");
 
-    s.host.choose(*s.m.shell.comboBox1, 1);
+    s.host.choose(*control<ui::ItemChoice>(s.m, "ComboBox1"), 1);
     EXPECT_EQ(open.hint, "最近使ったファイルの削除");
     EXPECT_EQ(s.desk.trayIcons[1].tip, "最近使ったファイルの削除\r\n DAXO WinDeck");
     s.host.click(open);
@@ -135,9 +135,9 @@ TEST(ShellCommands, OpenButtonFollowsItsMode) {
     EXPECT_EQ(s.host.messages, std::vector<std::string>{"削除完了しました。"});
 
     // Launcher mode: the checked launcher rows, not the shell command.
-    s.host.click(*s.m.shell.btnSelectOpen);
-    EXPECT_TRUE(s.m.shell.btnSelectOpen->checked);
-    EXPECT_FALSE(s.m.shell.btnSelectShell->checked);
+    s.host.click(*control<ui::MenuItem>(s.m, "BtnSelectOpen"));
+    EXPECT_TRUE(control<ui::MenuItem>(s.m, "BtnSelectOpen")->checked);
+    EXPECT_FALSE(control<ui::MenuItem>(s.m, "BtnSelectShell")->checked);
     EXPECT_EQ(open.hint, "選択されたﾗﾝﾁﾎﾞﾀﾝを起動します");
     EXPECT_EQ(s.desk.trayIcons[1].tip, "選択されたﾗﾝﾁﾎﾞﾀﾝを起動します\r\n DAXO WinDeck");
     s.host.messages.clear();
@@ -149,9 +149,9 @@ TEST(ShellCommands, OpenButtonFollowsItsMode) {
     SimApp next;
     next.desk.files = s.desk.files;
     TaskMain& again = next.start();
-    EXPECT_TRUE(again.shell.btnSelectOpen->checked);
-    EXPECT_EQ(again.shell.comboBox1->itemIndex, 1);
-    EXPECT_EQ(again.frame.buttonOpen->hint, "選択されたﾗﾝﾁﾎﾞﾀﾝを起動します");
+    EXPECT_TRUE(control<ui::MenuItem>(again, "BtnSelectOpen")->checked);
+    EXPECT_EQ(control<ui::ItemChoice>(again, "ComboBox1")->itemIndex, 1);
+    EXPECT_EQ(control(again, "ButtonOpen")->hint, "選択されたﾗﾝﾁﾎﾞﾀﾝを起動します");
 }
 
 TEST(ShellCommands, WithNeitherModeCheckedTheOpenButtonStartsTheLauncherRows) {
@@ -162,8 +162,9 @@ TEST(ShellCommands, WithNeitherModeCheckedTheOpenButtonStartsTheLauncherRows) {
         "[Setting]\r\nBtnSelectShellChecked=0\r\nBtnSelectOpenChecked=0\r\nActiveCombo=1\r\n"
         "[Button1]\r\nProgPath=C:\\Tools\\edit.exe\r\nCheckBox=1\r\n";
     TaskMain& m = s.start();
-    ASSERT_FALSE(m.shell.btnSelectShell->checked || m.shell.btnSelectOpen->checked);
-    ui::Control& open = *m.frame.buttonOpen;
+    ASSERT_FALSE(control<ui::MenuItem>(m, "BtnSelectShell")->checked ||
+                 control<ui::MenuItem>(m, "BtnSelectOpen")->checked);
+    ui::Control& open = *control(m, "ButtonOpen");
     EXPECT_EQ(open.hint, "選択されたﾗﾝﾁﾎﾞﾀﾝを起動します");
     EXPECT_EQ(s.desk.trayIcons[1].tip, "選択されたﾗﾝﾁﾎﾞﾀﾝを起動します\r\n DAXO WinDeck");
     s.host.click(open);
@@ -173,13 +174,13 @@ TEST(ShellCommands, WithNeitherModeCheckedTheOpenButtonStartsTheLauncherRows) {
 
 TEST(ShellCommands, TheTipOfAHiddenTrayIconIsKeptForItsReturn) {
     Shell s;
-    s.host.click(*s.m.strip.trayIconShow);
+    s.host.click(*control<ui::MenuItem>(s.m, "TrayIconShow"));
     ASSERT_TRUE(s.desk.trayIcons.empty());
     s.desk.trayLog.clear();
-    s.host.choose(*s.m.shell.comboBox1, 3);
-    s.host.click(*s.m.shell.btnSelectShell);
+    s.host.choose(*control<ui::ItemChoice>(s.m, "ComboBox1"), 3);
+    s.host.click(*control<ui::MenuItem>(s.m, "BtnSelectShell"));
     EXPECT_TRUE(s.desk.trayLog.empty()) << "nothing asked of a tray icon that is not there";
-    s.host.click(*s.m.strip.trayIconShow);
+    s.host.click(*control<ui::MenuItem>(s.m, "TrayIconShow"));
     EXPECT_EQ(s.desk.trayLog, std::vector<std::string>{"add タスクバーのプロパティ\r\n DAXO WinDeck"});
 }
 

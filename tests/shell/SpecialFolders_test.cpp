@@ -32,9 +32,9 @@ struct Folders : SimApp {
     }
     // Opens the row as a double click does.
     void open(std::size_t row) {
-        for (auto& item : m->folders.listView2->items) item.selected = false;
-        m->folders.listView2->items[row].selected = true;
-        host.fire(m->folders.listView2->onDblClick);
+        for (auto& item : control<ui::ListView>(*m, "ListView2")->items) item.selected = false;
+        control<ui::ListView>(*m, "ListView2")->items[row].selected = true;
+        host.fire(control<ui::ListView>(*m, "ListView2")->onDblClick);
     }
     void check(ui::MenuItem* item) {
         item->setChecked(true);
@@ -63,26 +63,27 @@ struct Folders : SimApp {
 TEST(SpecialFolders, ListedByNameInTheirOrder) {
     Folders s;
     TaskMain& m = s.go();
-    ASSERT_EQ(m.folders.listView3->items.size(), 16u);
-    EXPECT_EQ(m.folders.listView3->items[0].label, "F0");
-    EXPECT_EQ(m.folders.listView3->items[3].label, "Documents");
-    EXPECT_EQ(m.folders.listView3->items[3].imageIndex, 3);  // the generic folder's icon
-    EXPECT_EQ(m.folders.listView2->items.size(), 16u);
+    ASSERT_EQ(control<ui::ListView>(m, "ListView3")->items.size(), 16u);
+    EXPECT_EQ(control<ui::ListView>(m, "ListView3")->items[0].label, "F0");
+    EXPECT_EQ(control<ui::ListView>(m, "ListView3")->items[3].label, "Documents");
+    EXPECT_EQ(control<ui::ListView>(m, "ListView3")->items[3].imageIndex, 3);  // the generic folder's icon
+    EXPECT_EQ(control<ui::ListView>(m, "ListView2")->items.size(), 16u);
 
     // Unchecking rows 0 and 2 leaves the other fourteen, in order.
-    m.folders.listView3->items[0].checked = m.folders.listView3->items[2].checked = false;
-    s.host.click(*m.folders.listView3);
-    ASSERT_EQ(m.folders.listView2->items.size(), 14u);
+    control<ui::ListView>(m, "ListView3")->items[0].checked = control<ui::ListView>(m, "ListView3")->items[2].checked =
+        false;
+    s.host.click(*control<ui::ListView>(m, "ListView3"));
+    ASSERT_EQ(control<ui::ListView>(m, "ListView2")->items.size(), 14u);
     ASSERT_EQ(m.folders.ShownFolderPaths.size(), 14u);
-    EXPECT_EQ(m.folders.listView2->items[0].label, "F2");
+    EXPECT_EQ(control<ui::ListView>(m, "ListView2")->items[0].label, "F2");
     EXPECT_EQ(m.folders.ShownFolderPaths[1], kDocuments);
-    EXPECT_EQ(m.folders.listView2->items[13].label, "F34");
+    EXPECT_EQ(control<ui::ListView>(m, "ListView2")->items[13].label, "F34");
 
     // The choice is kept for the next start.
     s.host.fire([&] { m.FormCloseQuery(); });
     Folders next;
     next.desk.files = s.desk.files;
-    EXPECT_EQ(next.go().folders.listView2->items.size(), 14u);
+    EXPECT_EQ(control<ui::ListView>(next.go(), "ListView2")->items.size(), 14u);
 }
 
 // The shell's answers about the folders come once the strip has been
@@ -91,34 +92,37 @@ TEST(SpecialFolders, ListedByNameInTheirOrder) {
 TEST(SpecialFolders, ListedOnceTheStripIsDrawnWithTheLoadedChecks) {
     Folders first;
     TaskMain& m1 = first.go();
-    m1.folders.listView3->items[0].checked = m1.folders.listView3->items[2].checked = false;
-    first.host.click(*m1.folders.listView3);
+    control<ui::ListView>(m1, "ListView3")->items[0].checked =
+        control<ui::ListView>(m1, "ListView3")->items[2].checked = false;
+    first.host.click(*control<ui::ListView>(m1, "ListView3"));
     first.host.fire([&] { m1.FormCloseQuery(); });
 
     Folders s;
     s.desk.files = first.desk.files;
     TaskMain& m = s.start();
     EXPECT_EQ(s.desk.ops["specialFolderPath"], 0);
-    ASSERT_EQ(m.folders.listView3->items.size(), 16u);
-    for (std::size_t i = 0; i < 16; ++i) EXPECT_EQ(m.folders.listView3->items[i].checked, i != 0 && i != 2) << i;
-    EXPECT_TRUE(m.folders.listView2->items.empty());
+    ASSERT_EQ(control<ui::ListView>(m, "ListView3")->items.size(), 16u);
+    for (std::size_t i = 0; i < 16; ++i)
+        EXPECT_EQ(control<ui::ListView>(m, "ListView3")->items[i].checked, i != 0 && i != 2) << i;
+    EXPECT_TRUE(control<ui::ListView>(m, "ListView2")->items.empty());
     // A close right after the start writes the same choice.
     s.host.fire([&] { m.FormCloseQuery(); });
     EXPECT_EQ(s.desk.files, first.desk.files);
 
     s.desk.advance(50);  // the first rounds of the message loop
     EXPECT_EQ(s.desk.ops["specialFolderPath"], 16);
-    EXPECT_EQ(m.folders.listView3->items[3].label, "Documents");
-    EXPECT_EQ(m.folders.listView3->items[3].imageIndex, 3);
-    for (std::size_t i = 0; i < 16; ++i) EXPECT_EQ(m.folders.listView3->items[i].checked, i != 0 && i != 2) << i;
-    ASSERT_EQ(m.folders.listView2->items.size(), 14u);
-    EXPECT_EQ(m.folders.listView2->items[0].label, "F2");
+    EXPECT_EQ(control<ui::ListView>(m, "ListView3")->items[3].label, "Documents");
+    EXPECT_EQ(control<ui::ListView>(m, "ListView3")->items[3].imageIndex, 3);
+    for (std::size_t i = 0; i < 16; ++i)
+        EXPECT_EQ(control<ui::ListView>(m, "ListView3")->items[i].checked, i != 0 && i != 2) << i;
+    ASSERT_EQ(control<ui::ListView>(m, "ListView2")->items.size(), 14u);
+    EXPECT_EQ(control<ui::ListView>(m, "ListView2")->items[0].label, "F2");
     EXPECT_EQ(m.folders.ShownFolderPaths[1], kDocuments);
-    EXPECT_EQ(m.taskBar.bitBtnFolder->imageIndex, m.folders.listView3->items[0].imageIndex);
+    EXPECT_EQ(control(m, "BitBtnFolder")->imageIndex, control<ui::ListView>(m, "ListView3")->items[0].imageIndex);
     // Once only: an unfold asks the shell nothing more.
     s.user.unfold();
     EXPECT_EQ(s.desk.ops["specialFolderPath"], 16);
-    EXPECT_EQ(m.folders.listView2->items.size(), 14u);
+    EXPECT_EQ(control<ui::ListView>(m, "ListView2")->items.size(), 14u);
 }
 
 TEST(SpecialFolders, OpensTheFolderInTheChosenState) {
@@ -184,7 +188,7 @@ TEST(SpecialFolders, FavouriteStatePutsTheNewWindowAtTheFavourite) {
     // The same folder already open: that window stays where it is.
     const Hwnd old = s.addWindow("Documents", rectXYWH(200, 200, 300, 300), "ExplorerWClass");
     TaskMain& m = s.go();
-    s.check(m.folders.popupListView2Favorite);
+    s.check(control<ui::MenuItem>(m, "PopupListView2Favorite"));
     s.open(s.documentsRow());
     EXPECT_EQ(s.desk.started.at(0).placement, rectXYWH(30, 40, 500, 350));
     const Hwnd opened = s.opened();
@@ -197,7 +201,7 @@ TEST(SpecialFolders, FavouriteStatePutsTheNewWindowAtTheFavourite) {
 TEST(SpecialFolders, WaitForTheWindowHasALimit) {
     Folders s;
     TaskMain& m = s.go();
-    s.check(m.folders.popupListView2Favorite);
+    s.check(control<ui::MenuItem>(m, "PopupListView2Favorite"));
     // The file manager hands the folder on and no window of it appears.
     s.desk.programs.erase(kExplorer);
     s.desk.files[kExplorer] = "";
@@ -218,7 +222,7 @@ TEST(SpecialFolders, UnresolvedFolderAndFailedStart) {
     Folders s;
     s.desk.specialFolders.erase(33);  // the cookies' folder: no path, no name
     TaskMain& m = s.go();
-    EXPECT_EQ(m.folders.listView2->items[14].label, "");
+    EXPECT_EQ(control<ui::ListView>(m, "ListView2")->items[14].label, "");
     s.open(14);
     EXPECT_TRUE(s.desk.started.empty());  // an empty path is never opened
     EXPECT_EQ(s.desk.ops["waitForMessages"], 0);
@@ -234,9 +238,9 @@ TEST(SpecialFolders, KeysAndFullPathTitles) {
     Folders s;
     s.desk.programs[kExplorer].title = "C:\\users\\tester\\Documents";
     TaskMain& m = s.go();
-    s.check(m.folders.popupListView2FilePass);
-    s.check(m.folders.popupListView2Favorite);
-    auto& list = *m.folders.listView2;
+    s.check(control<ui::MenuItem>(m, "PopupListView2FilePass"));
+    s.check(control<ui::MenuItem>(m, "PopupListView2Favorite"));
+    auto& list = *control<ui::ListView>(m, "ListView2");
     list.items[s.documentsRow()].selected = true;
     // Pressed in the form as the user presses them: Enter and Space are
     // the list's, not the form's, and it says so to the host.
@@ -260,7 +264,7 @@ TEST(SpecialFolders, KeysAndFullPathTitles) {
 TEST(SpecialFolders, MenuStatesAreStoredAtOnce) {
     Folders s;
     TaskMain& m = s.go();
-    s.check(m.folders.popupListView2Maximize);
+    s.check(control<ui::MenuItem>(m, "PopupListView2Maximize"));
     const settings::IniFile ini(s.desk);
     EXPECT_FALSE(ini.readBool("Setting", "ListView2Normal", true));
     EXPECT_TRUE(ini.readBool("Setting", "ListView2Maximize", false));
@@ -268,10 +272,10 @@ TEST(SpecialFolders, MenuStatesAreStoredAtOnce) {
     EXPECT_FALSE(ini.readBool("Setting", "ListView2Favorite", true));
     EXPECT_FALSE(ini.readBool("Setting", "ListView2FilePass", true));
     // The menu reads them back each time it opens.
-    m.folders.popupListView2Normal->setChecked(true);
-    s.host.popup(*m.folders.popupMenuListView2, Point{0, 0});
-    EXPECT_TRUE(m.folders.popupListView2Maximize->checked);
-    EXPECT_FALSE(m.folders.popupListView2Normal->checked);
+    control<ui::MenuItem>(m, "PopupListView2Normal")->setChecked(true);
+    s.host.popup(*control<ui::PopupMenu>(m, "PopupMenuListView2"), Point{0, 0});
+    EXPECT_TRUE(control<ui::MenuItem>(m, "PopupListView2Maximize")->checked);
+    EXPECT_FALSE(control<ui::MenuItem>(m, "PopupListView2Normal")->checked);
 }
 
 }  // namespace wd::test

@@ -126,7 +126,7 @@ TEST(CommandKeys, EnterRunsTheFocusedButtonsCommandOnlyWhileItIsEnabled) {
     struct Case {
         const char* what;
         std::function<void(Arranged&)> prepare;
-        ui::Control* TaskBarTab::*button;
+        const char* button;  // by its name
         bool enabled;
         std::function<bool(Arranged&)> ran;
     };
@@ -136,27 +136,26 @@ TEST(CommandKeys, EnterRunsTheFocusedButtonsCommandOnlyWhileItIsEnabled) {
     auto maximized = [](Arranged& s) { return s.desk.isZoomed(s.rows[0]); };
     auto restored = [](Arranged& s) { return !s.desk.isIconic(s.rows[0]); };
     const Case cases[] = {
-        {"undo, nothing to undo", {}, &TaskBarTab::buttonUndo, false, undid},
-        {"undo after the shell's tiling", [](Arranged& s) { s.user.press(*s.m.taskBar.buttonHorizontal); },
-         &TaskBarTab::buttonUndo, true, undid},
-        {"maximize, nothing checked", {}, &TaskBarTab::buttonMaximize, false, maximized},
-        {"maximize, the row checked", [](Arranged& s) { s.user.check(0); }, &TaskBarTab::buttonMaximize, true,
-         maximized},
-        {"restore, nothing checked", [](Arranged& s) { s.desk.sysCommand(s.rows[0], sc::Minimize); },
-         &TaskBarTab::buttonRestore, false, restored},
+        {"undo, nothing to undo", {}, "ButtonUndo", false, undid},
+        {"undo after the shell's tiling", [](Arranged& s) { s.user.press(*control(s.m, "ButtonHorizontal")); },
+         "ButtonUndo", true, undid},
+        {"maximize, nothing checked", {}, "ButtonMaximize", false, maximized},
+        {"maximize, the row checked", [](Arranged& s) { s.user.check(0); }, "ButtonMaximize", true, maximized},
+        {"restore, nothing checked", [](Arranged& s) { s.desk.sysCommand(s.rows[0], sc::Minimize); }, "ButtonRestore",
+         false, restored},
         {"restore, the row checked",
          [](Arranged& s) {
              s.desk.sysCommand(s.rows[0], sc::Minimize);
              s.user.check(0);
          },
-         &TaskBarTab::buttonRestore, true, restored},
+         "ButtonRestore", true, restored},
     };
     for (const Case& c : cases) {
         Arranged s(1);
         s.browserVersion(9, 0);
         if (c.prepare) c.prepare(s);
         s.desk.advance(1001);  // a tick: "Undo" follows what there is to undo
-        ui::Control& button = *(s.m.taskBar.*c.button);
+        ui::Control& button = *control(s.m, c.button);
         ASSERT_EQ(button.enabled, c.enabled) << c.what;
         s.host.focus(button);
         const ui::KeyRoute route = s.host.pressKey(button, ui::key::Enter);

@@ -59,11 +59,11 @@ TEST(Enumeration, RowsInOrderWithCutTitlesAndIcons) {
     ASSERT_EQ(s.m.table.RowCount(), 3);
     EXPECT_EQ(s.user.labels()[0], "folder");
     EXPECT_EQ(s.user.labels()[1], longTitle.substr(0, 35 * 3));  // 70 bytes, whole characters
-    EXPECT_EQ(s.m.taskBar.listView1->items[1].text, s.user.labels()[1]);
+    EXPECT_EQ(control<ui::ListView>(s.m, "ListView1")->items[1].text, s.user.labels()[1]);
     EXPECT_EQ(s.user.labels()[2], "bottom.txt");
-    EXPECT_EQ(s.m.taskBar.listView1->items[0].imageIndex, 4);  // the open folder
-    EXPECT_FALSE(s.m.frame.progressBar1->visible);
-    EXPECT_EQ(s.m.frame.progressBar1->max, s.m.taskBar.EnumerationCount);
+    EXPECT_EQ(control<ui::ListView>(s.m, "ListView1")->items[0].imageIndex, 4);  // the open folder
+    EXPECT_FALSE(control<ui::ProgressBar>(s.m, "ProgressBar1")->visible);
+    EXPECT_EQ(control<ui::ProgressBar>(s.m, "ProgressBar1")->max, s.m.taskBar.EnumerationCount);
 }
 
 TEST(Enumeration, FolderWindowsOfBothFileManagerClassesShowTheOpenFolder) {
@@ -76,7 +76,7 @@ TEST(Enumeration, FolderWindowsOfBothFileManagerClassesShowTheOpenFolder) {
         s.addWindow("window", rectXYWH(0, 0, 300, 300), c.cls);
         s.user.unfold();
         ASSERT_EQ(s.m.table.RowCount(), 1) << c.cls;
-        EXPECT_EQ(s.m.taskBar.listView1->items[0].imageIndex, c.imageIndex) << c.cls;
+        EXPECT_EQ(control<ui::ListView>(s.m, "ListView1")->items[0].imageIndex, c.imageIndex) << c.cls;
     }
 }
 
@@ -111,7 +111,7 @@ TEST(Enumeration, IconPathAttemptsInOrder) {
         s.addWindow("w", rectXYWH(0, 0, 100, 100), "Edit", pid);
         s.user.unfold();
         ASSERT_EQ(s.m.table.RowCount(), 1) << c.why;  // listed whatever the path
-        EXPECT_EQ(s.m.taskBar.listView1->items[0].imageIndex, 42) << c.why;
+        EXPECT_EQ(control<ui::ListView>(s.m, "ListView1")->items[0].imageIndex, 42) << c.why;
     }
 }
 
@@ -139,7 +139,7 @@ TEST(Enumeration, A64BitProgramsWindowInEveryWorld) {
             // by the executable's name: the first that holds it is the 32-bit
             // notepad's (the only one a 32-bit WinDeck can read there).
             const bool own = fullImageNames || !Is64BitWindows(world);
-            EXPECT_EQ(s.m.taskBar.listView1->items[0].imageIndex, own ? 42 : 43) << what;
+            EXPECT_EQ(control<ui::ListView>(s.m, "ListView1")->items[0].imageIndex, own ? 42 : 43) << what;
         }
     }
 }
@@ -165,8 +165,8 @@ TEST(Enumeration, AWindowSeenBeforeIsNotAskedWhatStaysTheSame) {
     EXPECT_EQ(s.desk.ops["fullImageName"], 1);
     ASSERT_EQ(s.m.table.RowCount(), 2);
     EXPECT_EQ(s.user.labels(), (std::vector<std::string>{"two", "renamed"}));
-    EXPECT_EQ(s.m.taskBar.listView1->items[0].imageIndex, 43);
-    EXPECT_EQ(s.m.taskBar.listView1->items[1].imageIndex, 42);
+    EXPECT_EQ(control<ui::ListView>(s.m, "ListView1")->items[0].imageIndex, 43);
+    EXPECT_EQ(control<ui::ListView>(s.m, "ListView1")->items[1].imageIndex, 42);
     EXPECT_EQ((*s.m.table.WindowClasses)[1], "Edit");
 }
 
@@ -193,14 +193,14 @@ TEST(Enumeration, APathNotFromTheImageNameIsAskedForAgain) {
         s.desk.iconIndices["edit.exe"] = 41;
         s.addWindow("w", rectXYWH(0, 0, 100, 100), "Edit", pid);
         s.user.unfold();
-        ASSERT_EQ(s.m.taskBar.listView1->items.at(0).imageIndex, 41) << c.why;
+        ASSERT_EQ(control<ui::ListView>(s.m, "ListView1")->items.at(0).imageIndex, 41) << c.why;
         s.user.unfold();  // folded
         s.desk.psapi = c.psapiLater;
         s.desk.fullImageNames = c.fullImageLater;
         s.desk.ops.clear();
         s.user.unfold();
         EXPECT_EQ(s.desk.ops["fullImageName"], 1) << c.why;
-        EXPECT_EQ(s.m.taskBar.listView1->items.at(0).imageIndex, c.icon) << c.why;
+        EXPECT_EQ(control<ui::ListView>(s.m, "ListView1")->items.at(0).imageIndex, c.icon) << c.why;
     }
 }
 

@@ -15,7 +15,7 @@ struct ListFixture : SimApp {
     std::vector<Hwnd> handles;  // in row order
     std::vector<bool> checks() const {
         std::vector<bool> out;
-        for (const auto& i : m.taskBar.listView1->items) out.push_back(i.checked);
+        for (const auto& i : control<ui::ListView>(m, "ListView1")->items) out.push_back(i.checked);
         return out;
     }
 };
@@ -30,15 +30,16 @@ TEST(ListView, CheckingSwitchesToSelectionModeAndBack) {
         bool maxEnabled;
     };
     auto verify = [&](const Expect& e) {
-        EXPECT_EQ(m.taskBar.buttonClose->caption, e.close);
-        EXPECT_EQ(m.taskBar.buttonMinimize->caption, e.minimize);
-        EXPECT_EQ(m.taskBar.buttonHorizontal->hint, e.horizontalHint);
-        EXPECT_EQ(m.titleMenu.popupCascade->caption, e.popupCascade);
-        EXPECT_EQ(m.taskBar.buttonUndo->hint, e.undoHint);
-        EXPECT_EQ(m.frame.buttonSmall->hint, m.table.SelectionActive ? "選択したｳｨﾝﾄﾞｳを左ｸﾘｯｸで最小化、中ｸﾘｯｸで切り替えます"
-                                                         : m.taskBar.buttonMinimize->hint);
-        EXPECT_EQ(m.taskBar.buttonMaximize->enabled, e.maxEnabled);
-        EXPECT_EQ(m.taskBar.buttonRestore->enabled, e.maxEnabled);
+        EXPECT_EQ(control(m, "ButtonClose")->caption, e.close);
+        EXPECT_EQ(control(m, "ButtonMinimize")->caption, e.minimize);
+        EXPECT_EQ(control(m, "ButtonHorizontal")->hint, e.horizontalHint);
+        EXPECT_EQ(control<ui::MenuItem>(m, "PopupCascade")->caption, e.popupCascade);
+        EXPECT_EQ(control(m, "ButtonUndo")->hint, e.undoHint);
+        EXPECT_EQ(control(m, "ButtonSmall")->hint, m.table.SelectionActive
+                                                       ? "選択したｳｨﾝﾄﾞｳを左ｸﾘｯｸで最小化、中ｸﾘｯｸで切り替えます"
+                                                       : control(m, "ButtonMinimize")->hint);
+        EXPECT_EQ(control(m, "ButtonMaximize")->enabled, e.maxEnabled);
+        EXPECT_EQ(control(m, "ButtonRestore")->enabled, e.maxEnabled);
     };
     const Expect all{"リストアップ", "全て最小化", "ﾃﾞｽｸﾄｯﾌﾟ上のｳｨﾝﾄﾞｳを上下に並べて表示します", "重ねて表示(&S)",
                      "いわゆるｱﾝﾄﾞｩです(^^)", false};
@@ -47,7 +48,7 @@ TEST(ListView, CheckingSwitchesToSelectionModeAndBack) {
     verify(all);
     s.user.check(0);
     verify(selected);
-    EXPECT_EQ(m.titleMenu.popupMinimize->caption, "選択して最小化(&M)");
+    EXPECT_EQ(control<ui::MenuItem>(m, "PopupMinimize")->caption, "選択して最小化(&M)");
     s.user.check(0, false);
     verify(all);
 }
@@ -57,27 +58,27 @@ TEST(ListView, MinimizeAllUndoneCaptionKeepsThePopupCaption) {
     s.user.check(0);
     s.m.table.MinimizeAllToggle = false;
     s.user.check(0, false);
-    EXPECT_EQ(s.m.taskBar.buttonMinimize->caption, "元のｻｲｽﾞに戻す");
-    EXPECT_EQ(s.m.taskBar.buttonMinimize->hint, "最小化したｳｨﾝﾄﾞｳを元のｻｲｽﾞに戻します");
-    EXPECT_EQ(s.m.titleMenu.popupMinimize->caption, "選択して最小化(&M)");
+    EXPECT_EQ(control(s.m, "ButtonMinimize")->caption, "元のｻｲｽﾞに戻す");
+    EXPECT_EQ(control(s.m, "ButtonMinimize")->hint, "最小化したｳｨﾝﾄﾞｳを元のｻｲｽﾞに戻します");
+    EXPECT_EQ(control<ui::MenuItem>(s.m, "PopupMinimize")->caption, "選択して最小化(&M)");
 }
 
 TEST(ListView, SelectAllAndReverse) {
     ListFixture s;
     s.user.check(0);
     s.user.check(1);
-    EXPECT_EQ(s.m.taskBar.buttonSelectAll->caption, "全て選択");
+    EXPECT_EQ(control(s.m, "ButtonSelectAll")->caption, "全て選択");
     s.user.check(2);
-    EXPECT_EQ(s.m.taskBar.buttonSelectAll->caption, "全て解除");
-    EXPECT_EQ(s.m.taskBar.buttonSelectAll->hint, "全てのｳｲﾝﾄﾞｳを解除します");
-    EXPECT_EQ(s.m.taskBar.popupMenuSelectAll->caption, "全て解除(&A)");
-    s.user.press(*s.m.taskBar.buttonSelectAll);
+    EXPECT_EQ(control(s.m, "ButtonSelectAll")->caption, "全て解除");
+    EXPECT_EQ(control(s.m, "ButtonSelectAll")->hint, "全てのｳｲﾝﾄﾞｳを解除します");
+    EXPECT_EQ(control<ui::MenuItem>(s.m, "PopupMenuSelectAll")->caption, "全て解除(&A)");
+    s.user.press(*control(s.m, "ButtonSelectAll"));
     EXPECT_EQ(s.checks(), (std::vector<bool>{false, false, false}));
     EXPECT_FALSE(s.m.table.SelectionActive);
-    s.user.press(*s.m.taskBar.buttonSelectAll);
+    s.user.press(*control(s.m, "ButtonSelectAll"));
     EXPECT_TRUE(s.m.table.AllSelected);
     s.user.check(1, false);
-    s.user.press(*s.m.taskBar.bitBtnReverse);
+    s.user.press(*control(s.m, "BitBtnReverse"));
     EXPECT_EQ(s.checks(), (std::vector<bool>{false, true, false}));
     EXPECT_EQ(s.m.table.CheckedCount, 1);
 }
@@ -90,7 +91,7 @@ TEST(ListView, ClosingCheckedWindowsDropsExactlyTheirRows) {
     s.user.check(5, false);
     // A window that refuses to close still leaves the list.
     s.desk.window(s.handles[3])->ignoresClose = true;
-    s.user.press(*s.m.taskBar.buttonClose);
+    s.user.press(*control(s.m, "ButtonClose"));
     EXPECT_EQ(s.desk.window(s.handles[0]), nullptr);
     EXPECT_EQ(s.desk.window(s.handles[2]), nullptr);
     ASSERT_EQ(s.m.table.RowCount(), 3);
@@ -98,22 +99,23 @@ TEST(ListView, ClosingCheckedWindowsDropsExactlyTheirRows) {
     EXPECT_EQ(s.m.table.SavedLeft->size(), 3u);
     EXPECT_EQ(s.m.table.WindowClasses->size(), 3u);
     EXPECT_FALSE(s.m.table.SelectionActive);
-    EXPECT_EQ(s.m.taskBar.buttonClose->caption, "リストアップ");
+    EXPECT_EQ(control(s.m, "ButtonClose")->caption, "リストアップ");
 }
 
 TEST(ListView, ListUpInAllWindowsMode) {
     ListFixture s(2);
     s.addWindow("late");
-    s.user.press(*s.m.taskBar.buttonClose);
+    s.user.press(*control(s.m, "ButtonClose"));
     EXPECT_EQ(s.m.table.RowCount(), 3);
-    EXPECT_EQ(s.m.taskBar.buttonClose->caption, "リストアップ");
+    EXPECT_EQ(control(s.m, "ButtonClose")->caption, "リストアップ");
 }
 
 TEST(ListView, DoubleClickMinimizesOrRestores) {
     ListFixture s(2);
     s.user.pressRow(0, ui::MouseButton::Left, true);
     EXPECT_TRUE(s.desk.window(s.handles[0])->minimized);
-    EXPECT_TRUE(s.m.taskBar.listView1->items[0].selected && s.m.taskBar.listView1->items[0].focused);
+    EXPECT_TRUE(control<ui::ListView>(s.m, "ListView1")->items[0].selected &&
+                control<ui::ListView>(s.m, "ListView1")->items[0].focused);
     s.user.pressRow(0, ui::MouseButton::Left, true);
     EXPECT_FALSE(s.desk.window(s.handles[0])->minimized);
     EXPECT_EQ(s.desk.foregroundWindow, s.handles[0]);
@@ -152,7 +154,7 @@ TEST(ListView, LeftPressBringsTheWindowForwardAndCheckColumnHitsNothing) {
     ListFixture s(2);
     s.user.pressRow(1);
     EXPECT_EQ(s.desk.foregroundWindow, s.handles[1]);
-    EXPECT_EQ(s.m.taskBar.listView1->hint, "w1");
+    EXPECT_EQ(control<ui::ListView>(s.m, "ListView1")->hint, "w1");
     s.desk.foregroundWindow = 0;
     s.user.pressRow(1, ui::MouseButton::Left, false, 10);  // the check-box column
     EXPECT_EQ(s.desk.foregroundWindow, 0u);
@@ -163,10 +165,10 @@ TEST(ListView, LeftPressOnAMinimizedRowLeavesItMinimizedAndBehind) {
     s.desk.sysCommand(s.handles[1], sc::Minimize);
     s.desk.foregroundWindow = s.handles[0];
     s.user.pressRow(1);
-    EXPECT_TRUE(s.m.taskBar.listView1->items[1].selected);
+    EXPECT_TRUE(control<ui::ListView>(s.m, "ListView1")->items[1].selected);
     EXPECT_EQ(s.desk.foregroundWindow, s.handles[0]);
     EXPECT_TRUE(s.desk.window(s.handles[1])->minimized);
-    EXPECT_EQ(s.m.taskBar.listView1->hint, "");
+    EXPECT_EQ(control<ui::ListView>(s.m, "ListView1")->hint, "");
 }
 
 // A press or a double click on the row of a hung window waits for nothing:
@@ -179,8 +181,8 @@ TEST(ListView, PressesOnAHungWindowsRowLeaveTheWindowAlone) {
     s.user.pressRow(1, ui::MouseButton::Left, true);  // would minimize it
     s.desk.window(s.handles[1])->minimized = true;
     s.user.pressRow(1, ui::MouseButton::Left, true);  // would restore it
-    EXPECT_TRUE(s.m.taskBar.listView1->items[1].selected);
-    EXPECT_EQ(s.m.taskBar.listView1->hint, "w1");
+    EXPECT_TRUE(control<ui::ListView>(s.m, "ListView1")->items[1].selected);
+    EXPECT_EQ(control<ui::ListView>(s.m, "ListView1")->hint, "w1");
     EXPECT_EQ(s.desk.foregroundWindow, s.handles[0]);
     EXPECT_TRUE(s.desk.hungWaits.empty());
     EXPECT_TRUE(s.host.messages.empty());
@@ -201,19 +203,20 @@ TEST(ListView, MiddleDoubleClickAnywhereRunsClose) {
 
 TEST(ListView, F9OnlyWithAFocusedSelectedRow) {
     ListFixture s(3);
-    s.m.taskBar.listView1->onKeyDown(120);
+    control<ui::ListView>(s.m, "ListView1")->onKeyDown(120);
     EXPECT_TRUE(s.host.popups.empty());
-    s.m.taskBar.listView1->items[2].selected = s.m.taskBar.listView1->items[2].focused = true;
-    s.m.taskBar.listView1->onKeyDown(123);
+    control<ui::ListView>(s.m, "ListView1")->items[2].selected =
+        control<ui::ListView>(s.m, "ListView1")->items[2].focused = true;
+    control<ui::ListView>(s.m, "ListView1")->onKeyDown(123);
     // Opened beside the row's label: list point (20, 34) plus (16, 8).
-    const Point label = s.host.clientToScreen(*s.m.taskBar.listView1, Point{20, 34});
+    const Point label = s.host.clientToScreen(*control<ui::ListView>(s.m, "ListView1"), Point{20, 34});
     ASSERT_EQ(s.host.popups.size(), 1u);
     EXPECT_EQ(s.host.popups[0].menu, "PopupMenuListView");
     EXPECT_EQ(s.host.popups[0].at, (Point{label.x + 16, label.y + 8}));
     EXPECT_FALSE(s.m.table.MenuOpenedByKey);  // the opening took it
     EXPECT_TRUE(s.m.table.MenuForSelectedRow);
     EXPECT_EQ(s.m.table.CurrentWindow, s.handles[2]);
-    s.m.taskBar.listView1->onKeyUp(123);
+    control<ui::ListView>(s.m, "ListView1")->onKeyUp(123);
     EXPECT_FALSE(s.m.table.MenuForSelectedRow);
 }
 
@@ -233,10 +236,10 @@ TEST(ListView, MenuKeysNeedTheFocusedRowToBeSelected) {
              {"the menu key, focused row not selected", 0, 1, ui::key::Menu, false},
          }) {
         ListFixture s(3);
-        s.m.taskBar.listView1->items[static_cast<std::size_t>(c.focused)].focused = true;
-        s.m.taskBar.listView1->items[static_cast<std::size_t>(c.selected)].selected = true;
+        control<ui::ListView>(s.m, "ListView1")->items[static_cast<std::size_t>(c.focused)].focused = true;
+        control<ui::ListView>(s.m, "ListView1")->items[static_cast<std::size_t>(c.selected)].selected = true;
         s.m.table.CurrentWindow = 0;
-        s.m.taskBar.listView1->onKeyDown(c.key);
+        control<ui::ListView>(s.m, "ListView1")->onKeyDown(c.key);
         EXPECT_EQ(s.host.popups.size(), c.opens ? 1u : 0u) << c.why;
         EXPECT_EQ(s.m.table.MenuForSelectedRow, c.opens) << c.why;
         EXPECT_EQ(s.m.table.CurrentWindow, c.opens ? s.handles[static_cast<std::size_t>(c.selected)] : 0u) << c.why;
@@ -247,7 +250,7 @@ TEST(ListView, MenuKeysNeedTheFocusedRowToBeSelected) {
 // the per-window menu; below the last row a right click must not open it.
 TEST(ListView, MouseMoveNamesTheRowAndArmsTheWindowMenu) {
     ListFixture s(3);
-    ASSERT_FALSE(s.m.perWindowMenu.popupMenuListView->autoPopup);
+    ASSERT_FALSE(control<ui::PopupMenu>(s.m, "PopupMenuListView")->autoPopup);
     struct Step {
         int x, y;
         const char* hint;
@@ -263,9 +266,9 @@ TEST(ListView, MouseMoveNamesTheRowAndArmsTheWindowMenu) {
              {40, 17 * 2 + 16, "w2", true},
              {40, 200, "w2", false},
          }) {
-        s.m.taskBar.listView1->onMouseMove(st.x, st.y);
-        EXPECT_EQ(s.m.taskBar.listView1->hint, st.hint) << st.x << "," << st.y;
-        EXPECT_EQ(s.m.perWindowMenu.popupMenuListView->autoPopup, st.armed) << st.x << "," << st.y;
+        control<ui::ListView>(s.m, "ListView1")->onMouseMove(st.x, st.y);
+        EXPECT_EQ(control<ui::ListView>(s.m, "ListView1")->hint, st.hint) << st.x << "," << st.y;
+        EXPECT_EQ(control<ui::PopupMenu>(s.m, "PopupMenuListView")->autoPopup, st.armed) << st.x << "," << st.y;
     }
 }
 
@@ -273,21 +276,22 @@ TEST(ListView, CloseButtonDisarmsTheWindowMenuInBothModes) {
     for (bool selection : {false, true}) {
         ListFixture s(2);
         if (selection) s.user.check(0);
-        s.m.taskBar.listView1->onMouseMove(40, 17 + 5);
-        ASSERT_TRUE(s.m.perWindowMenu.popupMenuListView->autoPopup);
-        s.user.press(*s.m.taskBar.buttonClose);
-        EXPECT_FALSE(s.m.perWindowMenu.popupMenuListView->autoPopup) << (selection ? "closing" : "listing up");
+        control<ui::ListView>(s.m, "ListView1")->onMouseMove(40, 17 + 5);
+        ASSERT_TRUE(control<ui::PopupMenu>(s.m, "PopupMenuListView")->autoPopup);
+        s.user.press(*control(s.m, "ButtonClose"));
+        EXPECT_FALSE(control<ui::PopupMenu>(s.m, "PopupMenuListView")->autoPopup)
+            << (selection ? "closing" : "listing up");
         EXPECT_EQ(s.m.table.RowCount(), selection ? 1 : 2);
     }
 }
 
 TEST(ListView, InfoTipIsTheLabelUnderThePointer) {
     ListFixture s(3);
-    const Point origin = s.host.clientToScreen(*s.m.taskBar.listView1, Point{0, 0});
+    const Point origin = s.host.clientToScreen(*control<ui::ListView>(s.m, "ListView1"), Point{0, 0});
     s.desk.cursor = Point{origin.x + 50, origin.y + 17 + 3};
-    EXPECT_EQ(s.m.taskBar.listView1->onInfoTip(), "w1");
+    EXPECT_EQ(control<ui::ListView>(s.m, "ListView1")->onInfoTip(), "w1");
     s.desk.cursor = Point{origin.x + 5, origin.y + 3};
-    EXPECT_EQ(s.m.taskBar.listView1->onInfoTip(), "");
+    EXPECT_EQ(control<ui::ListView>(s.m, "ListView1")->onInfoTip(), "");
 }
 
 }  // namespace wd::test

@@ -15,7 +15,7 @@ struct ScaledApp : SimApp {
     TaskMain& m;
     std::vector<Hwnd> handles;
     ui::ListView& list;
-    ScaledApp(int dpi, int windows) : m(startAt(dpi)), list(*m.taskBar.listView1) {
+    ScaledApp(int dpi, int windows) : m(startAt(dpi)), list(*control<ui::ListView>(m, "ListView1")) {
         for (int i = windows - 1; i >= 0; --i) handles.insert(handles.begin(), addWindow("w" + std::to_string(i)));
         user.unfold();
     }
@@ -95,11 +95,11 @@ TEST(DisplayScaling, MouseMoveBoundaryAndKeyMenuPointUseTheRealRows) {
         const int row = s.row();
         s.list.onMouseMove(40, row * 2 + row / 2);
         EXPECT_EQ(s.list.hint, "w2") << dpi;
-        EXPECT_TRUE(s.m.perWindowMenu.popupMenuListView->autoPopup) << dpi;
+        EXPECT_TRUE(control<ui::PopupMenu>(s.m, "PopupMenuListView")->autoPopup) << dpi;
         s.list.onMouseMove(40, row * 3);  // the last row's bottom line
-        EXPECT_TRUE(s.m.perWindowMenu.popupMenuListView->autoPopup) << dpi;
+        EXPECT_TRUE(control<ui::PopupMenu>(s.m, "PopupMenuListView")->autoPopup) << dpi;
         s.list.onMouseMove(40, row * 3 + 1);
-        EXPECT_FALSE(s.m.perWindowMenu.popupMenuListView->autoPopup) << dpi;
+        EXPECT_FALSE(control<ui::PopupMenu>(s.m, "PopupMenuListView")->autoPopup) << dpi;
 
         // F9 on the focused third row: the point beside its label, (20, 17 * 2)
         // plus 16 right and 8 down in design pixels.

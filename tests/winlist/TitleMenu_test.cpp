@@ -12,13 +12,14 @@ namespace wd::test {
 
 namespace {
 std::string titleMenuStates(TaskMain& m) {
-    const TitleMenu& t = m.titleMenu;
+    auto t = [&](const char* name) { return control<ui::MenuItem>(m, name); };
     std::string s;
-    for (const ui::MenuItem* i : {t.popupCascade, t.popupHorizontal, t.popupVertical, t.popupMinimize, t.popupUndo})
+    for (const ui::MenuItem* i :
+         {t("PopupCascade"), t("PopupHorizontal"), t("PopupVertical"), t("PopupMinimize"), t("PopupUndo")})
         s += i->enabled ? '1' : '0';
     s += ' ';
-    for (const ui::MenuItem* i : {t.popupRestore, t.popupMaximize, t.popupClose}) s += i->visible ? '1' : '0';
-    return s + ' ' + t.popupUndo->caption;
+    for (const ui::MenuItem* i : {t("PopupRestore"), t("PopupMaximize"), t("PopupClose")}) s += i->visible ? '1' : '0';
+    return s + ' ' + t("PopupUndo")->caption;
 }
 }  // namespace
 
@@ -95,7 +96,7 @@ TEST(TitleMenu, ItemsFollowTheSelectionRowByRow) {
     const Hwnd maximized = s.add(s.window("maximized").maximized());
     const Hwnd shown = s.add("shown");
     s.user.unfold();
-    ui::PopupMenu& menu = *s.m.titleMenu.popupMenuBtnSmall;
+    ui::PopupMenu& menu = *control<ui::PopupMenu>(s.m, "PopupMenuBtnSmall");
     auto open = [&] { s.host.fire([&] { s.host.popup(menu, Point{150, 9}); }); };
     open();
     EXPECT_EQ(titleMenuStates(s.m), "11110 000 元に戻す(&U)");
@@ -120,14 +121,14 @@ TEST(TitleMenu, EveryWindowMinimizedLeavesOnlyTheUndoOfMinimizeAll) {
     MenuFixture s;
     s.add(s.window("minimized").minimized());
     s.user.unfold();
-    ui::PopupMenu& menu = *s.m.titleMenu.popupMenuBtnSmall;
+    ui::PopupMenu& menu = *control<ui::PopupMenu>(s.m, "PopupMenuBtnSmall");
     auto open = [&] { s.host.fire([&] { s.host.popup(menu, Point{150, 9}); }); };
     open();
     EXPECT_EQ(titleMenuStates(s.m), "00000 000 元に戻す(&U)");
     s.m.arrangement.ButtonMinimizeClick();  // minimize-all
     open();
     EXPECT_EQ(titleMenuStates(s.m), "00010 000 元に戻す(&U)");
-    EXPECT_EQ(s.m.titleMenu.popupMinimize->caption, "元に戻す-すべて最小化(&U)");
+    EXPECT_EQ(control<ui::MenuItem>(s.m, "PopupMinimize")->caption, "元に戻す-すべて最小化(&U)");
 }
 
 TEST(TitleMenu, BothMenusLookAtTheOwnerOfACheckedOwnedWindow) {
@@ -157,11 +158,11 @@ TEST(TitleMenu, BothMenusLookAtTheOwnerOfACheckedOwnedWindow) {
         auto states = [](const ui::MenuItem* undo, const ui::MenuItem* restore, const ui::MenuItem* minimize) {
             return std::string{undo->enabled ? '1' : '0', restore->visible ? '1' : '0', minimize->enabled ? '1' : '0'};
         };
-        s.host.fire([&] { s.host.popup(*s.m.titleMenu.popupMenuBtnSmall, Point{150, 9}); });
-        const TitleMenu& t = s.m.titleMenu;
-        EXPECT_EQ(states(t.popupUndo, t.popupRestore, t.popupMinimize), c.items) << c.why;
+        s.host.fire([&] { s.host.popup(*control<ui::PopupMenu>(s.m, "PopupMenuBtnSmall"), Point{150, 9}); });
+        auto t = [&](const char* name) { return control<ui::MenuItem>(s.m, name); };
+        EXPECT_EQ(states(t("PopupUndo"), t("PopupRestore"), t("PopupMinimize")), c.items) << c.why;
         s.user.openOn(w);
-        EXPECT_EQ(states(s.g.menuItemUndo, s.g.menuItemRestore, s.g.menuItemMinimize), c.items) << c.why;
+        EXPECT_EQ(states(t("MenuItemUndo"), t("MenuItemRestore"), t("MenuItemMinimize")), c.items) << c.why;
     }
 }
 

@@ -35,9 +35,9 @@ struct Changed : Started {
         desk.hungWaits.clear();
     }
     // The per-window menu opened on a row's label, then one of its items.
-    void menuOn(Hwnd h, ui::MenuItem* PerWindowMenu::*item) {
+    void menuOn(Hwnd h, const char* item) {
         user.openOn(h);
-        user.choose(m.perWindowMenu.*item);
+        user.choose(control<ui::MenuItem>(m, item));
     }
     // A press (or double click) on a row's label.
     void press(Hwnd h, bool twice) { user.pressRow(user.rowOf(h), ui::MouseButton::Left, twice); }
@@ -51,27 +51,28 @@ TEST(ChangingDesktop, EveryCommandEndsQuietlyAndLeavesOthersAlone) {
         std::function<void(Changed&)> run;
     };
     const Case cases[] = {
-        {"minimize", [](Changed& s) { s.m.taskBar.buttonMinimize->onClick(); }},
-        {"maximize", [](Changed& s) { s.m.taskBar.buttonMaximize->onClick(); }},
-        {"restore", [](Changed& s) { s.m.taskBar.buttonRestore->onClick(); }},
-        {"tile top to bottom", [](Changed& s) { s.m.taskBar.buttonHorizontal->onClick(); }},
-        {"tile side by side", [](Changed& s) { s.m.taskBar.buttonVertical->onClick(); }},
-        {"cascade", [](Changed& s) { s.m.taskBar.buttonCascade->onClick(); }},
-        {"undo", [](Changed& s) { s.m.taskBar.buttonUndo->onClick(); }},
-        {"close the checked", [](Changed& s) { s.m.taskBar.buttonClose->onClick(); }},
-        {"re-list", [](Changed& s) { s.m.frame.buttonListup->onClick(); }},
+        {"minimize", [](Changed& s) { control(s.m, "ButtonMinimize")->onClick(); }},
+        {"maximize", [](Changed& s) { control(s.m, "ButtonMaximize")->onClick(); }},
+        {"restore", [](Changed& s) { control(s.m, "ButtonRestore")->onClick(); }},
+        {"tile top to bottom", [](Changed& s) { control(s.m, "ButtonHorizontal")->onClick(); }},
+        {"tile side by side", [](Changed& s) { control(s.m, "ButtonVertical")->onClick(); }},
+        {"cascade", [](Changed& s) { control(s.m, "ButtonCascade")->onClick(); }},
+        {"undo", [](Changed& s) { control(s.m, "ButtonUndo")->onClick(); }},
+        {"close the checked", [](Changed& s) { control(s.m, "ButtonClose")->onClick(); }},
+        {"re-list", [](Changed& s) { control(s.m, "ButtonListup")->onClick(); }},
         {"press on the vanished row", [](Changed& s) { s.press(s.vanished, false); }},
         {"double click on the vanished row", [](Changed& s) { s.press(s.vanished, true); }},
         {"double click on the renamed row", [](Changed& s) { s.press(s.renamed, true); }},
         {"double click on the hung row", [](Changed& s) { s.press(s.hung, true); }},
-        {"window menu: minimize the hung one", [](Changed& s) { s.menuOn(s.hung, &PerWindowMenu::listViewMinimize); }},
-        {"window menu: maximize the hung one", [](Changed& s) { s.menuOn(s.hung, &PerWindowMenu::listViewMaximize); }},
-        {"window menu: move the hung one", [](Changed& s) { s.menuOn(s.hung, &PerWindowMenu::listViewGoTo); }},
-        {"window menu: close the hung one", [](Changed& s) { s.menuOn(s.hung, &PerWindowMenu::listViewClose); }},
-        {"window menu: restore the vanished one", [](Changed& s) { s.menuOn(s.vanished, &PerWindowMenu::listViewRestore); }},
-        {"window menu: size the renamed one", [](Changed& s) { s.menuOn(s.renamed, &PerWindowMenu::listViewSize); }},
-        {"window menu: close the reowned one", [](Changed& s) { s.menuOn(s.reowned, &PerWindowMenu::listViewClose); }},
-        {"the title strip's middle double click", [](Changed& s) {
+        {"window menu: minimize the hung one", [](Changed& s) { s.menuOn(s.hung, "ListViewMinimize"); }},
+        {"window menu: maximize the hung one", [](Changed& s) { s.menuOn(s.hung, "ListViewMaximize"); }},
+        {"window menu: move the hung one", [](Changed& s) { s.menuOn(s.hung, "ListViewGoTo"); }},
+        {"window menu: close the hung one", [](Changed& s) { s.menuOn(s.hung, "ListViewClose"); }},
+        {"window menu: restore the vanished one", [](Changed& s) { s.menuOn(s.vanished, "ListViewRestore"); }},
+        {"window menu: size the renamed one", [](Changed& s) { s.menuOn(s.renamed, "ListViewSize"); }},
+        {"window menu: close the reowned one", [](Changed& s) { s.menuOn(s.reowned, "ListViewClose"); }},
+        {"the title strip's middle double click",
+         [](Changed& s) {
              ui::MouseEvent e;
              e.button = ui::MouseButton::Middle;
              e.doubleClick = true;
@@ -111,13 +112,13 @@ TEST(LargeDesktop, AThousandWindowsAreListedTiledCascadedAndUndone) {
 
     const Hwnd first = (*m.table.WindowHandles)[0];
     const Rect before = s.desk.windowRect(first);
-    s.host.fire([&] { m.taskBar.buttonHorizontal->onClick(); });
-    EXPECT_EQ(m.taskBar.bitBtnMessage->caption.empty(), false);  // the notice over sixteen
-    EXPECT_FALSE(m.taskBar.bitBtnMessage->visible);
-    s.host.fire([&] { m.taskBar.buttonUndo->onClick(); });
+    s.host.fire([&] { control(m, "ButtonHorizontal")->onClick(); });
+    EXPECT_EQ(control(m, "BitBtnMessage")->caption.empty(), false);  // the notice over sixteen
+    EXPECT_FALSE(control(m, "BitBtnMessage")->visible);
+    s.host.fire([&] { control(m, "ButtonUndo")->onClick(); });
     EXPECT_EQ(s.desk.windowRect(first), before);
-    s.host.fire([&] { m.taskBar.buttonCascade->onClick(); });
-    s.host.fire([&] { m.taskBar.buttonUndo->onClick(); });
+    s.host.fire([&] { control(m, "ButtonCascade")->onClick(); });
+    s.host.fire([&] { control(m, "ButtonUndo")->onClick(); });
     EXPECT_EQ(s.desk.windowRect(first), before);
 
     // A hundred launcher rows beside them, built and freed again.

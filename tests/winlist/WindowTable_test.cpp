@@ -115,13 +115,13 @@ TEST(RowLookup, CommandsOnCheckedRowsActAsWithOneWalkPerRow) {
         void (*run)(TaskMain&);
     };
     const std::vector<Command> commands = {
-        {"minimize", [](TaskMain& m) { m.taskBar.buttonMinimize->onClick(); }},
-        {"maximize", [](TaskMain& m) { m.taskBar.buttonMaximize->onClick(); }},
-        {"restore", [](TaskMain& m) { m.taskBar.buttonRestore->onClick(); }},
-        {"top to bottom", [](TaskMain& m) { m.taskBar.buttonHorizontal->onClick(); }},
-        {"side by side", [](TaskMain& m) { m.taskBar.buttonVertical->onClick(); }},
-        {"cascade", [](TaskMain& m) { m.taskBar.buttonCascade->onClick(); }},
-        {"undo", [](TaskMain& m) { m.taskBar.buttonUndo->onClick(); }},
+        {"minimize", [](TaskMain& m) { control(m, "ButtonMinimize")->onClick(); }},
+        {"maximize", [](TaskMain& m) { control(m, "ButtonMaximize")->onClick(); }},
+        {"restore", [](TaskMain& m) { control(m, "ButtonRestore")->onClick(); }},
+        {"top to bottom", [](TaskMain& m) { control(m, "ButtonHorizontal")->onClick(); }},
+        {"side by side", [](TaskMain& m) { control(m, "ButtonVertical")->onClick(); }},
+        {"cascade", [](TaskMain& m) { control(m, "ButtonCascade")->onClick(); }},
+        {"undo", [](TaskMain& m) { control(m, "ButtonUndo")->onClick(); }},
     };
     for (unsigned seed = 1; seed <= 60; ++seed) {
         for (const Command& c : commands) {
@@ -130,7 +130,7 @@ TEST(RowLookup, CommandsOnCheckedRowsActAsWithOneWalkPerRow) {
                 TaskMain& m = s->start();
                 m.table.Lookup = lookup;
                 m.strip.LabelTitleDblClick();
-                for (auto& item : m.taskBar.listView1->items) item.checked = s->chance(60);
+                for (auto& item : control<ui::ListView>(m, "ListView1")->items) item.checked = s->chance(60);
                 m.taskBar.ListView1Click();  // the snapshot undo returns to
                 // Between the snapshot and the command the user changes windows.
                 for (Hwnd h : s->made) {
@@ -156,7 +156,7 @@ TEST(RowLookup, UnfoldingLeavesTheTableAsTwoRecountsDo) {
             TaskMain& m = s->start();
             m.table.Lookup = lookup;
             m.strip.LabelTitleDblClick();
-            for (auto& item : m.taskBar.listView1->items) item.checked = s->chance(50);
+            for (auto& item : control<ui::ListView>(m, "ListView1")->items) item.checked = s->chance(50);
             m.taskBar.ListView1Click();
             m.strip.LabelTitleDblClick();  // folds
             m.strip.LabelTitleDblClick();  // unfolds: fill, recount, recount
@@ -193,13 +193,13 @@ TEST(RowLookup, UndoOfAnEarlierRowShortensALaterRowsChain) {
         m.table.Lookup = lookup;
         m.strip.LabelTitleDblClick();
         ASSERT_EQ(*m.table.WindowHandles, (std::vector<Hwnd>{form, dialog, top}));
-        for (auto& item : m.taskBar.listView1->items) item.checked = true;
+        for (auto& item : control<ui::ListView>(m, "ListView1")->items) item.checked = true;
         m.taskBar.ListView1Click();  // every row ends at the minimized dialog: 160 x 24
         ASSERT_EQ(*m.table.SavedWidth, (std::vector<int>{160, 160, 160}));
         s.desk.sysCommand(dialog, sc::Restore);
         s.desk.sysCommands.clear();
 
-        m.taskBar.buttonUndo->onClick();
+        control(m, "ButtonUndo")->onClick();
         // Row 0 (form) ends at dialog: form goes down first, which hides
         // dialog. Row 2 (top) then ends at form, whose owner is top.
         using C = std::pair<Hwnd, std::uint32_t>;
@@ -236,7 +236,8 @@ TEST(RowLookup, FillGivesEveryRowTheIconOfALookupPerRow) {
             m.table.Lookup = lookup;
             m.strip.LabelTitleDblClick();
             std::vector<std::pair<int, std::string>> rows;
-            for (const auto& item : m.taskBar.listView1->items) rows.emplace_back(item.imageIndex, item.label);
+            for (const auto& item : control<ui::ListView>(m, "ListView1")->items)
+                rows.emplace_back(item.imageIndex, item.label);
             return rows;
         };
         const auto perRow = fill(RowLookup::PerRow);
@@ -272,8 +273,9 @@ TEST(RowLookup, AKeptWalkServesChainedResolutionsAndTheTick) {
 
         m.strip.LabelTitleDblClick();
         for (int row = 0; row < t.RowCount(); ++row)
-            if (s.chance(60)) m.taskBar.listView1->items[static_cast<std::size_t>(row)].checked = true;
-        m.taskBar.listView1->onClick();
+            if (s.chance(60))
+                control<ui::ListView>(m, "ListView1")->items[static_cast<std::size_t>(row)].checked = true;
+        control<ui::ListView>(m, "ListView1")->onClick();
         for (Hwnd h : s.made)
             if (s.chance(30)) s.desk.moveWindow(h, 7, 9, 333, 222);
         if (s.chance(50) && !s.made.empty()) s.desk.foregroundWindow = s.made[s.pick(s.made.size())];
@@ -285,12 +287,12 @@ TEST(RowLookup, AKeptWalkServesChainedResolutionsAndTheTick) {
                 out.emplace_back(r.moved, r.outOfNormal, r.targetZoomed, r.targetStyle, r.targetClass, r.resolvedStyle);
             for (const auto& r : winlist::CheckedMinimizeRows(t, s.desk))
                 out.emplace_back(r.minimized, false, false, r.style, "", 0);
-            m.taskBar.buttonUndo->enabled = false;
-            for (auto& item : m.taskBar.listView1->items) item.labelColor = cl::WindowText;
-            m.frame.timer1->onTimer();
+            control(m, "ButtonUndo")->enabled = false;
+            for (auto& item : control<ui::ListView>(m, "ListView1")->items) item.labelColor = cl::WindowText;
+            control<ui::Timer>(m, "Timer1")->onTimer();
             std::vector<Color> colours;
-            for (const auto& item : m.taskBar.listView1->items) colours.push_back(item.labelColor);
-            return std::tuple{out, colours, m.taskBar.buttonUndo->enabled, t.CurrentWindow, t.CurrentTitle};
+            for (const auto& item : control<ui::ListView>(m, "ListView1")->items) colours.push_back(item.labelColor);
+            return std::tuple{out, colours, control(m, "ButtonUndo")->enabled, t.CurrentWindow, t.CurrentTitle};
         };
         const auto oneWalk = facts(RowLookup::OneWalk);
         EXPECT_EQ(oneWalk, facts(RowLookup::PerRow)) << "seed " << seed;
@@ -337,7 +339,7 @@ TEST(WindowTable, LongTitleLabelDoesNotFindItsOwnedWindow) {
     owned.pid = 3000;
     s.desk.addWindow(owned);
     s.user.unfold();
-    ASSERT_EQ(s.m.taskBar.listView1->items.back().label.size(), 70u);
+    ASSERT_EQ(control<ui::ListView>(s.m, "ListView1")->items.back().label.size(), 70u);
     s.m.table.SelectRowWindow(s.m.table.RowCount() - 1);
     EXPECT_EQ(s.m.table.CurrentWindow, owner);
 }
@@ -437,7 +439,7 @@ TEST(WindowTable, RowAtPoint) {
              {30, 17 * 20 + 5, 0, std::nullopt},
              {30, 5, 17, 1}, {30, 5, 20, 2}, {30, 5, 16, 0}, {30, 17 * 19 + 5, 17, 19},
          }) {
-        s.m.taskBar.listView1->scrollY = c.scroll;
+        control<ui::ListView>(s.m, "ListView1")->scrollY = c.scroll;
         EXPECT_EQ(s.m.table.RowAtPoint(c.x, c.y), c.row) << c.x << "," << c.y << " scroll " << c.scroll;
     }
 }
@@ -477,7 +479,7 @@ TEST(WindowTable, ChecksSurviveARelistingInWhichRowsMoved) {
     s.m.taskBar.ButtonListupClick();
     ASSERT_EQ(s.user.labels(), (std::vector<std::string>{"new", "a", "c", "b"}));
     std::vector<bool> checks;
-    for (const auto& item : s.m.taskBar.listView1->items) checks.push_back(item.checked);
+    for (const auto& item : control<ui::ListView>(s.m, "ListView1")->items) checks.push_back(item.checked);
     EXPECT_EQ(checks, (std::vector<bool>{false, true, true, false}));
     EXPECT_EQ((*s.m.table.WindowHandles)[1], a);
     EXPECT_EQ((*s.m.table.WindowHandles)[2], c);
@@ -496,8 +498,8 @@ TEST(WindowTable, RelistingAfterUncheckingEveryRowLeavesAllUnchecked) {
     s.user.check(1, false);
     s.m.taskBar.ButtonListupClick();
     ASSERT_EQ(s.m.table.RowCount(), 2);
-    EXPECT_FALSE(s.m.taskBar.listView1->items[0].checked);
-    EXPECT_FALSE(s.m.taskBar.listView1->items[1].checked);
+    EXPECT_FALSE(control<ui::ListView>(s.m, "ListView1")->items[0].checked);
+    EXPECT_FALSE(control<ui::ListView>(s.m, "ListView1")->items[1].checked);
     EXPECT_FALSE(s.m.table.SelectionActive);
 }
 

@@ -1,4 +1,4 @@
-#include "app/Tray.h"
+#include "form/Tray.h"
 
 #include "text/Cp932.h"
 

@@ -1,5 +1,5 @@
 // The frame of the main form, its start-up steps and its end.
-#include "app/Frame.h"
+#include "form/Frame.h"
 
 #include "ui/Build.h"
 #include "ui/KeepInside.h"
@@ -35,6 +35,8 @@ void Frame::build() {
     buttonOpen = &ui::place(form, "ButtonOpen", panel1, rectXYWH(155, 2, 14, 14), "△");
     buttonExit = &ui::place(form, "ButtonExit", panel1, rectXYWH(170, 2, 14, 14), "x");
     buttonExit->onClick = [this] { ButtonExitClick(); };
+    buttonOpen->bold = true;
+    wire();
 
     pageControl1 = &ui::place<ui::PageControl>(form, "PageControl1", panel1, rectXYWH(0, 18, 185, 307));
     tabSheet1 = &ui::place(form, "TabSheet1", pageControl1, {}, "Task Bar", ui::Kind::TabSheet);
@@ -43,7 +45,56 @@ void Frame::build() {
     pageControl1->pages = {tabSheet1, tabSheet2, tabSheet3};
 
     timer1 = &form.add<ui::Timer>("Timer1", &form);
+    timer1->onTimer = [this] { fire(onTimer); };
 }
+
+// Each control passes its event on; the composition root says who takes it.
+void Frame::wire() {
+    const auto down = [this](const ui::MouseEvent& e) { fire(onStripMouseDown, e); };
+    panel1->onMouseDown = down;
+    labelTitle->onMouseDown = down;
+    labelTitle->onDblClick = [this] { fire(onTitleDblClick); };
+    buttonListup->onClick = [this] { fire(onListupClick); };
+    buttonFormShow->onClick = [this] { fire(onHideClick); };
+    buttonSmall->onMouseDown = [this](const ui::MouseEvent& e) { fire(onSmallMouseDown, e); };
+    buttonOpen->onClick = [this] { fire(onOpenClick); };
+}
+
+void Frame::SetTitle(std::string caption) { labelTitle->caption = std::move(caption); }
+
+void Frame::SetTitleColours(Color back, Color font) {
+    labelTitle->color = back;
+    labelTitle->fontColor = font;
+}
+
+void Frame::SetColour(Color back) { panel1->color = back; }
+
+void Frame::SetOpenHint(const std::string& hint) { buttonOpen->hint = hint; }
+
+void Frame::SetTitleMenu(ui::PopupMenu& menu) { labelTitle->popupMenu = &menu; }
+void Frame::SetSelectMenu(ui::PopupMenu& menu) { buttonSmall->popupMenu = &menu; }
+void Frame::SetOpenMenu(ui::PopupMenu& menu) { buttonOpen->popupMenu = &menu; }
+void Frame::SetExitMenu(ui::PopupMenu& menu) { buttonExit->popupMenu = &menu; }
+
+void Frame::ShowProgress(int steps) {
+    ui::ProgressBar& bar = *progressBar1;
+    bar.visible = true;
+    bar.max = steps;
+    bar.position = 0;
+    for (int i = 0; i <= steps; ++i) bar.stepIt();
+    bar.visible = false;
+}
+
+ui::Control& Frame::Sheet(Page page) {
+    switch (page) {
+    case Page::TaskBar: return *tabSheet1;
+    case Page::Launcher: return *tabSheet2;
+    case Page::Setting: return *tabSheet3;
+    }
+    return *tabSheet1;
+}
+
+void Frame::ShowPage(Page page) { pageControl1->activePage = static_cast<int>(page); }
 
 // The form and its strip take the panel's size.
 void Frame::FitToPanel() {
@@ -78,15 +129,15 @@ void Frame::SetHintStyle() { host.applyHintStyle(ui::HintStyle{true, 1, 10, true
 
 void Frame::MakeTopmost() { form.topmost = true; }
 
-void Frame::Apply(const GeneralSettings& s) {
-    pageControl1->activePage = s.activePage;
+void Frame::Apply(int activePage, Point position) {
+    pageControl1->activePage = activePage;
     // Nothing is tested against the screen's size.
-    form.bounds = rectXYWH(s.position.x, s.position.y, form.bounds.width(), form.bounds.height());
+    MoveTo(position);
 }
 
-void Frame::Collect(GeneralSettings& s) const {
-    s.activePage = pageControl1->activePage;
-    s.position = Point{form.bounds.left, form.bounds.top};
+void Frame::Collect(int& activePage, Point& position) const {
+    activePage = pageControl1->activePage;
+    position = Point{form.bounds.left, form.bounds.top};
 }
 
 std::optional<Point> Frame::PlaceInReach() {

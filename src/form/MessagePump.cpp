@@ -1,4 +1,4 @@
-#include "app/MessagePump.h"
+#include "form/MessagePump.h"
 
 namespace wd {
 
