@@ -71,6 +71,9 @@ TEST(English, StartedInEnglishNoTextOfItsOwnIsJapanese) {
     s.host.mouseUp(*s.m.launcher.Button(1), ui::MouseButton::Right);
     for (const auto& [name, text] : texts) EXPECT_FALSE(HasJapanese(text)) << name << ": " << text;
     EXPECT_GT(texts.size(), 300u);
+    // The tray icon's tip: the chosen shell command.
+    ASSERT_EQ(s.desk.trayIcons.count(1), 1u);
+    EXPECT_EQ(s.desk.trayIcons[1].tip, "Start Screen Saver\r\n DAXO WinDeck");
 
     // Its boxes too: the close request's question.
     s.m.frame.FormClose();
@@ -88,6 +91,7 @@ TEST(English, TheItemSwitchesEveryTextToTodaysJapaneseAndBackAndWritesTheKey) {
     EXPECT_EQ(TextsOf(s.m.form), TextsOf(japanese.m.form));
     EXPECT_EQ(TextsOf(s.m.strip.aboutBox->form), TextsOf(japanese.m.strip.aboutBox->form));
     EXPECT_EQ(IniOf(s).find("Language"), std::string::npos);
+    EXPECT_EQ(s.desk.trayIcons[1].tip, japanese.desk.trayIcons[1].tip);
 
     s.user.choose(control<ui::MenuItem>(s.m, "English"));
     EXPECT_TRUE(control<ui::MenuItem>(s.m, "English")->checked);
