@@ -11,6 +11,7 @@ TitleStrip::TitleStrip(Platform& platform, ui::Host& h, ui::Form& f, Frame& stri
     : p(platform), host(h), form(f), frame(strip), tray(icon), ops(operations) {}
 
 void TitleStrip::build() {
+    // The captions, hints and lists: the texts table, by the controls' names.
     Frame& f = frame;
     popupMenuForm = &form.add<ui::PopupMenu>("PopupMenuForm", &form);
     version = &ui::addMenuItem(form, *popupMenuForm, "Version", {});

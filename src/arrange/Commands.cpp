@@ -20,6 +20,7 @@ Arrangement::Arrangement(Platform& p_, ui::Host& host_, ui::Form& form_, WindowT
     : p(p_), host(host_), form(form_), table(table_), pump(pump_), ops(ops_), taskBar(taskBar_) {}
 
 void Arrangement::build() {
+    // The captions, hints and lists: the texts table, by the controls' names.
     // The cascade's direction: two independent marks.
     popupMenuCascade = &form.add<ui::PopupMenu>("PopupMenuCascade", &form);
     popupMenuCascade->autoPopup = false;

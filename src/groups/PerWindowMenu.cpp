@@ -23,6 +23,7 @@ PerWindowMenu::PerWindowMenu(Platform& p_, ui::Host& host_, ui::Form& form_, Win
     : p(p_), host(host_), form(form_), table(table_), ops(ops_), taskBar(taskBar_), arrangement(arrangement_) {}
 
 void PerWindowMenu::build() {
+    // The captions, hints and lists: the texts table, by the controls' names.
     popupMenuListView = &form.add<ui::PopupMenu>("PopupMenuListView", &form);
     popupMenuListView->autoPopup = false;
     auto item = [&](ui::Control& menu, const char* name, const char* caption) {

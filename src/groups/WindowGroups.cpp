@@ -18,6 +18,7 @@ WindowGroups::WindowGroups(Platform& p_, ui::Form& form_, WindowTable& table_, M
     : p(p_), form(form_), table(table_), ops(ops_), taskBar(taskBar_), perWindowMenu(perWindowMenu_) {}
 
 void WindowGroups::build() {
+    // The captions, hints and lists: the texts table, by the controls' names.
     auto item = [&](ui::Control& menu, const char* name, const char* caption) {
         return &ui::addMenuItem(form, menu, name, caption);
     };

@@ -26,6 +26,7 @@ LaunchSettingsDialog::LaunchSettingsDialog(TLaunchButton& button, Platform& plat
 }
 
 void LaunchSettingsDialog::build() {
+    // The captions, hints and lists: the texts table, by the controls' names.
     form.dialogBorder = true;
     form.topmost = true;
     form.shown = false;

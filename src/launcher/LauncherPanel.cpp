@@ -41,6 +41,7 @@ void LauncherPanel::Apply(const GeneralSettings& s) {
 void LauncherPanel::Collect(GeneralSettings& s) const { s.launchButtons = upDown1->position; }
 
 void LauncherPanel::build(ui::Control& tab) {
+    // The captions, hints and lists: the texts table, by the controls' names.
     groupBoxLaunchBtn = &ui::place(form, "GroupBoxLaunchBtn", &tab, rectXYWH(0, 245, 115, 32), {},
                                    ui::Kind::GroupBox);
     memo1 = &ui::place<ui::Edit>(form, "Memo1", groupBoxLaunchBtn, rectXYWH(30, 11, 33, 17), "1");

@@ -100,6 +100,7 @@ Appearance::Appearance(Platform& platform, ui::Form& f, const WindowTable& t, Fr
     : p(platform), form(f), table(t), frame(strip), ops(operations) {}
 
 void Appearance::build(ui::Control& tab) {
+    // The captions, hints and lists: the texts table, by the controls' names.
     auto group = [&](const char* name, Rect r) { return &ui::place(form, name, &tab, r, {}, ui::Kind::GroupBox); };
     auto colourBox = [&](const char* name, Rect r, int count) {
         auto& box = ui::place<ui::ItemChoice>(form, name, groupBoxColorSet, r, {}, ui::Kind::ColorBox);

@@ -25,6 +25,7 @@ ShellCommands::ShellCommands(Platform& p_, ui::Host& host_, ui::Form& form_, Win
       launcher(launcher_) {}
 
 void ShellCommands::build(ui::Control& tab) {
+    // The captions, hints and lists: the texts table, by the controls' names.
     comboBox1 = &ui::place<ui::ItemChoice>(form, "ComboBox1", &tab, rectXYWH(0, 0, 110, 21), {}, ui::Kind::ComboBox);
     comboBox1->itemIndex = 0;
     comboBox1->onChange = [this] { ComboBox1Select(); };

@@ -33,6 +33,7 @@ const char* const kSetting = "Setting";
 }  // namespace
 
 void SpecialFolders::build(ui::Control& tab) {
+    // The captions, hints and lists: the texts table, by the controls' names.
     groupBoxFolder = &ui::place(form, "GroupBoxFolder", &tab, rectXYWH(0, 182, 177, 60), {},
                                 ui::Kind::GroupBox);
     listView3 = &ui::place<ui::ListView>(form, "ListView3", groupBoxFolder, rectXYWH(2, 16, 172, 40));

@@ -15,6 +15,7 @@ TaskBarTab::TaskBarTab(Platform& p_, ui::Host& host_, ui::Form& form_, WindowTab
     : p(p_), host(host_), form(form_), table(table_), ops(ops_), frame(frame_) {}
 
 void TaskBarTab::build(ui::Control& tab) {
+    // The captions, hints and lists: the texts table, by the controls' names.
     auto button = [&](const char* name, int x, int y, const char* caption, int w = 88, int h = 20) {
         return &ui::place(form, name, &tab, rectXYWH(x, y, w, h), caption);
     };

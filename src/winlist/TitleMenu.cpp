@@ -13,6 +13,7 @@ TitleMenu::TitleMenu(Platform& p_, ui::Form& form_, WindowTable& table_)
     : p(p_), form(form_), table(table_) {}
 
 void TitleMenu::build() {
+    // The captions, hints and lists: the texts table, by the controls' names.
     popupMenuBtnSmall = &form.add<ui::PopupMenu>("PopupMenuBtnSmall", &form);
     auto item = [&](const char* name, const char* caption) {
         return &ui::addMenuItem(form, *popupMenuBtnSmall, name, caption);
