@@ -38,6 +38,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
         wd::Platform seam = platform.seam();
         wd::markStart("platform");
         wd::win32::Renderer renderer;
+        renderer.dispatched = [&platform] { platform.win.noteDispatch(); };
         wd::markStart("renderer");
         // A quick start: the windows of the About box and of the pages not
         // shown are made when they first show.

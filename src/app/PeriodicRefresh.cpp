@@ -2,7 +2,7 @@
 #include "app/PeriodicRefresh.h"
 
 #include "winlist/CheckedRows.h"
-#include "winlist/WindowWalk.h"
+#include "winlist/WindowCatalog.h"
 
 namespace wd {
 
@@ -45,13 +45,11 @@ void PeriodicRefresh::ResolveRows(bool detectMoves, bool colourRows, int firstIn
     movedWindows_.assign(static_cast<std::size_t>(rows), 0);
     rowWindows_.assign(static_cast<std::size_t>(rows), 0);
     if (!detect && !colour) return;
-    std::optional<WindowWalk> walk;
-    if (t.Lookup == RowLookup::OneWalk) walk.emplace(p.win, &t.Owners);
+    const std::unique_ptr<OwnerWalk> walk = t.catalog().Walk(WindowCatalog::WalkUse::Repeated);
     auto resolve = [&](Hwnd from, int row) {
         t.CurrentWindow = from;
         t.CurrentTitle = t.RowLabel(row);
-        if (walk) t.CurrentWindow = walk->Resolve(t.CurrentWindow, t.CurrentTitle);
-        else t.ResolveOwnedWindow();
+        t.CurrentWindow = walk->Resolve(t.CurrentWindow, t.CurrentTitle);
         return t.CurrentWindow;
     };
     for (int row = 0; row < rows; ++row) {
@@ -60,7 +58,7 @@ void PeriodicRefresh::ResolveRows(bool detectMoves, bool colourRows, int firstIn
         const Hwnd listed = (*t.WindowHandles)[i];
         if (detect && t.RowChecked(row) && i < t.SavedLeft->size() && i < t.SavedTop->size() &&
             i < t.SavedWidth->size() && i < t.SavedHeight->size()) {
-            const Hwnd owner = walk ? walk->OwnerOf(listed) : p.win.owner(listed);
+            const Hwnd owner = walk->OwnerOf(listed);
             movedWindows_[i] = resolve(owner ? owner : listed, row);
         }
         if (colour && row >= firstInView && row < endOfView) rowWindows_[i] = resolve(listed, row);

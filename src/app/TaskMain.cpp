@@ -28,7 +28,7 @@ std::unique_ptr<TaskMain> StartProgram(Platform& platform, ui::Host& host) {
 TaskMain::TaskMain(Platform& platform, ui::Host& h)
     : p(platform),
       host(h),
-      table(platform.win),
+      table(platform),
       pump(platform),
       tray(platform, h, form),
       settings(platform.files),
@@ -210,8 +210,6 @@ void TaskMain::ToggleFold() {
         frame.Unfold();
         taskBar.UnselectFirstRow();
         Relist();
-        // The fill has just recounted: nothing has run since.
-        table.SnapshotStandsOnce();
     }
     ModeChanged();
 }

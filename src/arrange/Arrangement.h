@@ -23,7 +23,7 @@ class MessagePump;
 class MainOperations;
 class WindowTable;
 
-class RowResolver;
+class CommandRows;
 
 class Arrangement : public Area {
 public:
@@ -85,7 +85,7 @@ public:
     // restored class-library program shows (which becomes CurrentWindow);
     // none when the window did not answer in time: it is to be left where
     // it is.
-    std::optional<Hwnd> RestoreBeforePlacing(Hwnd w, WindowWaits& waits, RowResolver* rows = nullptr);
+    std::optional<Hwnd> RestoreBeforePlacing(Hwnd w, WindowWaits& waits, CommandRows* rows = nullptr);
 
 private:
     Platform& p;
@@ -100,7 +100,7 @@ private:
     // which its parts share; set while it runs.
     WindowWaits* sharedWaits_ = nullptr;
     // Moves a window to a place; a fixed-size window keeps its size.
-    void placeWindow(Hwnd w, const Rect& place, WindowWaits& waits, RowResolver& rows);
+    void placeWindow(Hwnd w, const Rect& place, WindowWaits& waits, CommandRows& rows);
     // The red notice over the buttons, for a second.
     void showNotice(const std::string& text);
     void minimizeAllChord(bool undo);

@@ -94,7 +94,7 @@ bool Arrangement::RunShellAutomation(const std::string& method) {
     return true;
 }
 
-std::optional<Hwnd> Arrangement::RestoreBeforePlacing(Hwnd w, WindowWaits& waits, RowResolver* rows) {
+std::optional<Hwnd> Arrangement::RestoreBeforePlacing(Hwnd w, WindowWaits& waits, CommandRows* rows) {
     WindowTable& t = table;
     Hwnd target = w;
     const Hwnd owner = p.win.owner(w);
@@ -125,7 +125,7 @@ std::optional<Hwnd> Arrangement::RestoreBeforePlacing(Hwnd w, WindowWaits& waits
     return target;
 }
 
-void Arrangement::placeWindow(Hwnd window, const Rect& place, WindowWaits& waits, RowResolver& rows) {
+void Arrangement::placeWindow(Hwnd window, const Rect& place, WindowWaits& waits, CommandRows& rows) {
     // Still minimized, it has no size of its own to keep or frame to fit.
     const std::optional<Hwnd> placed = RestoreBeforePlacing(window, waits, &rows);
     if (!placed) return;
@@ -169,17 +169,17 @@ void Arrangement::ButtonHorizontalClick() {
         return;
     }
     std::size_t k = 0;
-    RowResolver rows(t, t.CheckedRows());
+    const std::unique_ptr<CommandRows> rows = t.catalog().RowsOf(t, t.CheckedRows());
     WindowWaits waits(p.win, p.sys);
     for (int row = 0; row < t.RowCount(); ++row) {
         if (!t.RowChecked(row)) continue;
         const Rect cell = plan.cells[k++];
-        rows.Select(row);
+        t.SelectRowWindow(row, *rows);
         waits.nextWindow();
         // A vanished or hung window leaves its cell empty, as does one that
         // does not answer in time.
         if (!p.win.isWindow(t.CurrentWindow) || p.win.isHung(t.CurrentWindow)) continue;
-        placeWindow(t.CurrentWindow, cell, waits, rows);
+        placeWindow(t.CurrentWindow, cell, waits, *rows);
     }
     if (!plan.notice.empty()) showNotice(plan.notice);
 }
@@ -207,15 +207,15 @@ void Arrangement::ButtonCascadeClick() {
                              {popupMenuLeftCascade->checked, popupMenuRightCascade->checked}, t.CheckedRowCount()),
         screen.origin);
     std::size_t step = 0;
-    RowResolver rows(t, t.CheckedRows());
+    const std::unique_ptr<CommandRows> rows = t.catalog().RowsOf(t, t.CheckedRows());
     WindowWaits waits(p.win, p.sys);
     for (int row = 0; t.WindowHandles && row < t.RowCount() && step < plan.cells.size(); ++row) {
         if (!t.RowChecked(row)) continue;
-        rows.Select(row);
+        t.SelectRowWindow(row, *rows);
         waits.nextWindow();
         // A vanished, hung or late window still takes its step.
         const Rect cell = plan.cells[step++];
-        if (!p.win.isHung(t.CurrentWindow)) placeWindow(t.CurrentWindow, cell, waits, rows);
+        if (!p.win.isHung(t.CurrentWindow)) placeWindow(t.CurrentWindow, cell, waits, *rows);
     }
     if (!plan.notice.empty()) showNotice(plan.notice);
 }
@@ -233,12 +233,12 @@ void Arrangement::ButtonUndoClick() {
         return;
     }
     if (!t.WindowHandles || !t.SavedLeft || !t.SavedTop || !t.SavedWidth || !t.SavedHeight) return;
-    RowResolver rows(t, t.CheckedRows());
+    const std::unique_ptr<CommandRows> rows = t.catalog().RowsOf(t, t.CheckedRows());
     WindowWaits waits(p.win, p.sys);
     for (int row = 0; row < t.RowCount(); ++row) {
         const auto i = static_cast<std::size_t>(row);
         if (!t.RowChecked(row) || i >= t.SavedLeft->size()) continue;
-        rows.Select(row);
+        t.SelectRowWindow(row, *rows);
         waits.nextWindow();
         if (p.win.isHung(t.CurrentWindow)) continue;
         const int left = (*t.SavedLeft)[i], top = (*t.SavedTop)[i];
@@ -246,13 +246,13 @@ void Arrangement::ButtonUndoClick() {
         if (width == 160 && height == 24) {  // it was minimized
             if (Hwnd owner = p.win.owner(t.CurrentWindow)) {
                 waits.sysCommand(owner, sc::Minimize);
-                rows.Changed(owner);
+                rows->Changed(owner);
             }
             waits.sysCommand(t.CurrentWindow, sc::Minimize);
-            rows.Changed(t.CurrentWindow);
+            rows->Changed(t.CurrentWindow);
             continue;
         }
-        const std::optional<Hwnd> placed = RestoreBeforePlacing(t.CurrentWindow, waits, &rows);
+        const std::optional<Hwnd> placed = RestoreBeforePlacing(t.CurrentWindow, waits, rows.get());
         if (!placed) continue;
         // Windows that cannot be resized get their saved size too; the
         // snapshot is the window's own rectangle, borders and all.

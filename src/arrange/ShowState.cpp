@@ -57,12 +57,12 @@ void Arrangement::ButtonRestoreClick() {
 void Arrangement::ApplyShowCommand() {
     WindowTable& t = table;
     const std::uint32_t command = t.PendingSysCommand;
-    RowResolver rows(t, t.CheckedRows());
+    const std::unique_ptr<CommandRows> rows = t.catalog().RowsOf(t, t.CheckedRows());
     std::optional<WindowWaits> own;
     WindowWaits& waits = sharedWaits_ ? *sharedWaits_ : own.emplace(p.win, p.sys);
     for (int row = 0; t.WindowHandles && row < t.RowCount(); ++row) {
         if (!t.RowChecked(row)) continue;
-        rows.Select(row);
+        t.SelectRowWindow(row, *rows);
         waits.nextWindow();
         // A hung window is left alone, as quietly as one that does not
         // answer in time; so is one that closed since the listing (it has no
@@ -74,7 +74,7 @@ void Arrangement::ApplyShowCommand() {
         const std::uint32_t style = p.win.style(w);
         if (auto refusal = arrange::ShowRefusal(command, style, owner != 0, ComparedClassName(p.win, w))) {
             host.message(label + *refusal);
-            rows.ChangedAll();  // the box dispatched messages
+            rows->ChangedAll();  // the box dispatched messages
             continue;
         }
         if (!owner) {
@@ -82,19 +82,19 @@ void Arrangement::ApplyShowCommand() {
                 // The restored application shows its main window, which is
                 // the one to maximize; until it answers, there is none.
                 const bool restored = waits.sysCommand(w, sc::Restore);
-                rows.Changed(w);
+                rows->Changed(w);
                 if (!restored) continue;
                 t.ResolveOwnedWindow();
             }
             waits.sysCommand(t.CurrentWindow, command);
-            rows.Changed(t.CurrentWindow);
+            rows->Changed(t.CurrentWindow);
             continue;
         }
         // After a step it did not answer in time, the rest are not sent.
         for (const arrange::SysStep& step : arrange::OwnedShowSteps(command, (style & ws::Maximize) != 0)) {
             const Hwnd target = step.target == arrange::Target::Owner ? owner : w;
             waits.sysCommand(target, step.command);
-            rows.Changed(target);
+            rows->Changed(target);
         }
     }
     taskBar.SetListMenuAutoPopup(false);

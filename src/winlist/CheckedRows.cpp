@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "platform/ClassName.h"
-#include "winlist/WindowWalk.h"
+#include "winlist/WindowCatalog.h"
 
 namespace wd::winlist {
 
@@ -29,16 +29,11 @@ CommandFacts TableFacts(const WindowTable& t) {
 
 std::vector<MinimizeRow> CheckedMinimizeRows(WindowTable& t, WindowSystem& win) {
     std::vector<MinimizeRow> rows;
-    std::optional<WindowWalk> walk;
-    if (t.Lookup == RowLookup::OneWalk) walk.emplace(win);
+    const std::unique_ptr<OwnerWalk> walk = t.catalog().Walk(WindowCatalog::WalkUse::Once);
     for (int row = 0; row < t.RowCount(); ++row) {
         if (!t.RowChecked(row) || !RowInTable(t, row)) continue;
-        if (walk) {
-            t.CurrentTitle = t.RowLabel(row);
-            t.CurrentWindow = walk->Resolve((*t.WindowHandles)[static_cast<std::size_t>(row)], t.CurrentTitle);
-        } else {
-            t.SelectRowWindow(row);
-        }
+        t.CurrentTitle = t.RowLabel(row);
+        t.CurrentWindow = walk->Resolve((*t.WindowHandles)[static_cast<std::size_t>(row)], t.CurrentTitle);
         const Hwnd w = t.CurrentWindow;
         rows.push_back(MinimizeRow{win.style(w), win.isIconic(w) || win.isIconic(win.owner(w))});
     }
@@ -48,14 +43,9 @@ std::vector<MinimizeRow> CheckedMinimizeRows(WindowTable& t, WindowSystem& win) 
 std::vector<SelectionRow> CheckedSelectionRows(WindowTable& t, WindowSystem& win) {
     std::vector<SelectionRow> rows;
     if (!TableComplete(t)) return rows;
-    // One walk serves every resolution of every row; the plain form walks
-    // the windows at each of them.
-    std::optional<WindowWalk> walk;
-    if (t.Lookup == RowLookup::OneWalk) walk.emplace(win);
-    auto resolve = [&] {
-        if (walk) t.CurrentWindow = walk->Resolve(t.CurrentWindow, t.CurrentTitle);
-        else t.ResolveOwnedWindow();
-    };
+    // One walk serves every resolution of every row.
+    const std::unique_ptr<OwnerWalk> walk = t.catalog().Walk(WindowCatalog::WalkUse::Once);
+    auto resolve = [&] { t.CurrentWindow = walk->Resolve(t.CurrentWindow, t.CurrentTitle); };
     for (int row = 0; row < t.RowCount(); ++row) {
         const auto i = static_cast<std::size_t>(row);
         if (!t.RowChecked(row) || !RowInTable(t, row) || i >= t.SavedLeft->size() || i >= t.SavedTop->size() ||

@@ -376,6 +376,11 @@ TEST(Refresh, OwnersAreReadAgainExactlyEveryPeriodAndOnlyThen) {
     }
 }
 
+namespace {
+const OwnerMemory& OwnersOf(TaskMain& m) { return dynamic_cast<OneWalkCatalog&>(m.table.catalog()).owners(); }
+}  // namespace
+
+
 // The unfold's snapshot passes hidden windows by unasked, and keeps what
 // was known of their owners for the ticks after it.
 TEST(Refresh, HiddenWindowsTheUnfoldPassedByAreNotAskedAtTheNextTick) {
@@ -389,7 +394,7 @@ TEST(Refresh, HiddenWindowsTheUnfoldPassedByAreNotAskedAtTheNextTick) {
     s.tick();  // new: asked once
     s.user.unfold();
     s.user.unfold();  // listed anew
-    ASSERT_NE(s.m.table.Owners.walks % OwnerMemory::kRereadEvery, 0) << "the next tick rereads all";
+    ASSERT_NE(OwnersOf(s.m).walks % OwnerMemory::kRereadEvery, 0) << "the next tick rereads all";
     s.desk.ops.clear();
     s.tick();
     EXPECT_EQ(s.desk.ops["owner"], 0);
@@ -400,12 +405,12 @@ TEST(Refresh, HiddenWindowsTheUnfoldPassedByAreNotAskedAtTheNextTick) {
 TEST(Refresh, WindowsThatWentAreForgotten) {
     Ticking s(3);
     s.tick();
-    ASSERT_EQ(s.m.table.Owners.owners.count(s.rows[1]), 1u);
-    ASSERT_NE(s.m.table.Owners.walks % OwnerMemory::kRereadEvery, 0) << "the next tick rereads all";
+    ASSERT_EQ(OwnersOf(s.m).owners.count(s.rows[1]), 1u);
+    ASSERT_NE(OwnersOf(s.m).walks % OwnerMemory::kRereadEvery, 0) << "the next tick rereads all";
     s.desk.sysCommand(s.rows[1], sc::Close);
     s.tick();
-    EXPECT_EQ(s.m.table.Owners.owners.count(s.rows[1]), 0u);
-    EXPECT_EQ(s.m.table.Owners.owners.count(s.rows[0]), 1u);
+    EXPECT_EQ(OwnersOf(s.m).owners.count(s.rows[1]), 0u);
+    EXPECT_EQ(OwnersOf(s.m).owners.count(s.rows[0]), 1u);
 }
 
 TEST(Refresh, HintsAndTheEmptyListForgetsThePersonalGroup) {

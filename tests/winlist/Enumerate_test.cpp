@@ -2,6 +2,7 @@
 // decide which windows are listed, the rows' order, titles and icons.
 #include "Fixture.h"
 #include "Worlds.h"
+#include "winlist/ProcessPaths.h"
 
 namespace wd::test {
 
@@ -207,12 +208,12 @@ TEST(Enumeration, APathNotFromTheImageNameIsAskedForAgain) {
 TEST(Enumeration, ProcessIdBufferGrowsUntilComplete) {
     Started s;
     for (int i = 0; i < 600; ++i) s.desk.addProcess({0, "p" + std::to_string(i) + ".exe", "C:\\p" + std::to_string(i) + ".exe"});
-    TaskBarTab::ProcessPaths list;
-    ASSERT_TRUE(s.m.taskBar.ListProcessPaths(list));
+    winlist::ProcessPaths list;
+    ASSERT_TRUE(winlist::ListProcessPaths(s.desk, list));
     EXPECT_EQ(list.paths.size(), 600u);
     EXPECT_EQ(s.desk.ops["enumProcesses"], 3);  // 256, 512, 1024
-    EXPECT_EQ(TaskBarTab::FindProcessPath("P599.EXE", list), "C:\\p599.exe");
-    EXPECT_EQ(TaskBarTab::FindProcessPath("", list), "");
+    EXPECT_EQ(winlist::FindProcessPath("P599.EXE", list), "C:\\p599.exe");
+    EXPECT_EQ(winlist::FindProcessPath("", list), "");
 }
 
 }  // namespace wd::test

@@ -6,12 +6,20 @@
 #include <random>
 
 #include "Fixture.h"
+#include "reference/PerRowCatalog.h"
 #include "winlist/CheckedRows.h"
 #include "winlist/WindowWalk.h"
 
 namespace wd::test {
 
 namespace {
+
+// The program's catalog, or the plain one, one walk per row, in its place.
+enum class RowLookup { OneWalk, PerRow };
+void Use(SimApp& s, RowLookup lookup) {
+    if (lookup == RowLookup::PerRow) s.app->table.UseCatalog(std::make_unique<PerRowCatalog>(s.platform));
+    else s.app->table.UseCatalog(std::make_unique<OneWalkCatalog>(s.platform));
+}
 
 // A desktop of other programs' windows drawn from a seed: owner chains in
 // any z-order, titles shared along and across chains, hidden, minimized and
@@ -98,7 +106,7 @@ TEST(RowLookup, OneWalkResolvesEveryQueryAsItsOwnWalkDoes) {
         const auto saved = [&] { return std::vector{*t.SavedLeft, *t.SavedTop, *t.SavedWidth, *t.SavedHeight}; };
         const auto oneWalk = saved();
         const Hwnd lastOneWalk = t.CurrentWindow;
-        t.Lookup = RowLookup::PerRow;
+        Use(s, RowLookup::PerRow);
         t.SnapshotGeometry();
         EXPECT_EQ(saved(), oneWalk) << "seed " << seed;
         EXPECT_EQ(t.CurrentWindow, lastOneWalk) << "seed " << seed;
@@ -128,7 +136,7 @@ TEST(RowLookup, CommandsOnCheckedRowsActAsWithOneWalkPerRow) {
             auto run = [&](RowLookup lookup) {
                 auto s = std::make_unique<RandomDesk>(seed);
                 TaskMain& m = s->start();
-                m.table.Lookup = lookup;
+                Use(*s, lookup);
                 m.strip.LabelTitleDblClick();
                 for (auto& item : m.taskBar.listView1->items) item.checked = s->chance(60);
                 m.taskBar.ListView1Click();  // the snapshot undo returns to
@@ -154,7 +162,7 @@ TEST(RowLookup, UnfoldingLeavesTheTableAsTwoRecountsDo) {
         auto unfoldTwice = [&](RowLookup lookup) {
             auto s = std::make_unique<RandomDesk>(seed);
             TaskMain& m = s->start();
-            m.table.Lookup = lookup;
+            Use(*s, lookup);
             m.strip.LabelTitleDblClick();
             for (auto& item : m.taskBar.listView1->items) item.checked = s->chance(50);
             m.taskBar.ListView1Click();
@@ -190,7 +198,7 @@ TEST(RowLookup, UndoOfAnEarlierRowShortensALaterRowsChain) {
         s.desk.window(dialog)->owner = form;
         s.desk.sysCommand(dialog, sc::Minimize);
         TaskMain& m = s.start();
-        m.table.Lookup = lookup;
+        Use(s, lookup);
         m.strip.LabelTitleDblClick();
         ASSERT_EQ(*m.table.WindowHandles, (std::vector<Hwnd>{form, dialog, top}));
         for (auto& item : m.taskBar.listView1->items) item.checked = true;
@@ -233,7 +241,7 @@ TEST(RowLookup, FillGivesEveryRowTheIconOfALookupPerRow) {
                 s.addWindow("w" + std::to_string(i), rectXYWH(0, 0, 100, 100), chance(20) ? "CabinetWClass" : "Edit",
                             chance(10) ? 9999 : pids[rng() % pids.size()]);
             TaskMain& m = s.start();
-            m.table.Lookup = lookup;
+            Use(s, lookup);
             m.strip.LabelTitleDblClick();
             std::vector<std::pair<int, std::string>> rows;
             for (const auto& item : m.taskBar.listView1->items) rows.emplace_back(item.imageIndex, item.label);
@@ -279,7 +287,7 @@ TEST(RowLookup, AKeptWalkServesChainedResolutionsAndTheTick) {
         if (s.chance(50) && !s.made.empty()) s.desk.foregroundWindow = s.made[s.pick(s.made.size())];
 
         auto facts = [&](RowLookup lookup) {
-            t.Lookup = lookup;
+            if (lookup == RowLookup::PerRow) Use(s, lookup);
             std::vector<std::tuple<bool, bool, bool, std::uint32_t, std::string, std::uint32_t>> out;
             for (const auto& r : winlist::CheckedSelectionRows(t, s.desk))
                 out.emplace_back(r.moved, r.outOfNormal, r.targetZoomed, r.targetStyle, r.targetClass, r.resolvedStyle);
