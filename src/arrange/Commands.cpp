@@ -158,7 +158,7 @@ void Arrangement::ButtonHorizontalClick() {
     }
     const arrange::TilePlan plan =
         arrange::OnDesktop(arrange::PlanTiling(screen.size, screen.taskbar, TileVertical, n), screen.origin);
-    if (plan.kind == arrange::TileKind::Nothing || !t.WindowHandles) return;
+    if (plan.kind == arrange::TileKind::Nothing || !t.Rows) return;
     if (plan.kind == arrange::TileKind::Single) {
         for (int row = 0; row < t.RowCount(); ++row)
             if (t.RowChecked(row)) t.SelectRowWindow(row);
@@ -209,7 +209,7 @@ void Arrangement::ButtonCascadeClick() {
     std::size_t step = 0;
     const std::unique_ptr<CommandRows> rows = t.catalog().RowsOf(t, t.CheckedRows());
     WindowWaits waits(p.win, p.sys);
-    for (int row = 0; t.WindowHandles && row < t.RowCount() && step < plan.cells.size(); ++row) {
+    for (int row = 0; row < t.RowCount() && step < plan.cells.size(); ++row) {
         if (!t.RowChecked(row)) continue;
         t.SelectRowWindow(row, *rows);
         waits.nextWindow();
@@ -232,17 +232,17 @@ void Arrangement::ButtonUndoClick() {
         if (RunShellAutomation("UndoMinimizeALL")) t.UndoAvailable = !t.UndoAvailable;
         return;
     }
-    if (!t.WindowHandles || !t.SavedLeft || !t.SavedTop || !t.SavedWidth || !t.SavedHeight) return;
+    if (!t.Rows || !t.SavedGeometry) return;
     const std::unique_ptr<CommandRows> rows = t.catalog().RowsOf(t, t.CheckedRows());
     WindowWaits waits(p.win, p.sys);
     for (int row = 0; row < t.RowCount(); ++row) {
-        const auto i = static_cast<std::size_t>(row);
-        if (!t.RowChecked(row) || i >= t.SavedLeft->size()) continue;
+        const SavedPlace* saved = t.SavedAt(row);
+        if (!t.RowChecked(row) || !saved) continue;
         t.SelectRowWindow(row, *rows);
         waits.nextWindow();
         if (p.win.isHung(t.CurrentWindow)) continue;
-        const int left = (*t.SavedLeft)[i], top = (*t.SavedTop)[i];
-        const int width = (*t.SavedWidth)[i], height = (*t.SavedHeight)[i];
+        const int left = saved->SavedLeft, top = saved->SavedTop;
+        const int width = saved->SavedWidth, height = saved->SavedHeight;
         if (width == 160 && height == 24) {  // it was minimized
             if (Hwnd owner = p.win.owner(t.CurrentWindow)) {
                 waits.sysCommand(owner, sc::Minimize);

@@ -60,7 +60,7 @@ void Arrangement::ApplyShowCommand() {
     const std::unique_ptr<CommandRows> rows = t.catalog().RowsOf(t, t.CheckedRows());
     std::optional<WindowWaits> own;
     WindowWaits& waits = sharedWaits_ ? *sharedWaits_ : own.emplace(p.win, p.sys);
-    for (int row = 0; t.WindowHandles && row < t.RowCount(); ++row) {
+    for (int row = 0; row < t.RowCount(); ++row) {
         if (!t.RowChecked(row)) continue;
         t.SelectRowWindow(row, *rows);
         waits.nextWindow();

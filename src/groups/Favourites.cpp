@@ -57,7 +57,7 @@ void PerWindowMenu::RegisterFavourite(std::size_t slot) {
     WindowTable& t = table;
     if (std::optional<int> row = menuTargetRow()) {
         // The listed window itself: its owned windows come and go.
-        const Hwnd w = (*t.WindowHandles)[static_cast<std::size_t>(*row)];
+        const Hwnd w = t.RowWindow(*row);
         if (p.win.isWindow(w) && !p.win.isIconic(w)) {
             const Rect r = p.win.windowRect(w);
             settings::IniFile ini(p.files);
@@ -115,7 +115,7 @@ void PerWindowMenu::FavouriteMiddleClick() {
     // Only the window the menu last opened on: when its row under the
     // menu's point holds another window now, nothing moves.
     const std::optional<int> row = pointedRow();
-    if (!row || (*table.WindowHandles)[static_cast<std::size_t>(*row)] != menuRowWindow_) return;
+    if (!row || table.RowWindow(*row) != menuRowWindow_) return;
     for (std::size_t n = 0; n < kFavouriteSlots; ++n)
         if (ui::MenuItem* choice = FavouriteChoice(n); choice && choice->checked) ApplyFavourite(n);
 }

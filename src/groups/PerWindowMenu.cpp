@@ -97,10 +97,10 @@ std::optional<int> PerWindowMenu::menuTargetRow() const {
 void PerWindowMenu::PopupMenuListViewPopup() {
     WindowTable& t = table;
     t.MenuCursorPos = p.win.cursorPos();
-    if (!t.MenuOpenedByKey && t.RowCount() > 0 && t.WindowHandles) {
+    if (!t.MenuOpenedByKey && t.RowCount() > 0) {
         if (std::optional<int> row = pointedRow()) {
             MenuRow = *row;
-            menuRowWindow_ = (*t.WindowHandles)[static_cast<std::size_t>(*row)];
+            menuRowWindow_ = t.RowWindow(*row);
             t.SelectRowWindow(*row);
             SetWindowItemStates(t.CurrentWindow);
         }
@@ -221,7 +221,7 @@ void PerWindowMenu::ListViewCloseClick() {
     // Found again after the wait, whether or not the window closed.
     const std::optional<int> row = hadRow ? menuTargetRow() : std::nullopt;
     if (row) {
-        std::vector<bool> marked(t.WindowHandles->size(), false);
+        std::vector<bool> marked(t.Rows->size(), false);
         marked[static_cast<std::size_t>(*row)] = true;
         t.RemoveTableRows(marked);
         t.MenuForSelectedRow = false;

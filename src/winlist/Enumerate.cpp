@@ -15,17 +15,10 @@ namespace wd {
 
 void TaskBarTab::EnumerateWindows() {
     WindowTable& t = table;
-    if (t.WindowHandles && t.WindowClasses) {
-        t.WindowHandles->clear();
-        t.WindowClasses->clear();
-    } else {
-        t.WindowHandles.emplace();
-        t.WindowClasses.emplace();
-    }
-    for (ListedWindow& w : t.catalog().ListWindows(p.proc.currentProcessId(), EnumerationCount)) {
-        t.WindowHandles->push_back(w.window);
-        t.WindowClasses->push_back(std::move(w.className));
-    }
+    if (t.Rows) t.Rows->clear();
+    else t.Rows.emplace();
+    for (ListedWindow& w : t.catalog().ListWindows(p.proc.currentProcessId(), EnumerationCount))
+        t.Rows->push_back(Row{w.window, std::move(w.className), {}, 0, false});
     ui::ProgressBar& bar = *frame.progressBar1;
     bar.visible = true;
     bar.max = EnumerationCount;
@@ -39,7 +32,7 @@ void TaskBarTab::FillWindowList() {
     t.NextRow = 0;
     perWindowMenu.FavouriteArmed = false;
     listView1->items.clear();
-    if (t.WindowHandles && !t.WindowHandles->empty()) {
+    if (t.Rows && !t.Rows->empty()) {
         const std::unique_ptr<FillLookup> look = t.catalog().BeginFill();
         fill_ = look.get();
         struct Done {
@@ -47,14 +40,15 @@ void TaskBarTab::FillWindowList() {
             ~Done() { fill = nullptr; }
         } done{fill_};
         try {
-            for (std::size_t i = 0; i < t.WindowHandles->size(); ++i) {
-                const Hwnd w = t.CurrentWindow = (*t.WindowHandles)[i];
-                const RowLook row = look->Look(w);
+            for (Row& listed : *t.Rows) {
+                listed.Checked = false;
+                const RowLook row = look->Look(listed.WindowHandle);
                 const std::string title = text::cutToBytes(row.title, 70);
                 if (winlist::IsFolderClass(row.className)) AddFolderWindowRow(row.path, title);
                 else AddWindowRow(row.path, title);
             }
         } catch (const std::bad_alloc&) {
+            t.Rows->resize(static_cast<std::size_t>(t.NextRow));  // the rows the list holds
             host.message("メモリ不足です。終了します。");
             ops.RequestClose();
             return;
@@ -85,11 +79,10 @@ int TaskBarTab::iconIndex(const std::string& path, IconKind kind) {
 
 void TaskBarTab::addRow(int imageIndex, const std::string& title) {
     listView1->systemSmallImages = true;
-    ui::ListItem item;
-    item.imageIndex = imageIndex;
-    item.text = title;  // read by screen readers
-    item.label = title;
-    listView1->items.push_back(item);
+    Row& row = (*table.Rows)[static_cast<std::size_t>(table.NextRow)];
+    row.ImageIndex = imageIndex;
+    row.Label = title;
+    table.DrawRow(row);
     ++table.NextRow;
 }
 

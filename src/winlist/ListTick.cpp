@@ -3,6 +3,7 @@
 #include "app/Frame.h"
 #include "app/MainOperations.h"
 #include "app/PeriodicRefresh.h"
+#include "winlist/RowColour.h"
 #include "groups/PerWindowMenu.h"
 #include "winlist/TaskBarTab.h"
 #include "winlist/WindowTable.h"
@@ -34,7 +35,7 @@ void TaskBarTab::ColourRows(const std::vector<Hwnd>& windows, Hwnd foreground) {
         if (!w) continue;
         ui::ListItem& item = list.items[i];
         const WindowState s = table.catalog().StateOf(w);
-        item.labelColor = refresh::RowColour(item.labelColor, s.iconic, s.visible, s.zoomed, foreground == w);
+        item.labelColor = winlist::RowColour(item.labelColor, s.iconic, s.visible, s.zoomed, foreground == w);
     }
 }
 

@@ -230,7 +230,7 @@ std::vector<SavedPlace> OneWalkCatalog::Snapshot(const std::vector<OwnerQuery>& 
         const std::uint32_t style = known ? *known : p_.win.style(r.window);
         const Rect rect = p_.win.windowRect(r.window);
         SavedPlace place{r.window, rect.left, rect.top, rect.width(), rect.height()};
-        if (style & ws::Minimize) place.width = 160, place.height = 24;
+        if (style & ws::Minimize) place.SavedWidth = 160, place.SavedHeight = 24;
         out.push_back(place);
     }
     snapshotOf_ = rows;
@@ -261,7 +261,7 @@ public:
         : win_(win), t_(table), rows_(std::move(rows)) {}
 
     Hwnd Select(int row) override {
-        const Hwnd listed = (*t_.WindowHandles)[static_cast<std::size_t>(row)];
+        const Hwnd listed = t_.RowWindow(row);
         const std::string& label = t_.RowLabel(row);
         auto fresh = [&](const Entry& e) { return e.valid && e.row == row && e.listed == listed && e.label == label; };
         auto it = std::find_if(entries_.begin(), entries_.end(), fresh);
@@ -308,13 +308,11 @@ private:
 
     // The row and every row of the command after it, in one walk.
     void walkFrom(int row) {
-        const auto handles = t_.WindowHandles->size();
-        const auto limit = static_cast<int>(std::min<std::size_t>(handles, static_cast<std::size_t>(t_.RowCount())));
         std::vector<int> rows{row};
         for (int r : rows_)
-            if (r > row && r < limit) rows.push_back(r);
+            if (r > row && r < t_.RowCount()) rows.push_back(r);
         std::vector<OwnerQuery> queries;
-        for (int r : rows) queries.push_back({(*t_.WindowHandles)[static_cast<std::size_t>(r)], t_.RowLabel(r)});
+        for (int r : rows) queries.push_back({t_.RowWindow(r), t_.RowLabel(r)});
         std::vector<OwnerChain> resolved = ResolveOwnedWindows(win_, queries);
         entries_.clear();
         for (std::size_t i = 0; i < rows.size(); ++i)

@@ -80,7 +80,11 @@ public:
 // window it was read of.
 struct SavedPlace {
     Hwnd resolved = 0;
-    int left = 0, top = 0, width = 0, height = 0;
+    int SavedLeft = 0, SavedTop = 0, SavedWidth = 0, SavedHeight = 0;
+    // Whether the window stands elsewhere now.
+    bool Differs(const Rect& r) const {
+        return r.left != SavedLeft || r.top != SavedTop || r.width() != SavedWidth || r.height() != SavedHeight;
+    }
 };
 
 // Owner resolutions that may start anywhere, also where another ended.

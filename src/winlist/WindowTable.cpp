@@ -15,7 +15,7 @@ Hwnd WindowTable::ResolveOwnedWindow(Hwnd window, const std::string& title) cons
 }
 
 void WindowTable::SelectRowWindow(int row) {
-    CurrentWindow = (*WindowHandles)[static_cast<std::size_t>(row)];
+    CurrentWindow = RowWindow(row);
     CurrentTitle = RowLabel(row);
     ResolveOwnedWindow();
 }
@@ -32,31 +32,42 @@ std::vector<int> WindowTable::CheckedRows() const {
     return rows;
 }
 
-int WindowTable::CheckedRowCount() const {
-    int n = 0;
-    for (const auto& item : rows_->items) n += item.checked ? 1 : 0;
-    return n;
+int WindowTable::CheckedRowCount() const { return static_cast<int>(CheckedRows().size()); }
+
+const SavedPlace* WindowTable::SavedAt(int row) const {
+    const auto i = static_cast<std::size_t>(row);
+    return SavedGeometry && row >= 0 && i < SavedGeometry->size() ? &(*SavedGeometry)[i] : nullptr;
+}
+
+void WindowTable::DrawRow(const Row& row) {
+    ui::ListItem item;
+    item.imageIndex = row.ImageIndex;
+    item.text = row.Label;  // read by screen readers
+    item.label = row.Label;
+    item.checked = row.Checked;
+    rows_->items.push_back(item);
+}
+
+void WindowTable::SetRowChecked(int row, bool checked) {
+    (*Rows)[static_cast<std::size_t>(row)].Checked = checked;
+    if (static_cast<std::size_t>(row) < rows_->items.size()) rows_->items[static_cast<std::size_t>(row)].checked = checked;
+}
+
+void WindowTable::DrawChecks() {
+    for (std::size_t i = 0; Rows && i < rows_->items.size() && i < Rows->size(); ++i)
+        rows_->items[i].checked = (*Rows)[i].Checked;
 }
 
 void WindowTable::SnapshotGeometry() {
-    for (auto* list : {&SavedLeft, &SavedTop, &SavedWidth, &SavedHeight}) {
-        if (*list) (*list)->clear();
-        else list->emplace();
-    }
-    if (!WindowHandles) return;
+    if (SavedGeometry) SavedGeometry->clear();
+    else SavedGeometry.emplace();
+    if (!Rows) return;
     std::vector<OwnerQuery> rows;
-    for (std::size_t i = 0; i < WindowHandles->size(); ++i)
-        rows.push_back({(*WindowHandles)[i], i < rows_->items.size() ? rows_->items[i].label : std::string()});
-    const std::vector<SavedPlace> places = catalog_->Snapshot(rows);
-    for (const SavedPlace& place : places) {
-        SavedLeft->push_back(place.left);
-        SavedTop->push_back(place.top);
-        SavedWidth->push_back(place.width);
-        SavedHeight->push_back(place.height);
-    }
+    for (const Row& row : *Rows) rows.push_back({row.WindowHandle, row.Label});
+    *SavedGeometry = catalog_->Snapshot(rows);
     // As each row's resolution left them, the last row's.
-    if (!places.empty()) {
-        CurrentWindow = places.back().resolved;
+    if (!rows.empty()) {
+        CurrentWindow = SavedGeometry->back().resolved;
         CurrentTitle = rows.back().title;
     }
 }
@@ -84,36 +95,34 @@ std::optional<int> WindowTable::RowAtPoint(int x, int y) const {
 }
 
 void WindowTable::Recount() {
+    // The checks the list turned over itself since.
+    for (std::size_t i = 0; Rows && i < rows_->items.size() && i < Rows->size(); ++i)
+        (*Rows)[i].Checked = rows_->items[i].checked;
     CheckedMinimized = false;
     int count = 0;
-    for (std::size_t i = 0; i < rows_->items.size(); ++i) {
-        if (!rows_->items[i].checked) continue;
+    for (int row = 0; row < RowCount(); ++row) {
+        if (!RowChecked(row)) continue;
         ++count;
-        if (WindowHandles && i < WindowHandles->size()) {
-            CurrentWindow = (*WindowHandles)[i];
-            if (win_.isIconic(CurrentWindow)) CheckedMinimized = true;
-        }
+        CurrentWindow = RowWindow(row);
+        if (win_.isIconic(CurrentWindow)) CheckedMinimized = true;
     }
     CheckedCount = count;
     AllSelected = count != 0 && count == RowCount();
     if (count > 0) {
         SelectionActive = true;
-        SavedCheckStates.emplace();
-        SavedCheckHandles.emplace();
-        for (std::size_t i = 0; i < rows_->items.size(); ++i) {
-            SavedCheckStates->push_back(rows_->items[i].checked);
-            SavedCheckHandles->push_back(WindowHandles && i < WindowHandles->size() ? (*WindowHandles)[i] : 0);
-        }
+        SavedChecks.emplace();
+        for (const Row& row : *Rows) SavedChecks->push_back({row.WindowHandle, row.Checked});
     } else {
         SelectionActive = false;
     }
 }
 
 void WindowTable::RestoreChecks() {
-    if (CheckedCount == 0 || !SavedCheckStates || !WindowHandles || !SavedCheckHandles) return;
-    for (std::size_t i = 0; i < rows_->items.size() && i < WindowHandles->size(); ++i)
-        for (std::size_t j = 0; j < SavedCheckHandles->size(); ++j)
-            if ((*WindowHandles)[i] == (*SavedCheckHandles)[j]) rows_->items[i].checked = (*SavedCheckStates)[j];
+    if (CheckedCount == 0 || !SavedChecks || !Rows) return;
+    for (Row& row : *Rows)
+        for (const SavedCheck& saved : *SavedChecks)
+            if (row.WindowHandle == saved.SavedCheckHandle) row.Checked = saved.SavedCheckState;
+    DrawChecks();
 }
 
 void WindowTable::RemoveTableRows(const std::vector<bool>& marked) {
@@ -124,12 +133,8 @@ void WindowTable::RemoveTableRows(const std::vector<bool>& marked) {
             if (i >= marked.size() || !marked[i]) (*list)[kept++] = (*list)[i];
         list->resize(kept);
     };
-    drop(WindowHandles);
-    drop(WindowClasses);
-    drop(SavedLeft);
-    drop(SavedTop);
-    drop(SavedWidth);
-    drop(SavedHeight);
+    drop(Rows);
+    drop(SavedGeometry);
 }
 
 }  // namespace wd

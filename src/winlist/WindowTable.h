@@ -17,27 +17,47 @@
 
 namespace wd {
 
+// One row of the window list: the listed window, its class, and what the
+// row shows of it (the title as read when the row was added, at most 70
+// bytes, and the icon), and its check.
+struct Row {
+    Hwnd WindowHandle = 0;
+    std::string WindowClass;
+    std::string Label;
+    int ImageIndex = 0;
+    bool Checked = false;
+};
+
+// A row's window and check as the last recount with a check found them.
+struct SavedCheck {
+    Hwnd SavedCheckHandle = 0;
+    bool SavedCheckState = false;
+};
+
 class WindowTable {
 public:
     explicit WindowTable(Platform& p) : win_(p.win), catalog_(std::make_unique<OneWalkCatalog>(p)) {}
     WindowTable(const WindowTable&) = delete;
     WindowTable& operator=(const WindowTable&) = delete;
 
-    // The rows: the window list's items (check, label) are the table's rows.
-    void attach(ui::ListView& rows) { rows_ = &rows; }
+    // The list the rows are drawn in. Its check boxes are also the user's:
+    // the list turns a check over itself, and the recount takes it in.
+    void attach(ui::ListView& list) { rows_ = &list; }
     ui::ListView& rows() const { return *rows_; }
 
-    // Lists that do not exist before the first enumeration are empty optionals.
-    std::optional<std::vector<Hwnd>> WindowHandles;
-    std::optional<std::vector<std::string>> WindowClasses;
+    // What does not exist before the first enumeration is an empty optional.
+    // The rows (WindowHandles and WindowClasses, in the enumeration's order)
+    // are made by the enumeration; the fill gives them their labels.
+    std::optional<std::vector<Row>> Rows;
     int NextRow = 0;
     int CheckedCount = 0;
     bool AllSelected = false;
     bool SelectionActive = false;
     bool CheckedMinimized = false;
-    std::optional<std::vector<Hwnd>> SavedCheckHandles;
-    std::optional<std::vector<bool>> SavedCheckStates;
-    std::optional<std::vector<int>> SavedLeft, SavedTop, SavedWidth, SavedHeight;
+    // The saved checks and the geometry snapshot: rows of their own, as of
+    // the last recount (with a check) and the last snapshot.
+    std::optional<std::vector<SavedCheck>> SavedChecks;
+    std::optional<std::vector<SavedPlace>> SavedGeometry;
     Hwnd CurrentWindow = 0;
     std::string CurrentTitle;
     Point MenuCursorPos;
@@ -67,9 +87,19 @@ public:
     // Drops the given rows from the table and its snapshot, keeping order.
     void RemoveTableRows(const std::vector<bool>& marked);
 
-    int RowCount() const { return static_cast<int>(rows_->items.size()); }
-    bool RowChecked(int row) const { return rows_->items[static_cast<std::size_t>(row)].checked; }
-    const std::string& RowLabel(int row) const { return rows_->items[static_cast<std::size_t>(row)].label; }
+    // Appends the row the fill made to the list; draws the rows' checks.
+    void DrawRow(const Row& row);
+    void DrawChecks();
+    // A check given by a command, on the row and on the list alike.
+    void SetRowChecked(int row, bool checked);
+
+    int RowCount() const { return Rows ? static_cast<int>(Rows->size()) : 0; }
+    const Row& RowAt(int row) const { return (*Rows)[static_cast<std::size_t>(row)]; }
+    Hwnd RowWindow(int row) const { return RowAt(row).WindowHandle; }
+    bool RowChecked(int row) const { return RowAt(row).Checked; }
+    const std::string& RowLabel(int row) const { return RowAt(row).Label; }
+    // The snapshot of a row, when it has one.
+    const SavedPlace* SavedAt(int row) const;
     int CheckedRowCount() const;
     // Sets CurrentWindow and CurrentTitle for a row, then resolves.
     void SelectRowWindow(int row);

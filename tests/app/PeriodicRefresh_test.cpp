@@ -12,20 +12,6 @@ namespace wd::test {
 
 // --- The decisions ---
 
-TEST(RefreshRules, RowColourByState) {
-    struct Case {
-        bool iconic, visible, zoomed, foreground;
-        Color want;
-    };
-    const Color was = cl::WindowText;
-    for (const Case& c : {Case{false, false, false, false, was}, Case{true, true, false, false, cl::GrayText},
-                          Case{false, true, false, false, cl::Blue}, Case{false, true, true, false, cl::Black},
-                          Case{true, false, true, false, cl::Black}, Case{false, true, true, true, cl::Fuchsia},
-                          Case{true, false, false, true, cl::Fuchsia}})
-        EXPECT_EQ(refresh::RowColour(was, c.iconic, c.visible, c.zoomed, c.foreground), c.want)
-            << c.iconic << c.visible << c.zoomed << c.foreground;
-}
-
 TEST(RefreshRules, BlinkSequence) {
     using appearance::TitleLook;
     const std::vector<TitleLook> withRows = {TitleLook::ActivePair, TitleLook::Blank, TitleLook::ActivePair,
@@ -205,8 +191,8 @@ TEST(Refresh, UndoAfterACheckedWindowMoved) {
     s.tick();
     EXPECT_TRUE(s.m.taskBar.buttonUndo->enabled);
     // Rows beyond the table are left alone.
-    s.m.table.WindowHandles->resize(1);
-    s.m.table.SavedLeft->clear();
+    s.m.table.Rows->resize(1);
+    s.m.table.SavedGeometry->clear();
     s.tick();
     EXPECT_FALSE(s.m.taskBar.buttonUndo->enabled);
 }
@@ -235,7 +221,7 @@ TEST(Refresh, UndoAfterAHeightChangeOrAMoveFromTheCheckedRowsOwner) {
         owned.rect = rectXYWH(100, 100, 200, 150);
         const Hwnd w = s.desk.addWindow(owned);
         s.user.unfold();
-        ASSERT_EQ(s.m.table.WindowHandles->front(), w);
+        ASSERT_EQ(s.m.table.RowWindow(0), w);
         s.user.check(0);
         s.tick();
         ASSERT_FALSE(s.m.taskBar.buttonUndo->enabled) << c.why;

@@ -76,7 +76,7 @@ TEST(ShowState, UnownedApplicationWindowIsRestoredThenItsFormMaximized) {
     auto [app, main] = s.application("Tool");
     s.desk.sysCommand(app, sc::Minimize);  // hides its form
     s.list();
-    ASSERT_EQ(*s.m.table.WindowHandles, std::vector<Hwnd>{app});
+    ASSERT_EQ(WindowHandles(s.m.table), std::vector<Hwnd>{app});
     s.user.checkAll();
     s.user.press(*s.m.taskBar.buttonMaximize);
     EXPECT_TRUE(s.host.messages.empty());

@@ -123,7 +123,7 @@ TEST(PerWindowMenu, WithoutARowUnderThePointerNothingHappens) {
     EXPECT_TRUE(s.desk.sysCommands.empty());
     EXPECT_TRUE(s.desk.postedSysCommands.empty());
     EXPECT_EQ(s.m.table.RowCount(), 1) << "Close without a row keeps the only row";
-    EXPECT_EQ(*s.m.table.WindowHandles, std::vector<Hwnd>{only});
+    EXPECT_EQ(WindowHandles(s.m.table), std::vector<Hwnd>{only});
     EXPECT_EQ(s.ini().readInt("ListViewE0", "Left", -1), -1);
 }
 
@@ -137,21 +137,21 @@ TEST(PerWindowMenu, CloseDropsTheRowItOpenedOn) {
     s.user.openOn(b);
     s.user.choose(s.g.listViewClose);
     EXPECT_EQ(s.desk.window(b), nullptr);
-    EXPECT_EQ(*s.m.table.WindowHandles, (std::vector<Hwnd>{c, a}));
-    EXPECT_EQ(s.m.table.SavedLeft->size(), 2u);
+    EXPECT_EQ(WindowHandles(s.m.table), (std::vector<Hwnd>{c, a}));
+    EXPECT_EQ(s.m.table.SavedGeometry->size(), 2u);
     EXPECT_TRUE(s.m.taskBar.listView1->items[static_cast<std::size_t>(s.user.rowOf(a))].checked) << "checks stay";
 
     // A window that refuses goes from the list until the next listing.
     s.user.openOn(c);
     s.user.choose(s.g.listViewClose);
     EXPECT_NE(s.desk.window(c), nullptr);
-    EXPECT_EQ(*s.m.table.WindowHandles, std::vector<Hwnd>{a});
+    EXPECT_EQ(WindowHandles(s.m.table), std::vector<Hwnd>{a});
     s.user.openOn(a);
     s.user.choose(s.g.listViewClose);
-    EXPECT_TRUE(s.m.table.WindowHandles->empty());
+    EXPECT_TRUE(s.m.table.Rows->empty());
     EXPECT_TRUE(s.m.taskBar.listView1->items.empty());
     s.m.taskBar.ButtonListupClick();
-    EXPECT_EQ(*s.m.table.WindowHandles, std::vector<Hwnd>{c});
+    EXPECT_EQ(WindowHandles(s.m.table), std::vector<Hwnd>{c});
 }
 
 TEST(PerWindowMenu, FromTheKeyboardTheSelectedRowWhateverIsUnderThePointer) {
@@ -181,7 +181,7 @@ TEST(PerWindowMenu, AStaleRowDoesNothing) {
     auto& items = s.m.taskBar.listView1->items;
     items.back().selected = items.back().focused = true;
     s.host.fire([&] { s.m.taskBar.listView1->onKeyDown(120); });
-    s.m.table.WindowHandles->pop_back();  // the table lost the row meanwhile
+    s.m.table.Rows->pop_back();  // the table lost the row meanwhile
     for (ui::MenuItem* item : {s.g.listViewMaximize, s.g.listViewClose, s.g.FavouriteRegistration(0)}) {
         s.m.table.MenuForSelectedRow = true;
         s.user.choose(item);

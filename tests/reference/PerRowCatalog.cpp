@@ -80,7 +80,7 @@ class PlainRows final : public CommandRows {
 public:
     PlainRows(WindowSystem& win, const WindowTable& t) : win_(win), t_(t) {}
     Hwnd Select(int row) override {
-        return ResolveOwnedWindow(win_, (*t_.WindowHandles)[static_cast<std::size_t>(row)], t_.RowLabel(row));
+        return ResolveOwnedWindow(win_, t_.RowWindow(row), t_.RowLabel(row));
     }
     void Changed(Hwnd) override {}
     void ChangedAll() override {}
@@ -100,7 +100,7 @@ std::vector<SavedPlace> PerRowCatalog::Snapshot(const std::vector<OwnerQuery>& r
         const std::uint32_t style = p_.win.style(w);
         const Rect r = p_.win.windowRect(w);
         SavedPlace place{w, r.left, r.top, r.width(), r.height()};
-        if (style & ws::Minimize) place.width = 160, place.height = 24;
+        if (style & ws::Minimize) place.SavedWidth = 160, place.SavedHeight = 24;
         out.push_back(place);
     }
     return out;

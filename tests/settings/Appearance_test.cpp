@@ -84,7 +84,7 @@ TEST(Appearance, FormColourChangeFoldsAndUnfoldsAndSoRelists) {
         s.host.choose(*s.m.appearance.colorBoxForm, 9);
         EXPECT_EQ(s.m.frame.Unfolded, unfolded);
         EXPECT_EQ(s.m.frame.panel1->bounds.height(), height) << unfolded;
-        EXPECT_EQ(s.m.table.WindowHandles->front(), fresh) << unfolded;
+        EXPECT_EQ(s.m.table.RowWindow(0), fresh) << unfolded;
     }
 }
 

@@ -41,11 +41,11 @@ TEST(Enumeration, EachFilterRule) {
         Started s;
         Hwnd h = s.desk.addWindow(c.w);
         s.user.unfold();
-        const auto& handles = *s.m.table.WindowHandles;
+        const auto& handles = WindowHandles(s.m.table);
         const auto n = std::count(handles.begin(), handles.end(), h);
         EXPECT_EQ(n, c.listed ? 1 : 0) << c.why;  // never twice
         EXPECT_EQ(s.m.table.RowCount(), static_cast<int>(handles.size())) << c.why;
-        EXPECT_EQ(s.m.table.WindowClasses->size(), handles.size()) << c.why;
+        EXPECT_EQ(s.m.table.Rows->size(), handles.size()) << c.why;
     }
 }
 
@@ -135,7 +135,7 @@ TEST(Enumeration, A64BitProgramsWindowInEveryWorld) {
             s.user.unfold();
             const std::string what = std::string(NameOf(world)) + (fullImageNames ? "" : ", no image names");
             ASSERT_EQ(s.m.table.RowCount(), 1) << what;
-            EXPECT_EQ((*s.m.table.WindowClasses)[0], "Notepad") << what;
+            EXPECT_EQ(s.m.table.RowAt(0).WindowClass, "Notepad") << what;
             // Without image names the module paths are all there is, matched
             // by the executable's name: the first that holds it is the 32-bit
             // notepad's (the only one a 32-bit WinDeck can read there).
@@ -168,7 +168,7 @@ TEST(Enumeration, AWindowSeenBeforeIsNotAskedWhatStaysTheSame) {
     EXPECT_EQ(s.user.labels(), (std::vector<std::string>{"two", "renamed"}));
     EXPECT_EQ(s.m.taskBar.listView1->items[0].imageIndex, 43);
     EXPECT_EQ(s.m.taskBar.listView1->items[1].imageIndex, 42);
-    EXPECT_EQ((*s.m.table.WindowClasses)[1], "Edit");
+    EXPECT_EQ(s.m.table.RowAt(1).WindowClass, "Edit");
 }
 
 // Only a path from the process's own full image name is kept for the next

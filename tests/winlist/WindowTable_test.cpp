@@ -66,6 +66,13 @@ struct Outcome {
     bool operator==(const Outcome&) const = default;
 };
 
+// Every row's saved rectangle.
+std::vector<std::vector<int>> Saved(const WindowTable& t) {
+    std::vector<std::vector<int>> out;
+    for (std::size_t row = 0; row < t.SavedGeometry->size(); ++row) out.push_back(SavedRect(t, row));
+    return out;
+}
+
 Outcome outcomeOf(const RandomDesk& s) {
     Outcome o;
     o.commands = s.desk.sysCommands;
@@ -103,7 +110,7 @@ TEST(RowLookup, OneWalkResolvesEveryQueryAsItsOwnWalkDoes) {
 
         // The snapshot of the listed rows, taken both ways.
         m.strip.LabelTitleDblClick();
-        const auto saved = [&] { return std::vector{*t.SavedLeft, *t.SavedTop, *t.SavedWidth, *t.SavedHeight}; };
+        const auto saved = [&] { return Saved(t); };
         const auto oneWalk = saved();
         const Hwnd lastOneWalk = t.CurrentWindow;
         Use(s, RowLookup::PerRow);
@@ -169,8 +176,9 @@ TEST(RowLookup, UnfoldingLeavesTheTableAsTwoRecountsDo) {
             m.strip.LabelTitleDblClick();  // folds
             m.strip.LabelTitleDblClick();  // unfolds: fill, recount, recount
             const WindowTable& t = m.table;
-            return std::tuple{*t.SavedLeft, *t.SavedTop, *t.SavedWidth, *t.SavedHeight, t.CurrentWindow, t.CurrentTitle,
-                              *t.SavedCheckStates, t.CheckedCount};
+            std::vector<bool> checks;
+            for (const SavedCheck& c : *t.SavedChecks) checks.push_back(c.SavedCheckState);
+            return std::tuple{Saved(t), t.CurrentWindow, t.CurrentTitle, checks, t.CheckedCount};
         };
         EXPECT_EQ(unfoldTwice(RowLookup::OneWalk), unfoldTwice(RowLookup::PerRow)) << "seed " << seed;
     }
@@ -200,10 +208,10 @@ TEST(RowLookup, UndoOfAnEarlierRowShortensALaterRowsChain) {
         TaskMain& m = s.start();
         Use(s, lookup);
         m.strip.LabelTitleDblClick();
-        ASSERT_EQ(*m.table.WindowHandles, (std::vector<Hwnd>{form, dialog, top}));
+        ASSERT_EQ(WindowHandles(m.table), (std::vector<Hwnd>{form, dialog, top}));
         for (auto& item : m.taskBar.listView1->items) item.checked = true;
         m.taskBar.ListView1Click();  // every row ends at the minimized dialog: 160 x 24
-        ASSERT_EQ(*m.table.SavedWidth, (std::vector<int>{160, 160, 160}));
+        for (std::size_t row = 0; row < 3; ++row) ASSERT_EQ(SavedRect(m.table, row)[2], 160);
         s.desk.sysCommand(dialog, sc::Restore);
         s.desk.sysCommands.clear();
 
@@ -356,10 +364,10 @@ TEST(WindowTable, SnapshotRecordsMinimizedWindowsAs160By24) {
     Hwnd min = s.addWindow("min", rectXYWH(40, 50, 300, 200));
     s.desk.sysCommand(min, sc::Minimize);
     s.user.unfold();
-    ASSERT_EQ(s.m.table.SavedLeft->size(), 2u);
-    EXPECT_EQ((std::vector<int>{(*s.m.table.SavedLeft)[0], (*s.m.table.SavedTop)[0], (*s.m.table.SavedWidth)[0], (*s.m.table.SavedHeight)[0]}),
+    ASSERT_EQ(s.m.table.SavedGeometry->size(), 2u);
+    EXPECT_EQ(SavedRect(s.m.table, 0),
               (std::vector<int>{-32000, -32000, 160, 24}));
-    EXPECT_EQ((std::vector<int>{(*s.m.table.SavedLeft)[1], (*s.m.table.SavedTop)[1], (*s.m.table.SavedWidth)[1], (*s.m.table.SavedHeight)[1]}),
+    EXPECT_EQ(SavedRect(s.m.table, 1),
               (std::vector<int>{10, 20, 300, 200}));
 }
 
@@ -390,12 +398,11 @@ TEST(WindowTable, SnapshotRecordsTheVisibleOwnedWindowOfTheSameTitle) {
         owned.visible = c.ownedVisible;
         s.desk.addWindow(owned);
         s.user.unfold();
-        const auto& hs = *s.m.table.WindowHandles;
+        const auto& hs = WindowHandles(s.m.table);
         const auto row = static_cast<std::size_t>(std::find(hs.begin(), hs.end(), owner) - hs.begin());
-        ASSERT_LT(row, s.m.table.SavedLeft->size()) << c.why;
+        ASSERT_LT(row, s.m.table.SavedGeometry->size()) << c.why;
         const Rect& want = c.recordsOwned ? ownedRect : ownerRect;
-        EXPECT_EQ((std::vector<int>{(*s.m.table.SavedLeft)[row], (*s.m.table.SavedTop)[row], (*s.m.table.SavedWidth)[row],
-                                    (*s.m.table.SavedHeight)[row]}),
+        EXPECT_EQ(SavedRect(s.m.table, row),
                   (std::vector<int>{want.left, want.top, want.width(), want.height()}))
             << c.why;
     }
@@ -425,8 +432,7 @@ TEST(WindowTable, SnapshotsAskTheOwnersOfNewWindowsOnly) {
     s.user.check(tool, false);
     EXPECT_EQ(s.desk.ops["owner"], 1);
     const auto row = static_cast<std::size_t>(s.user.rowOf(tool));
-    EXPECT_EQ((std::vector<int>{(*s.m.table.SavedLeft)[row], (*s.m.table.SavedTop)[row],
-                                (*s.m.table.SavedWidth)[row], (*s.m.table.SavedHeight)[row]}),
+    EXPECT_EQ(SavedRect(s.m.table, row),
               (std::vector<int>{ownedRect.left, ownedRect.top, ownedRect.width(), ownedRect.height()}));
 }
 
@@ -456,7 +462,7 @@ TEST(WindowTable, RecountOnEmptyAndFullLists) {
     EXPECT_EQ(s.m.table.CheckedCount, 0);
     EXPECT_FALSE(s.m.table.AllSelected);
     EXPECT_FALSE(s.m.table.SelectionActive);
-    EXPECT_TRUE(s.m.table.SavedLeft->empty());
+    EXPECT_TRUE(s.m.table.SavedGeometry->empty());
 
     Started t;
     t.addWindow("a");
@@ -487,8 +493,8 @@ TEST(WindowTable, ChecksSurviveARelistingInWhichRowsMoved) {
     std::vector<bool> checks;
     for (const auto& item : s.m.taskBar.listView1->items) checks.push_back(item.checked);
     EXPECT_EQ(checks, (std::vector<bool>{false, true, true, false}));
-    EXPECT_EQ((*s.m.table.WindowHandles)[1], a);
-    EXPECT_EQ((*s.m.table.WindowHandles)[2], c);
+    EXPECT_EQ((WindowHandles(s.m.table))[1], a);
+    EXPECT_EQ((WindowHandles(s.m.table))[2], c);
 }
 
 // Once every row is unchecked, the saved checks are stale: a re-listing
