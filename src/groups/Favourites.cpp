@@ -81,12 +81,12 @@ void PerWindowMenu::ApplyFavourite(std::size_t slot) {
         place = groups::ReadFavourite(ini, slot, arrangement.PlacementArea());
     }
     if (FavouriteArmed && row) {
-        t.SelectRowWindow(*row);
+        const std::string& label = t.RowLabel(*row);
+        const Hwnd w = t.ResolveOwnedWindow(t.RowWindow(*row), label);
         // A hung window is left alone, as the arrangement commands leave it.
         WindowWaits waits(p.win, p.sys);
-        const Hwnd w = t.CurrentWindow;
         std::optional<Hwnd> placed;
-        if (p.win.isWindow(w) && !p.win.isHung(w)) placed = arrangement.RestoreBeforePlacing(w, waits);
+        if (p.win.isWindow(w) && !p.win.isHung(w)) placed = arrangement.RestoreBeforePlacing(w, label, waits);
         // Moved while maximized, a window would keep that state and jump
         // back at its next restore: one that does not answer the restore in
         // time stays where it is.

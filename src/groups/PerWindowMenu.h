@@ -61,9 +61,10 @@ public:
     void PopupMenuListViewPopup();
     // The one-window items for the window acted on (the row's window after
     // owner resolution).
-    void SetWindowItemStates(Hwnd w);
-    void ApplyRowCommand();
-    void ApplyRowCommand(WindowWaits& waits);
+    void SetWindowItemStates(Hwnd w, const std::string& title);
+    // The system command to the menu's row's window (and its owner).
+    void ApplyRowCommand(std::uint32_t command);
+    void ApplyRowCommand(std::uint32_t command, WindowWaits& waits);
     void ListViewRestoreClick();
     void ListViewGoToClick();
     void ListViewSizeClick();

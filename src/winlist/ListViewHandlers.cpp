@@ -107,7 +107,7 @@ void TaskBarTab::ListView1KeyDown(unsigned key) {
         const int r = static_cast<int>(selected - items.begin());
         if (r < t.RowCount()) {
             t.SelectRowWindow(r);
-            perWindowMenu.SetWindowItemStates(t.CurrentWindow);
+            perWindowMenu.SetWindowItemStates(t.CurrentWindow, t.CurrentTitle);
         }
         // Beside the row's label: list point (20, 17 * r), plus 16 right
         // and 8 down, at 96 DPI.

@@ -63,7 +63,6 @@ public:
     Point MenuCursorPos;
     bool MenuForSelectedRow = false;
     bool MenuOpenedByKey = false;
-    std::uint32_t PendingSysCommand = 0;
     bool UndoAvailable = false;
     bool MinimizeAllToggle = true;
     bool AllMinimized = false;

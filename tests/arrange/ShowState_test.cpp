@@ -104,8 +104,7 @@ TEST(ShowState, OwnedWindowCommandsReachTheOwnerToo) {
         if (c.maximizedFirst) s.desk.sysCommand(main, sc::Maximize);
         s.list();
         s.user.checkOnly(main);
-        s.m.table.PendingSysCommand = c.command;
-        s.m.arrangement.ApplyShowCommand();
+        s.m.arrangement.ApplyShowCommand(c.command);
         std::vector<C> expected;
         for (std::size_t i = 0; i < c.expected.size(); ++i) expected.emplace_back(c.expected[i] ? main : app, c.commands[i]);
         EXPECT_EQ(s.desk.sysCommands, expected) << std::hex << c.command;
