@@ -163,3 +163,37 @@ TEST(ShowState, CommandsDisarmTheWindowMenu) {
 }
 
 }  // namespace wd::test
+
+namespace wd::test {
+
+// A message box dispatches messages, so the one-second tick can run inside
+// the command while it tells of a refused window; the tick resolves rows
+// too. The rows after the box still act on their own windows, as when no
+// tick ran.
+TEST(ShowState, ATickInsideARefusalBoxLeavesTheRowsAfterItTheirOwnWindows) {
+    using C = std::pair<Hwnd, std::uint32_t>;
+    for (bool tickDue : {false, true}) {
+        Desk s;
+        const Hwnd editor = s.addWindow("Editor");
+        const Hwnd form =
+            s.add(Window("Editor").ofClass("TForm").ownedBy(editor).ofProcess(3000).at(rectXYWH(90, 90, 200, 100)));
+        const Hwnd fixed = s.addWindow("fixed");
+        const Hwnd plain = s.addWindow("plain");
+        s.list();
+        s.desk.window(fixed)->style = ws::ThickFrame;  // no boxes: refused
+        s.user.checkAll();
+        s.desk.sysCommands.clear();
+        s.desk.ops.clear();
+        if (tickDue) s.desk.now += 1000;  // falls due inside the box
+        s.m.taskBar.buttonMinimize->onClick();
+        EXPECT_EQ(s.host.messages, std::vector<std::string>{"fixed は最小化出来ません"});
+        EXPECT_EQ(s.desk.ops["cursorPos"] > 0, tickDue) << "the tick ran inside the box";
+        // In row order: the plain window; the form's owner, then the form;
+        // the editor, whose form went down with it.
+        EXPECT_EQ(s.desk.sysCommands, (std::vector<C>{{plain, sc::Minimize}, {editor, sc::Minimize},
+                                                      {form, sc::Minimize}, {editor, sc::Minimize}}))
+            << tickDue;
+    }
+}
+
+}  // namespace wd::test
