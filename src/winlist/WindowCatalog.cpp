@@ -228,10 +228,7 @@ std::vector<SavedPlace> OneWalkCatalog::Snapshot(const std::vector<OwnerQuery>& 
     for (const OwnerChain& r : resolved) {
         const std::optional<std::uint32_t> known = StyleIfKnown(styles, r.window);
         const std::uint32_t style = known ? *known : p_.win.style(r.window);
-        const Rect rect = p_.win.windowRect(r.window);
-        SavedPlace place{r.window, rect.left, rect.top, rect.width(), rect.height()};
-        if (style & ws::Minimize) place.SavedWidth = 160, place.SavedHeight = 24;
-        out.push_back(place);
+        out.push_back(SavedPlace::Of(r.window, p_.win.windowRect(r.window), style));
     }
     snapshotOf_ = rows;
     snapshot_ = out;

@@ -81,6 +81,13 @@ public:
 struct SavedPlace {
     Hwnd resolved = 0;
     int SavedLeft = 0, SavedTop = 0, SavedWidth = 0, SavedHeight = 0;
+    // As the snapshot records a window: a minimized one as 160 x 24 at the
+    // left and top reported.
+    static SavedPlace Of(Hwnd w, const Rect& r, std::uint32_t style) {
+        SavedPlace place{w, r.left, r.top, r.width(), r.height()};
+        if (style & ws::Minimize) place.SavedWidth = 160, place.SavedHeight = 24;
+        return place;
+    }
     // Whether the window stands elsewhere now.
     bool Differs(const Rect& r) const {
         return r.left != SavedLeft || r.top != SavedTop || r.width() != SavedWidth || r.height() != SavedHeight;

@@ -98,10 +98,7 @@ std::vector<SavedPlace> PerRowCatalog::Snapshot(const std::vector<OwnerQuery>& r
     for (const OwnerQuery& row : rows) {
         const Hwnd w = ResolveOwnedWindow(p_.win, row.window, row.title);
         const std::uint32_t style = p_.win.style(w);
-        const Rect r = p_.win.windowRect(w);
-        SavedPlace place{w, r.left, r.top, r.width(), r.height()};
-        if (style & ws::Minimize) place.SavedWidth = 160, place.SavedHeight = 24;
-        out.push_back(place);
+        out.push_back(SavedPlace::Of(w, p_.win.windowRect(w), style));
     }
     return out;
 }
