@@ -3,11 +3,8 @@
 // buttons under it; which windows are listed and the rows built for them;
 // the list's mouse and keys and the switch between all-windows mode and
 // selection mode.
-#include <map>
 #include <optional>
 #include <string>
-#include <unordered_map>
-#include <utility>
 #include <vector>
 
 #include "platform/Platform.h"

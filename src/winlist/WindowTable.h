@@ -1,9 +1,10 @@
 #pragma once
 // The window table: the listed windows, one row each, with the counters
 // that summarise the checks, the saved checks, the geometry snapshot, the
-// scratch variables through which every command addresses one listed
-// window, and the flags the arrangement shares with the menus. Every area
-// that acts on listed windows uses this one table.
+// window the running operation works on as the list's handlers and the
+// launch paths record it, and the flags the arrangement shares with the
+// menus. Every area that acts on listed windows uses this one table; what
+// the system says about the windows it asks of its catalog.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -58,6 +59,11 @@ public:
     // the last recount (with a check) and the last snapshot.
     std::optional<std::vector<SavedCheck>> SavedChecks;
     std::optional<std::vector<SavedPlace>> SavedGeometry;
+    // The window an operation last worked on and its row's label, as the
+    // recount, the snapshot, the list's mouse and keys and the launch and
+    // folder paths leave them. Commands keep the window they act on in
+    // their own variables and the tick writes none of it, so a tick inside
+    // a wait (WaitPumping, a message box) changes nothing a handler uses.
     Hwnd CurrentWindow = 0;
     std::string CurrentTitle;
     Point MenuCursorPos;
