@@ -220,9 +220,11 @@ std::unique_ptr<FillLookup> OneWalkCatalog::BeginFill() { return std::make_uniqu
 
 std::vector<SavedPlace> OneWalkCatalog::Snapshot(const std::vector<OwnerQuery>& rows) {
     const auto same = [](const OwnerQuery& a, const OwnerQuery& b) { return a.window == b.window && a.title == b.title; };
-    if (snapshotTaken_ && current(snapshotAt_) && std::ranges::equal(rows, snapshotOf_, same)) return snapshot_;
+    // Reading the windows changes none of them: the number stands throughout.
+    const std::uint64_t now = p_.win.changes();
+    if (snapshotTaken_ && snapshotAt_ == now && std::ranges::equal(rows, snapshotOf_, same)) return snapshot_;
     // The styles the enumeration read, while they are current.
-    const KnownStyles* styles = listedOnce_ && current(listedAt_) ? &styles_ : nullptr;
+    const KnownStyles* styles = listedOnce_ && listedAt_ == now ? &styles_ : nullptr;
     const std::vector<OwnerChain> resolved = ResolveOwnedWindows(p_.win, rows, styles, &owners_);
     std::vector<SavedPlace> out;
     for (const OwnerChain& r : resolved) {
@@ -232,7 +234,7 @@ std::vector<SavedPlace> OneWalkCatalog::Snapshot(const std::vector<OwnerQuery>& 
     }
     snapshotOf_ = rows;
     snapshot_ = out;
-    snapshotAt_ = p_.win.changes();
+    snapshotAt_ = now;
     snapshotTaken_ = true;
     return out;
 }
