@@ -15,12 +15,14 @@
 #include <vector>
 
 #include "app/TaskMain.h"
+#include "reference/PerRowCatalog.h"
 #include "sim/SimDesktop.h"
 #include "sim/SimHost.h"
 
 namespace {
 
-using wd::RowLookup;
+// The program's catalog, or the plain one beside it.
+enum class RowLookup { OneWalk, PerRow };
 
 // A desktop like the one measured under Wine: `windows` listed windows of
 // other programs, spread over the system's 60 processes, each with the
@@ -68,8 +70,14 @@ struct Desk {
             if (i % 7 == 3) desk.sysCommand(h, wd::sc::Minimize);
         }
         app = wd::StartProgram(platform, host);
-        app->table.Lookup = lookup;
-        app->strip.LabelTitleDblClick();  // unfolded, listed
+        if (lookup == RowLookup::PerRow) app->table.UseCatalog(std::make_unique<wd::test::PerRowCatalog>(platform));
+        event([this] { app->strip.LabelTitleDblClick(); });  // unfolded, listed
+    }
+
+    // As the user's gestures and the timer arrive: each a message of its own.
+    template <class F>
+    void event(F&& handler) {
+        host.fire(handler);
     }
 
     void check(int rows) {
@@ -129,9 +137,9 @@ struct Count {
 // One run of the operation on a fresh desktop.
 Count measure(const Operation& op, int windows, RowLookup lookup) {
     Desk d(windows, lookup);
-    op.prepare(d);
+    d.event([&] { op.prepare(d); });
     d.desk.ops.clear();
-    op.run(d);
+    d.event([&] { op.run(d); });
     return Count{d.ops(), d.desk.ops["enumWindows"]};
 }
 
@@ -150,8 +158,8 @@ void Run(benchmark::State& state, const Operation* op) {
     const Count oneWalk = measure(*op, windows, RowLookup::OneWalk);
     const Count perRow = measure(*op, windows, RowLookup::PerRow);
     Desk d(windows, RowLookup::OneWalk);
-    op->prepare(d);
-    for (auto _ : state) op->run(d);
+    d.event([&] { op->prepare(d); });
+    for (auto _ : state) d.event([&] { op->run(d); });
     state.counters["ops"] = static_cast<double>(oneWalk.ops);
     state.counters["ops_per_row"] = static_cast<double>(perRow.ops);
     state.counters["walks"] = static_cast<double>(oneWalk.walks);

@@ -114,6 +114,7 @@ std::string SimDesktop::longTimeText() {
 void SimDesktop::processPendingMessages() {
     COUNT();
     auto run = [this](std::function<void()> f) {
+        noteDispatch();
         if (dispatcher) dispatcher(f);
         else f();
     };
@@ -187,6 +188,29 @@ void SimDesktop::enumWindows(const std::function<void(Hwnd)>& visit) {
     order.reserve(windows_.size());
     for (const auto& w : windows_) order.push_back(w.handle);
     for (Hwnd h : order) visit(h);
+}
+
+namespace {
+template <class T>
+void mix(std::uint64_t& h, const T& v) {
+    h ^= std::hash<T>{}(v) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+}
+}  // namespace
+
+std::uint64_t SimDesktop::changes() {
+    std::uint64_t h = windows_.size();
+    for (const SimWindow& w : windows_) {
+        for (auto v : {std::uint64_t(w.handle), std::uint64_t(w.style), std::uint64_t(w.pid), std::uint64_t(w.owner)})
+            mix(h, v);
+        for (const Rect& r : {w.rect, w.restoreRect})
+            for (int v : {r.left, r.top, r.right, r.bottom}) mix(h, v);
+        for (bool v : {w.visible, w.minimized, w.maximized, w.cloaked, w.hung}) mix(h, v);
+        mix(h, w.className);
+        mix(h, w.title);
+    }
+    mix(h, std::uint64_t(foregroundWindow));
+    mix(h, dispatches_);
+    return h;
 }
 
 bool SimDesktop::isWindow(Hwnd w) { COUNT(); return window(w) != nullptr; }

@@ -155,6 +155,11 @@ public:
 
     // WindowSystem
     void enumWindows(const std::function<void(Hwnd)>& visit) override;
+    // The sim sees every change: the number is a digest of what its
+    // windows would answer and of the messages dispatched so far, so it
+    // stands while neither moves, as the program's count does on Windows.
+    std::uint64_t changes() override;
+    void noteDispatch() { ++dispatches_; }
     bool isWindow(Hwnd w) override;
     bool isVisible(Hwnd w) override;
     bool isIconic(Hwnd w) override;
@@ -267,6 +272,7 @@ public:
 
 private:
     std::vector<SimWindow> windows_;  // z-order, top first
+    std::uint64_t dispatches_ = 0;
     std::vector<SimProcess> processes_;
     std::deque<std::function<void()>> queue_;
     struct TimerEntry {

@@ -56,7 +56,10 @@ public:
 
     // Runs a handler behind the error boundary, as a real event would.
     template <class F>
-    void fire(F&& handler) { ui::dispatch(*this, handler); }
+    void fire(F&& handler) {
+        desktop_.noteDispatch();
+        ui::dispatch(*this, handler);
+    }
     // The system ends the session: every form hears it, as every top-level
     // window is told.
     void endSession();

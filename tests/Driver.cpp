@@ -13,7 +13,7 @@ TaskMain& Driver::m() const { return *s_.app; }
 ui::ListView& Driver::list() const { return *control<ui::ListView>(m(), "ListView1"); }
 
 int Driver::rowOf(Hwnd h) const {
-    const auto& handles = *m().table.WindowHandles;
+    const auto& handles = WindowHandles(m().table);
     return static_cast<int>(std::find(handles.begin(), handles.end(), h) - handles.begin());
 }
 

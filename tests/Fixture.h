@@ -57,6 +57,18 @@ struct Started : SimApp {
     Started() : m(start()) {}
 };
 
+// The table's rows read as the lists the window table names: the listed
+// windows, and one saved rectangle (left, top, width, height).
+inline std::vector<Hwnd> WindowHandles(const WindowTable& t) {
+    std::vector<Hwnd> out;
+    for (int row = 0; row < t.RowCount(); ++row) out.push_back(t.RowWindow(row));
+    return out;
+}
+inline std::vector<int> SavedRect(const WindowTable& t, std::size_t row) {
+    const SavedPlace& s = t.SavedGeometry->at(row);
+    return {s.SavedLeft, s.SavedTop, s.SavedWidth, s.SavedHeight};
+}
+
 // Started on 1024 × 768 with a 30-pixel taskbar along the bottom, unfolded
 // over `windows` windows of another program.
 struct Arranged : SimApp {
@@ -68,7 +80,7 @@ struct Arranged : SimApp {
         for (int i = 0; i < windows; ++i) addWindow("w" + std::to_string(i), rectXYWH(30 + i, 40 + i, 500, 400));
         TaskMain& t = start();
         user.unfold();
-        rows = *t.table.WindowHandles;
+        rows = WindowHandles(t.table);
         return t;
     }
     Rect rectOf(int row) { return desk.windowRect(rows[static_cast<std::size_t>(row)]); }

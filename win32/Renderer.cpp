@@ -198,6 +198,7 @@ Widget* Renderer::widgetOf(HWND h) const {
 
 void Renderer::fire(const std::function<void()>& handler) {
     if (shuttingDown_ || !handler) return;
+    if (dispatched) dispatched();
     ui::dispatch(*this, handler);
     syncAll();
 }

@@ -66,6 +66,8 @@ public:
     // --- For the views and widgets ---
     // Runs a handler behind the error boundary, then pushes the model.
     void fire(const std::function<void()>& handler);
+    // Told before every handler runs (the window system's count of changes).
+    std::function<void()> dispatched;
     void syncAll();
     void mapWindow(HWND h, Widget* widget) { windows_[h] = widget; }
     void unmapWindow(HWND h) { windows_.erase(h); }

@@ -38,6 +38,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
         trace.mark("platform");
         wd::win32::Renderer renderer;
         renderer.startTrace = &trace;
+        renderer.dispatched = [&platform] { platform.win.noteDispatch(); };
         trace.mark("renderer");
         // A quick start: the windows of the About box and of the pages not
         // shown are made when they first show.

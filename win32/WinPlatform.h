@@ -14,6 +14,10 @@ namespace wd::win32 {
 class WinWindowSystem final : public WindowSystem {
 public:
     void enumWindows(const std::function<void(Hwnd)>& visit) override;
+    std::uint64_t changes() override { return changes_; }
+    // A message of the program's was dispatched: its handler may have
+    // waited, and other programs' windows may have changed meanwhile.
+    void noteDispatch() { ++changes_; }
     bool isWindow(Hwnd w) override;
     bool isVisible(Hwnd w) override;
     bool isIconic(Hwnd w) override;
@@ -48,6 +52,7 @@ public:
     void setCursorPos(Point p) override;
 
 private:
+    std::uint64_t changes_ = 0;  // raised by every dispatch and every command given
     using DwmGetWindowAttributeFn = HRESULT(WINAPI*)(HWND, DWORD, void*, DWORD);
     using IsHungAppWindowFn = BOOL(WINAPI*)(HWND);
     // A window attribute of the desktop window manager; false where it has none.

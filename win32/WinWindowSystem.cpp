@@ -141,45 +141,58 @@ Hwnd WinWindowSystem::foreground() { return fromHwnd(GetForegroundWindow()); }
 // Neither call waits for the window's thread itself, but the window is
 // only brought forward once its thread has shown that it answers.
 bool WinWindowSystem::setForeground(Hwnd w, std::uint32_t limitMs) {
+    ++changes_;
     if (!sendWithin(toHwnd(w), WM_NULL, 0, limitMs)) return false;
     SetForegroundWindow(toHwnd(w));
     return true;
 }
 
 bool WinWindowSystem::setActive(Hwnd w, std::uint32_t limitMs) {
+    ++changes_;
     if (!sendWithin(toHwnd(w), WM_NULL, 0, limitMs)) return false;
     SetActiveWindow(toHwnd(w));
     return true;
 }
 
 bool WinWindowSystem::sysCommand(Hwnd w, std::uint32_t command, std::uint32_t limitMs) {
+    ++changes_;
     return sendWithin(toHwnd(w), WM_SYSCOMMAND, command, limitMs);
 }
 
 void WinWindowSystem::postSysCommand(Hwnd w, std::uint32_t command) {
+    ++changes_;
     PostMessageW(toHwnd(w), WM_SYSCOMMAND, command, 0);
 }
 
-void WinWindowSystem::postClose(Hwnd w) { PostMessageW(toHwnd(w), WM_CLOSE, 0, 0); }
+void WinWindowSystem::postClose(Hwnd w) {
+    ++changes_;
+    PostMessageW(toHwnd(w), WM_CLOSE, 0, 0);
+}
 
 void WinWindowSystem::postNull(Hwnd w) { PostMessageW(toHwnd(w), WM_NULL, 0, 0); }
 
 // MoveWindow with repainting, but posted to the window's thread rather than
 // sent, so that a program that stops answering meanwhile cannot hold us.
 void WinWindowSystem::moveWindow(Hwnd w, int left, int top, int width, int height) {
+    ++changes_;
     SetWindowPos(toHwnd(w), nullptr, left, top, width, height, SWP_ASYNCWINDOWPOS | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 // OpenIcon restores through the window's own thread and waits for it as
 // long as that takes; the system command it amounts to can be given a limit.
 bool WinWindowSystem::openIcon(Hwnd w, std::uint32_t limitMs) {
+    ++changes_;
     if (!IsIconic(toHwnd(w))) return true;
     return sendWithin(toHwnd(w), WM_SYSCOMMAND, SC_RESTORE, limitMs);
 }
 
-void WinWindowSystem::showWindow(Hwnd w, int command) { ShowWindowAsync(toHwnd(w), command); }
+void WinWindowSystem::showWindow(Hwnd w, int command) {
+    ++changes_;
+    ShowWindowAsync(toHwnd(w), command);
+}
 
 void WinWindowSystem::keyEvent(std::uint8_t virtualKey, bool up) {
+    ++changes_;
     keybd_event(virtualKey, 0, up ? KEYEVENTF_KEYUP : 0, 0);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The one-second refresh's own work: the pointer of the tick and the
 // screen's top-left corner, and the windows the checked rows and the rows
-// in view stand for, from one walk. The main form runs the tick's steps in
+// in view stand for, from one walk (its results, not the table's scratch
+// variables: a tick may run inside a handler that waits). The main form runs the tick's steps in
 // their order; the decisions of the steps are plain functions, below.
 #include <optional>
 #include <vector>
@@ -11,7 +12,6 @@
 
 #include "form/Area.h"
 #include "winlist/WindowTable.h"
-#include "winlist/WindowWalk.h"
 
 namespace wd {
 

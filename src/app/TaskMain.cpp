@@ -31,7 +31,7 @@ TaskMain::TaskMain(Platform& platform, ui::Host& h, StartTrace startTrace)
     : p(platform),
       host(h),
       trace(std::move(startTrace)),
-      table(platform.win),
+      table(platform),
       pump(platform),
       tray(platform, h, form),
       settings(platform.files),
@@ -107,7 +107,9 @@ void TaskMain::joinTaskBarTab() {
     taskBar.onScroll = [this] { ColourRowsInView(); };
     taskBar.onFilling = [this] { perWindowMenu.FavouriteArmed = false; };
     taskBar.onMiddlePress = [this] { perWindowMenu.FavouriteMiddleClick(); };
-    taskBar.onKeyMenu = [this](std::optional<Hwnd> w, Point at) { perWindowMenu.OpenBesideRow(w, at); };
+    taskBar.onKeyMenu = [this](std::optional<Hwnd> w, const std::string& title, Point at) {
+        perWindowMenu.OpenBesideRow(w, title, at);
+    };
     taskBar.onGroupClick = [this] { windowGroups.BitBtnGroup1Click(); };
     taskBar.onMyGroupClick = [this] { windowGroups.BitBtnMyGroup1Click(); };
     taskBar.onFolderClick = [this] { filters.BitBtnFolderClick(); };
@@ -272,8 +274,6 @@ void TaskMain::ToggleFold() {
         frame.Unfold();
         taskBar.UnselectFirstRow();
         Relist();
-        // The fill has just recounted: nothing has run since.
-        table.SnapshotStandsOnce();
     }
     ModeChanged();
 }

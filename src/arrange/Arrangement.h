@@ -22,7 +22,7 @@ class MessagePump;
 class MainOperations;
 class WindowTable;
 
-class RowResolver;
+class CommandRows;
 
 class Arrangement : public Area {
 public:
@@ -49,7 +49,8 @@ public:
     void PopupMinimizeClick() { ButtonMinimizeClick(); }
     void ButtonMaximizeClick();
     void ButtonRestoreClick();
-    void ApplyShowCommand();
+    // The show-state command to every checked row's window.
+    void ApplyShowCommand(std::uint32_t command);
     void ButtonSmallMouseDown(const ui::MouseEvent& e);
 
     // --- Tiling, cascade, undo, the shell gate ---
@@ -76,10 +77,11 @@ public:
     // Brings a window out of the minimized state before it is moved;
     // `rows`, when a command visits many, hears of the windows it restores.
     // Gives the window to move: the same one, or the main window that a
-    // restored class-library program shows (which becomes CurrentWindow);
-    // none when the window did not answer in time: it is to be left where
-    // it is.
-    std::optional<Hwnd> RestoreBeforePlacing(Hwnd w, WindowWaits& waits, RowResolver* rows = nullptr);
+    // restored class-library program shows (resolved with the row's
+    // title); none when the window did not answer in time: it is to be
+    // left where it is.
+    std::optional<Hwnd> RestoreBeforePlacing(Hwnd w, const std::string& title, WindowWaits& waits,
+                                             CommandRows* rows = nullptr);
 
 private:
     // The cascade's direction, on the cascade button's right button.
@@ -98,7 +100,7 @@ private:
     // which its parts share; set while it runs.
     WindowWaits* sharedWaits_ = nullptr;
     // Moves a window to a place; a fixed-size window keeps its size.
-    void placeWindow(Hwnd w, const Rect& place, WindowWaits& waits, RowResolver& rows);
+    void placeWindow(Hwnd w, const std::string& title, const Rect& place, WindowWaits& waits, CommandRows& rows);
     // The red notice over the buttons, for a second.
     void showNotice(const std::string& text);
     void minimizeAllChord(bool undo);

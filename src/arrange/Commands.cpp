@@ -90,8 +90,8 @@ bool Arrangement::RunShellAutomation(const std::string& method) {
     return true;
 }
 
-std::optional<Hwnd> Arrangement::RestoreBeforePlacing(Hwnd w, WindowWaits& waits, RowResolver* rows) {
-    WindowTable& t = table;
+std::optional<Hwnd> Arrangement::RestoreBeforePlacing(Hwnd w, const std::string& title, WindowWaits& waits,
+                                                      CommandRows* rows) {
     Hwnd target = w;
     const Hwnd owner = p.win.owner(w);
     bool answered = true;
@@ -106,11 +106,7 @@ std::optional<Hwnd> Arrangement::RestoreBeforePlacing(Hwnd w, WindowWaits& waits
     case arrange::RestoreStep::RestoreAndResolve:
         answered = waits.sysCommand(w, sc::Restore);
         if (rows) rows->Changed(w);
-        if (answered) {
-            t.CurrentWindow = w;
-            t.ResolveOwnedWindow();
-            target = t.CurrentWindow;
-        }
+        if (answered) target = table.ResolveOwnedWindow(w, title);
         break;
     case arrange::RestoreStep::OpenIcon:
         answered = waits.openIcon(w);
@@ -121,9 +117,10 @@ std::optional<Hwnd> Arrangement::RestoreBeforePlacing(Hwnd w, WindowWaits& waits
     return target;
 }
 
-void Arrangement::placeWindow(Hwnd window, const Rect& place, WindowWaits& waits, RowResolver& rows) {
+void Arrangement::placeWindow(Hwnd window, const std::string& title, const Rect& place, WindowWaits& waits,
+                              CommandRows& rows) {
     // Still minimized, it has no size of its own to keep or frame to fit.
-    const std::optional<Hwnd> placed = RestoreBeforePlacing(window, waits, &rows);
+    const std::optional<Hwnd> placed = RestoreBeforePlacing(window, title, waits, &rows);
     if (!placed) return;
     const Hwnd w = *placed;
     // The visible frame fills the place, so that neighbours meet without
@@ -152,28 +149,28 @@ void Arrangement::ButtonHorizontalClick() {
     }
     const arrange::TilePlan plan =
         arrange::OnDesktop(arrange::PlanTiling(screen.size, screen.taskbar, TileVertical, n, form.language), screen.origin);
-    if (plan.kind == arrange::TileKind::Nothing || !t.WindowHandles) return;
+    if (plan.kind == arrange::TileKind::Nothing || !t.Rows) return;
     if (plan.kind == arrange::TileKind::Single) {
-        for (int row = 0; row < t.RowCount(); ++row)
-            if (t.RowChecked(row)) t.SelectRowWindow(row);
-        if (arrange::SingleTileAction(p.win.style(t.CurrentWindow)) == arrange::SingleTile::Maximize)
+        const int row = t.CheckedRows().back();
+        const Hwnd w = t.ResolveOwnedWindow(t.RowWindow(row), t.RowLabel(row));
+        if (arrange::SingleTileAction(p.win.style(w)) == arrange::SingleTile::Maximize)
             ButtonMaximizeClick();
         else
             ButtonCascadeClick();
         return;
     }
     std::size_t k = 0;
-    RowResolver rows(t, t.CheckedRows());
+    const std::unique_ptr<CommandRows> rows = t.catalog().RowsOf(t, t.CheckedRows());
     WindowWaits waits(p.win, p.sys);
     for (int row = 0; row < t.RowCount(); ++row) {
         if (!t.RowChecked(row)) continue;
         const Rect cell = plan.cells[k++];
-        rows.Select(row);
+        const Hwnd w = rows->Select(row);
         waits.nextWindow();
         // A vanished or hung window leaves its cell empty, as does one that
         // does not answer in time.
-        if (!p.win.isWindow(t.CurrentWindow) || p.win.isHung(t.CurrentWindow)) continue;
-        placeWindow(t.CurrentWindow, cell, waits, rows);
+        if (!p.win.isWindow(w) || p.win.isHung(w)) continue;
+        placeWindow(w, t.RowLabel(row), cell, waits, *rows);
     }
     if (!plan.notice.empty()) showNotice(plan.notice);
 }
@@ -202,15 +199,15 @@ void Arrangement::ButtonCascadeClick() {
                              form.language),
         screen.origin);
     std::size_t step = 0;
-    RowResolver rows(t, t.CheckedRows());
+    const std::unique_ptr<CommandRows> rows = t.catalog().RowsOf(t, t.CheckedRows());
     WindowWaits waits(p.win, p.sys);
-    for (int row = 0; t.WindowHandles && row < t.RowCount() && step < plan.cells.size(); ++row) {
+    for (int row = 0; row < t.RowCount() && step < plan.cells.size(); ++row) {
         if (!t.RowChecked(row)) continue;
-        rows.Select(row);
+        const Hwnd w = rows->Select(row);
         waits.nextWindow();
         // A vanished, hung or late window still takes its step.
         const Rect cell = plan.cells[step++];
-        if (!p.win.isHung(t.CurrentWindow)) placeWindow(t.CurrentWindow, cell, waits, rows);
+        if (!p.win.isHung(w)) placeWindow(w, t.RowLabel(row), cell, waits, *rows);
     }
     if (!plan.notice.empty()) showNotice(plan.notice);
 }
@@ -227,27 +224,27 @@ void Arrangement::ButtonUndoClick() {
         if (RunShellAutomation("UndoMinimizeALL")) t.UndoAvailable = !t.UndoAvailable;
         return;
     }
-    if (!t.WindowHandles || !t.SavedLeft || !t.SavedTop || !t.SavedWidth || !t.SavedHeight) return;
-    RowResolver rows(t, t.CheckedRows());
+    if (!t.Rows || !t.SavedGeometry) return;
+    const std::unique_ptr<CommandRows> rows = t.catalog().RowsOf(t, t.CheckedRows());
     WindowWaits waits(p.win, p.sys);
     for (int row = 0; row < t.RowCount(); ++row) {
-        const auto i = static_cast<std::size_t>(row);
-        if (!t.RowChecked(row) || i >= t.SavedLeft->size()) continue;
-        rows.Select(row);
+        const SavedPlace* saved = t.SavedAt(row);
+        if (!t.RowChecked(row) || !saved) continue;
+        const Hwnd w = rows->Select(row);
         waits.nextWindow();
-        if (p.win.isHung(t.CurrentWindow)) continue;
-        const int left = (*t.SavedLeft)[i], top = (*t.SavedTop)[i];
-        const int width = (*t.SavedWidth)[i], height = (*t.SavedHeight)[i];
+        if (p.win.isHung(w)) continue;
+        const int left = saved->SavedLeft, top = saved->SavedTop;
+        const int width = saved->SavedWidth, height = saved->SavedHeight;
         if (width == 160 && height == 24) {  // it was minimized
-            if (Hwnd owner = p.win.owner(t.CurrentWindow)) {
+            if (Hwnd owner = p.win.owner(w)) {
                 waits.sysCommand(owner, sc::Minimize);
-                rows.Changed(owner);
+                rows->Changed(owner);
             }
-            waits.sysCommand(t.CurrentWindow, sc::Minimize);
-            rows.Changed(t.CurrentWindow);
+            waits.sysCommand(w, sc::Minimize);
+            rows->Changed(w);
             continue;
         }
-        const std::optional<Hwnd> placed = RestoreBeforePlacing(t.CurrentWindow, waits, &rows);
+        const std::optional<Hwnd> placed = RestoreBeforePlacing(w, t.RowLabel(row), waits, rows.get());
         if (!placed) continue;
         // Windows that cannot be resized get their saved size too; the
         // snapshot is the window's own rectangle, borders and all.

@@ -21,8 +21,7 @@ constexpr std::uint8_t kM = 0x4D;
 void Arrangement::ButtonMinimizeClick() {
     WindowTable& t = table;
     if (t.SelectionActive) {
-        t.PendingSysCommand = sc::Minimize;
-        ApplyShowCommand();
+        ApplyShowCommand(sc::Minimize);
         return;
     }
     const bool minimizes = t.MinimizeAllToggle;
@@ -43,56 +42,53 @@ void Arrangement::minimizeAllChord(bool undo) {
 }
 
 void Arrangement::ButtonMaximizeClick() {
-    table.PendingSysCommand = sc::Maximize;
-    ApplyShowCommand();
+    ApplyShowCommand(sc::Maximize);
 }
 
 void Arrangement::ButtonRestoreClick() {
-    table.PendingSysCommand = sc::Restore;
-    ApplyShowCommand();
+    ApplyShowCommand(sc::Restore);
 }
 
-void Arrangement::ApplyShowCommand() {
+void Arrangement::ApplyShowCommand(std::uint32_t command) {
     WindowTable& t = table;
-    const std::uint32_t command = t.PendingSysCommand;
-    RowResolver rows(t, t.CheckedRows());
+    const std::unique_ptr<CommandRows> rows = t.catalog().RowsOf(t, t.CheckedRows());
     std::optional<WindowWaits> own;
     WindowWaits& waits = sharedWaits_ ? *sharedWaits_ : own.emplace(p.win, p.sys);
-    for (int row = 0; t.WindowHandles && row < t.RowCount(); ++row) {
+    for (int row = 0; row < t.RowCount(); ++row) {
         if (!t.RowChecked(row)) continue;
-        rows.Select(row);
+        const Hwnd w = rows->Select(row);
         waits.nextWindow();
         // A hung window is left alone, as quietly as one that does not
         // answer in time; so is one that closed since the listing (it has no
         // boxes to refuse the command with).
-        if (!p.win.isWindow(t.CurrentWindow) || p.win.isHung(t.CurrentWindow)) continue;
+        if (!p.win.isWindow(w) || p.win.isHung(w)) continue;
         const std::string label = t.RowLabel(row);
-        const Hwnd w = t.CurrentWindow;
         const Hwnd owner = p.win.owner(w);
         const std::uint32_t style = p.win.style(w);
         if (auto refusal = arrange::ShowRefusal(command, style, owner != 0, ComparedClassName(p.win, w), form.language)) {
             host.message(label + *refusal);
-            rows.ChangedAll();  // the box dispatched messages
+            rows->ChangedAll();  // the box dispatched messages
             continue;
         }
         if (!owner) {
+            Hwnd target = w;
             if (arrange::RestoresBeforeMaximize(command, p.win.style(w), ComparedClassName(p.win, w))) {
                 // The restored application shows its main window, which is
                 // the one to maximize; until it answers, there is none.
                 const bool restored = waits.sysCommand(w, sc::Restore);
-                rows.Changed(w);
+                rows->Changed(w);
                 if (!restored) continue;
-                t.ResolveOwnedWindow();
+                target = t.ResolveOwnedWindow(w, label);
             }
-            waits.sysCommand(t.CurrentWindow, command);
-            rows.Changed(t.CurrentWindow);
+            waits.sysCommand(target, command);
+            rows->Changed(target);
             continue;
         }
         // After a step it did not answer in time, the rest are not sent.
         for (const arrange::SysStep& step : arrange::OwnedShowSteps(command, (style & ws::Maximize) != 0)) {
             const Hwnd target = step.target == arrange::Target::Owner ? owner : w;
             waits.sysCommand(target, step.command);
-            rows.Changed(target);
+            rows->Changed(target);
         }
     }
     taskBar.SetListMenuAutoPopup(false);

@@ -57,7 +57,7 @@ void PerWindowMenu::RegisterFavourite(std::size_t slot) {
     WindowTable& t = table;
     if (std::optional<int> row = menuTargetRow()) {
         // The listed window itself: its owned windows come and go.
-        const Hwnd w = (*t.WindowHandles)[static_cast<std::size_t>(*row)];
+        const Hwnd w = t.RowWindow(*row);
         if (p.win.isWindow(w) && !p.win.isIconic(w)) {
             const Rect r = p.win.windowRect(w);
             settings::IniFile ini(p.files);
@@ -81,12 +81,12 @@ void PerWindowMenu::ApplyFavourite(std::size_t slot) {
         place = groups::ReadFavourite(ini, slot, arrangement.PlacementArea());
     }
     if (FavouriteArmed && row) {
-        t.SelectRowWindow(*row);
+        const std::string& label = t.RowLabel(*row);
+        const Hwnd w = t.ResolveOwnedWindow(t.RowWindow(*row), label);
         // A hung window is left alone, as the arrangement commands leave it.
         WindowWaits waits(p.win, p.sys);
-        const Hwnd w = t.CurrentWindow;
         std::optional<Hwnd> placed;
-        if (p.win.isWindow(w) && !p.win.isHung(w)) placed = arrangement.RestoreBeforePlacing(w, waits);
+        if (p.win.isWindow(w) && !p.win.isHung(w)) placed = arrangement.RestoreBeforePlacing(w, label, waits);
         // Moved while maximized, a window would keep that state and jump
         // back at its next restore: one that does not answer the restore in
         // time stays where it is.
@@ -115,7 +115,7 @@ void PerWindowMenu::FavouriteMiddleClick() {
     // Only the window the menu last opened on: when its row under the
     // menu's point holds another window now, nothing moves.
     const std::optional<int> row = pointedRow();
-    if (!row || (*table.WindowHandles)[static_cast<std::size_t>(*row)] != menuRowWindow_) return;
+    if (!row || table.RowWindow(*row) != menuRowWindow_) return;
     for (std::size_t n = 0; n < kFavouriteSlots; ++n)
         if (ui::MenuItem* choice = FavouriteChoice(n); choice && choice->checked) ApplyFavourite(n);
 }

@@ -13,15 +13,13 @@ namespace wd {
 void WindowGroups::ListViewMyGroupClick() {
     const WindowTable& t = table;
     menuItemMyGroup0->enabled = t.SelectionActive;
-    if (!t.WindowHandles) return;
+    if (!t.Rows) return;
     ClearPersonalGroup();
     if (!MyGroupHandles) MyGroupHandles.emplace();
-    const auto& rows = t.rows().items;
-    for (std::size_t r = 0; r < rows.size() && r < t.WindowHandles->size(); ++r) {
-        if (!rows[r].checked) continue;
-        const Hwnd w = (*t.WindowHandles)[r];
-        MyGroupHandles->push_back(w);
-        addMember(MyGroupHandles->size() - 1, w, rows[r].label, rows[r].imageIndex);
+    for (int row : t.CheckedRows()) {
+        const Row& r = t.RowAt(row);
+        MyGroupHandles->push_back(r.WindowHandle);
+        addMember(MyGroupHandles->size() - 1, r.WindowHandle, r.Label, r.ImageIndex);
     }
 }
 
@@ -67,11 +65,9 @@ void WindowGroups::memberClicked(bool checked, std::size_t i, Hwnd member, ui::M
 }
 
 void WindowGroups::setRowsOf(Hwnd window, std::optional<bool> checked) {
-    const WindowTable& t = table;
-    if (!t.WindowHandles) return;
-    auto& rows = t.rows().items;
-    for (std::size_t r = 0; r < rows.size() && r < t.WindowHandles->size(); ++r)
-        if ((*t.WindowHandles)[r] == window) rows[r].checked = checked ? *checked : !rows[r].checked;
+    WindowTable& t = table;
+    for (int row = 0; row < t.RowCount(); ++row)
+        if (t.RowWindow(row) == window) t.SetRowChecked(row, checked ? *checked : !t.RowChecked(row));
 }
 
 void WindowGroups::BitBtnMyGroup1Click() {

@@ -106,20 +106,20 @@ void PerWindowMenu::SetGroupIcon(std::size_t group, int imageIndex) {
     if (group < listViewGroup->items.size()) listViewGroup->items[group]->imageIndex = imageIndex;
 }
 
-void PerWindowMenu::OpenBesideRow(std::optional<Hwnd> window, Point screen) {
-    if (window) SetWindowItemStates(*window);
+void PerWindowMenu::OpenBesideRow(std::optional<Hwnd> window, const std::string& title, Point screen) {
+    if (window) SetWindowItemStates(*window, title);
     host.popup(*popupMenuListView, screen);
 }
 
 void PerWindowMenu::PopupMenuListViewPopup() {
     WindowTable& t = table;
     t.MenuCursorPos = p.win.cursorPos();
-    if (!t.MenuOpenedByKey && t.RowCount() > 0 && t.WindowHandles) {
+    if (!t.MenuOpenedByKey && t.RowCount() > 0) {
         if (std::optional<int> row = pointedRow()) {
             MenuRow = *row;
-            menuRowWindow_ = (*t.WindowHandles)[static_cast<std::size_t>(*row)];
-            t.SelectRowWindow(*row);
-            SetWindowItemStates(t.CurrentWindow);
+            menuRowWindow_ = t.RowWindow(*row);
+            const std::string& label = t.RowLabel(*row);
+            SetWindowItemStates(t.ResolveOwnedWindow(menuRowWindow_, label), label);
         }
     }
     SetFavouriteCaptions();
@@ -133,22 +133,19 @@ void PerWindowMenu::PopupMenuListViewPopup() {
     popupMenuListView->autoPopup = false;
 }
 
-void PerWindowMenu::SetWindowItemStates(Hwnd w) {
-    WindowTable& t = table;
+void PerWindowMenu::SetWindowItemStates(Hwnd w, const std::string& title) {
     const Hwnd owner = p.win.owner(w);
     groups::WindowFacts facts;
     facts.style = p.win.style(w);
     facts.minimized = p.win.isIconic(w);
     facts.ownerMinimized = p.win.isIconic(owner);
     facts.zoomed = p.win.isZoomed(w);
-    t.CurrentWindow = owner ? owner : w;
+    const Hwnd target = owner ? owner : w;
     facts.targetStyle = owner ? p.win.style(owner) : facts.style;
-    facts.targetClass = ComparedClassName(p.win, t.CurrentWindow);
-    facts.targetZoomed = p.win.isZoomed(t.CurrentWindow);
-    if (winlist::NeedsResolvedStyle(facts.targetZoomed, facts.targetStyle, facts.targetClass)) {
-        t.ResolveOwnedWindow();
-        facts.resolvedStyle = p.win.style(t.CurrentWindow);
-    }
+    facts.targetClass = ComparedClassName(p.win, target);
+    facts.targetZoomed = p.win.isZoomed(target);
+    if (winlist::NeedsResolvedStyle(facts.targetZoomed, facts.targetStyle, facts.targetClass))
+        facts.resolvedStyle = p.win.style(table.ResolveOwnedWindow(target, title));
     const groups::WindowItems items = groups::WindowItemsFor(facts);
     listViewRestore->enabled = items.restore;
     listViewGoTo->enabled = items.goTo;
@@ -167,17 +164,16 @@ void PerWindowMenu::sendRowCommand(WindowWaits& waits, Hwnd w, std::uint32_t com
     else if (!waits.left(w)) p.win.postSysCommand(w, command);
 }
 
-void PerWindowMenu::ApplyRowCommand() {
+void PerWindowMenu::ApplyRowCommand(std::uint32_t command) {
     WindowWaits waits(p.win, p.sys);
-    ApplyRowCommand(waits);
+    ApplyRowCommand(command, waits);
 }
 
-void PerWindowMenu::ApplyRowCommand(WindowWaits& waits) {
-    WindowTable& t = table;
-    const std::uint32_t command = t.PendingSysCommand;
+void PerWindowMenu::ApplyRowCommand(std::uint32_t command, WindowWaits& waits) {
+    const WindowTable& t = table;
     if (std::optional<int> row = menuTargetRow()) {
-        t.SelectRowWindow(*row);
-        const Hwnd w = t.CurrentWindow;
+        const std::string& label = t.RowLabel(*row);
+        const Hwnd w = t.ResolveOwnedWindow(t.RowWindow(*row), label);
         // A hung window is left alone, as quietly as a command that timed out.
         if (p.win.isHung(w)) {
             popupMenuListView->autoPopup = false;
@@ -190,8 +186,7 @@ void PerWindowMenu::ApplyRowCommand(WindowWaits& waits) {
             sendRowCommand(waits, w, command);
         } else if (waits.sysCommand(w, sc::Restore)) {
             // The restored application shows the main window to maximize.
-            t.ResolveOwnedWindow();
-            sendRowCommand(waits, t.CurrentWindow, command);
+            sendRowCommand(waits, t.ResolveOwnedWindow(w, label), command);
         }
     }
     popupMenuListView->autoPopup = false;
@@ -203,8 +198,7 @@ void PerWindowMenu::endCommand() {
 }
 
 void PerWindowMenu::oneWindowCommand(std::uint32_t command) {
-    table.PendingSysCommand = command;
-    ApplyRowCommand();
+    ApplyRowCommand(command);
     endCommand();
 }
 
@@ -213,14 +207,13 @@ void PerWindowMenu::ListViewMinimizeClick() { oneWindowCommand(sc::Minimize); }
 void PerWindowMenu::ListViewMaximizeClick() { oneWindowCommand(sc::Maximize); }
 
 void PerWindowMenu::moveOrSize(std::uint32_t command) {
-    WindowTable& t = table;
+    const WindowTable& t = table;
     if (std::optional<int> row = menuTargetRow()) {
-        t.SelectRowWindow(*row);
-        if (!p.win.isIconic(t.CurrentWindow) && !p.win.isHung(t.CurrentWindow)) {
+        const Hwnd w = t.ResolveOwnedWindow(t.RowWindow(*row), t.RowLabel(*row));
+        if (!p.win.isIconic(w) && !p.win.isHung(w)) {
             WindowWaits waits(p.win, p.sys);
-            waits.setForeground(t.CurrentWindow);
-            t.PendingSysCommand = command;
-            ApplyRowCommand(waits);
+            waits.setForeground(w);
+            ApplyRowCommand(command, waits);
         }
     }
     endCommand();
@@ -233,12 +226,11 @@ void PerWindowMenu::ListViewCloseClick() {
     WindowTable& t = table;
     // Without a row under the pointer nothing is sent and no row goes.
     const bool hadRow = menuTargetRow().has_value();
-    t.PendingSysCommand = sc::Close;
-    ApplyRowCommand();
+    ApplyRowCommand(sc::Close);
     // Found again after the wait, whether or not the window closed.
     const std::optional<int> row = hadRow ? menuTargetRow() : std::nullopt;
     if (row) {
-        std::vector<bool> marked(t.WindowHandles->size(), false);
+        std::vector<bool> marked(t.Rows->size(), false);
         marked[static_cast<std::size_t>(*row)] = true;
         t.RemoveTableRows(marked);
         t.MenuForSelectedRow = false;

@@ -44,15 +44,16 @@ public:
     void SetGroupIcon(std::size_t group, int imageIndex);
     std::function<void()> onMyGroupRegister;
     // Opened from the keyboard beside the selected row, for its window.
-    void OpenBesideRow(std::optional<Hwnd> window, Point screen);
+    void OpenBesideRow(std::optional<Hwnd> window, const std::string& title, Point screen);
 
     // --- The menu and its one-window commands ---
     void PopupMenuListViewPopup();
     // The one-window items for the window acted on (the row's window after
     // owner resolution).
-    void SetWindowItemStates(Hwnd w);
-    void ApplyRowCommand();
-    void ApplyRowCommand(WindowWaits& waits);
+    void SetWindowItemStates(Hwnd w, const std::string& title);
+    // The system command to the menu's row's window (and its owner).
+    void ApplyRowCommand(std::uint32_t command);
+    void ApplyRowCommand(std::uint32_t command, WindowWaits& waits);
     void ListViewRestoreClick();
     void ListViewGoToClick();
     void ListViewSizeClick();

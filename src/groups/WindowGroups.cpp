@@ -99,11 +99,9 @@ void WindowGroups::ListViewG0Click(std::size_t k) {
     // Only a row the table still holds: rows may have gone since the menu
     // last opened by mouse, and a keyboard opening keeps that row.
     const int row = perWindowMenu.MenuRow;
-    if (!t.WindowClasses || !winlist::RowInTable(t, row) ||
-        static_cast<std::size_t>(row) >= t.WindowClasses->size())
-        return;
-    groupClasses_[k] = item->hint = (*t.WindowClasses)[static_cast<std::size_t>(row)];
-    const int icon = t.rows().items[static_cast<std::size_t>(row)].imageIndex;
+    if (!winlist::RowInTable(t, row)) return;
+    groupClasses_[k] = item->hint = t.RowAt(row).WindowClass;
+    const int icon = t.RowAt(row).ImageIndex;
     if (!anyGroup_) {
         // The very first group becomes the current one.
         anyGroup_ = true;

@@ -32,6 +32,11 @@ public:
     virtual ~WindowSystem() = default;
     // Every top-level window, top to bottom; the visitor never stops it.
     virtual void enumWindows(const std::function<void(Hwnd)>& visit) = 0;
+    // A number that moves whenever the windows may have changed under the
+    // program: at every message it dispatches (a tick inside a wait too)
+    // and at every command it gives a window. What was read of the windows
+    // at one number is what they still say while it stands.
+    virtual std::uint64_t changes() = 0;
     virtual bool isWindow(Hwnd w) = 0;
     virtual bool isVisible(Hwnd w) = 0;
     virtual bool isIconic(Hwnd w) = 0;  // a null window is not minimized

@@ -1,20 +1,15 @@
 #include "winlist/CheckedRows.h"
 
-#include <optional>
+#include <memory>
 
 #include "platform/ClassName.h"
-#include "winlist/WindowWalk.h"
+#include "winlist/WindowCatalog.h"
 
 namespace wd::winlist {
 
-bool RowInTable(const WindowTable& t, int row) {
-    return t.WindowHandles && row >= 0 && row < t.RowCount() &&
-           static_cast<std::size_t>(row) < t.WindowHandles->size();
-}
+bool RowInTable(const WindowTable& t, int row) { return row >= 0 && row < t.RowCount(); }
 
-bool TableComplete(const WindowTable& t) {
-    return t.RowCount() > 0 && t.WindowHandles && t.SavedLeft && t.SavedTop && t.SavedWidth && t.SavedHeight;
-}
+bool TableComplete(const WindowTable& t) { return t.RowCount() > 0 && t.SavedGeometry; }
 
 CommandFacts TableFacts(const WindowTable& t) {
     CommandFacts f;
@@ -27,63 +22,40 @@ CommandFacts TableFacts(const WindowTable& t) {
     return f;
 }
 
-std::vector<MinimizeRow> CheckedMinimizeRows(WindowTable& t, WindowSystem& win) {
+std::vector<MinimizeRow> CheckedMinimizeRows(const WindowTable& t, WindowSystem& win) {
     std::vector<MinimizeRow> rows;
-    std::optional<WindowWalk> walk;
-    if (t.Lookup == RowLookup::OneWalk) walk.emplace(win);
-    for (int row = 0; row < t.RowCount(); ++row) {
-        if (!t.RowChecked(row) || !RowInTable(t, row)) continue;
-        if (walk) {
-            t.CurrentTitle = t.RowLabel(row);
-            t.CurrentWindow = walk->Resolve((*t.WindowHandles)[static_cast<std::size_t>(row)], t.CurrentTitle);
-        } else {
-            t.SelectRowWindow(row);
-        }
-        const Hwnd w = t.CurrentWindow;
+    const std::unique_ptr<OwnerWalk> walk = t.catalog().Walk(WindowCatalog::WalkUse::Once);
+    for (int row : t.CheckedRows()) {
+        const Hwnd w = walk->Resolve(t.RowWindow(row), t.RowLabel(row));
         rows.push_back(MinimizeRow{win.style(w), win.isIconic(w) || win.isIconic(win.owner(w))});
     }
     return rows;
 }
 
-std::vector<SelectionRow> CheckedSelectionRows(WindowTable& t, WindowSystem& win) {
+std::vector<SelectionRow> CheckedSelectionRows(const WindowTable& t, WindowSystem& win) {
     std::vector<SelectionRow> rows;
     if (!TableComplete(t)) return rows;
-    // One walk serves every resolution of every row; the plain form walks
-    // the windows at each of them.
-    std::optional<WindowWalk> walk;
-    if (t.Lookup == RowLookup::OneWalk) walk.emplace(win);
-    auto resolve = [&] {
-        if (walk) t.CurrentWindow = walk->Resolve(t.CurrentWindow, t.CurrentTitle);
-        else t.ResolveOwnedWindow();
-    };
-    for (int row = 0; row < t.RowCount(); ++row) {
-        const auto i = static_cast<std::size_t>(row);
-        if (!t.RowChecked(row) || !RowInTable(t, row) || i >= t.SavedLeft->size() || i >= t.SavedTop->size() ||
-            i >= t.SavedWidth->size() || i >= t.SavedHeight->size())
-            continue;
+    // One walk serves every resolution of every row.
+    const std::unique_ptr<OwnerWalk> walk = t.catalog().Walk(WindowCatalog::WalkUse::Once);
+    for (int row : t.CheckedRows()) {
+        const SavedPlace* saved = t.SavedAt(row);
+        if (!saved) continue;
+        const std::string& label = t.RowLabel(row);
         SelectionRow facts;
-        const Hwnd listed = (*t.WindowHandles)[i];
+        const Hwnd listed = t.RowWindow(row);
         const Hwnd listedOwner = win.owner(listed);
-        t.CurrentWindow = listedOwner ? listedOwner : listed;
-        t.CurrentTitle = t.RowLabel(row);
-        resolve();
-        const Rect r = win.windowRect(t.CurrentWindow);
-        facts.moved = r.left != (*t.SavedLeft)[i] || r.top != (*t.SavedTop)[i] || r.width() != (*t.SavedWidth)[i] ||
-                      r.height() != (*t.SavedHeight)[i];
+        const Hwnd from = walk->Resolve(listedOwner ? listedOwner : listed, label);
+        facts.moved = saved->Differs(win.windowRect(from));
 
-        resolve();
-        const Hwnd w = t.CurrentWindow;
+        const Hwnd w = walk->Resolve(from, label);
         const Hwnd owner = win.owner(w);
         facts.outOfNormal = win.isIconic(w) || win.isIconic(owner) || win.isZoomed(w);
         const Hwnd target = owner ? owner : w;
         facts.targetZoomed = win.isZoomed(target);
         facts.targetStyle = win.style(target);
         facts.targetClass = ComparedClassName(win, target);
-        if (NeedsResolvedStyle(facts.targetZoomed, facts.targetStyle, facts.targetClass)) {
-            t.CurrentWindow = target;
-            resolve();
-            facts.resolvedStyle = win.style(t.CurrentWindow);
-        }
+        if (NeedsResolvedStyle(facts.targetZoomed, facts.targetStyle, facts.targetClass))
+            facts.resolvedStyle = win.style(walk->Resolve(target, label));
         rows.push_back(facts);
     }
     return rows;

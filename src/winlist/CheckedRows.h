@@ -12,11 +12,11 @@
 namespace wd::winlist {
 
 // Each checked row acted on: its window after owner resolution.
-std::vector<MinimizeRow> CheckedMinimizeRows(WindowTable& t, WindowSystem& win);
+std::vector<MinimizeRow> CheckedMinimizeRows(const WindowTable& t, WindowSystem& win);
 
 // Each checked row from its owner (when it has one), resolved, compared
 // with its snapshot, then resolved again for its state and maximize.
-std::vector<SelectionRow> CheckedSelectionRows(WindowTable& t, WindowSystem& win);
+std::vector<SelectionRow> CheckedSelectionRows(const WindowTable& t, WindowSystem& win);
 
 // The table has rows, handles and all four snapshot lists.
 bool TableComplete(const WindowTable& t);

@@ -31,20 +31,8 @@ void TaskBarTab::ColourRows(const std::vector<Hwnd>& windows, Hwnd foreground) {
         const Hwnd w = windows[i];
         if (!w) continue;
         ui::ListItem& item = list.items[i];
-        bool iconic = false, visible = false, zoomed = false;
-        if (table.Lookup == RowLookup::OneWalk) {
-            // For a top-level window the three states are its style's bits:
-            // one question instead of three.
-            const std::uint32_t style = p.win.style(w);
-            iconic = (style & ws::Minimize) != 0;
-            visible = !iconic && (style & ws::Visible) != 0;
-            zoomed = (style & ws::Maximize) != 0;
-        } else {
-            iconic = p.win.isIconic(w);
-            visible = !iconic && p.win.isVisible(w);
-            zoomed = p.win.isZoomed(w);
-        }
-        item.labelColor = winlist::RowColour(item.labelColor, iconic, visible, zoomed, foreground == w);
+        const WindowState s = table.catalog().StateOf(w);
+        item.labelColor = winlist::RowColour(item.labelColor, s.iconic, s.visible, s.zoomed, foreground == w);
     }
 }
 

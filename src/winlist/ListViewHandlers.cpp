@@ -45,7 +45,7 @@ void TaskBarTab::ListView1Click() {
 
 void TaskBarTab::ListView1MouseDown(const ui::MouseEvent& e) {
     WindowTable& t = table;
-    if (std::optional<int> row = t.RowAtPoint(e.x, e.y); row && t.WindowHandles) {
+    if (std::optional<int> row = t.RowAtPoint(e.x, e.y); row && t.Rows) {
         const int r = *row;
         for (auto& item : listView1->items) item.selected = item.focused = false;
         listView1->items[static_cast<std::size_t>(r)].selected = true;
@@ -109,15 +109,17 @@ void TaskBarTab::ListView1KeyDown(unsigned key) {
         auto selected = std::find_if(items.begin(), items.end(), [](const ui::ListItem& i) { return i.selected; });
         const int r = static_cast<int>(selected - items.begin());
         std::optional<Hwnd> window;
-        if (t.WindowHandles && static_cast<std::size_t>(r) < t.WindowHandles->size()) {
+        std::string title;
+        if (r < t.RowCount()) {
             t.SelectRowWindow(r);
             window = t.CurrentWindow;
+            title = t.CurrentTitle;
         }
         // Beside the row's label: list point (20, 17 * r), plus 16 right
         // and 8 down, at 96 DPI.
         const int dpi = ui::DpiOf(*listView1);
         const Point at = host.clientToScreen(*listView1, Point{listView1->labelLeft(), listView1->rowHeight() * r});
-        fire(onKeyMenu, window, Point{at.x + ui::Scaled(16, dpi), at.y + ui::Scaled(8, dpi)});
+        fire(onKeyMenu, window, title, Point{at.x + ui::Scaled(16, dpi), at.y + ui::Scaled(8, dpi)});
     }
 }
 
@@ -125,30 +127,28 @@ void TaskBarTab::ListView1KeyUp(unsigned) { table.MenuForSelectedRow = false; }
 
 void TaskBarTab::ButtonSelectAllClick() {
     const bool check = !table.AllSelected;
-    for (auto& item : listView1->items) item.checked = check;
+    for (int row = 0; row < table.RowCount(); ++row) table.SetRowChecked(row, check);
     ListView1Click();
 }
 
 void TaskBarTab::BitBtnReverseClick() {
-    for (auto& item : listView1->items) item.checked = !item.checked;
+    for (int row = 0; row < table.RowCount(); ++row) table.SetRowChecked(row, !table.RowChecked(row));
     ListView1Click();
 }
 
 void TaskBarTab::ButtonCloseClick() {
     WindowTable& t = table;
     if (t.SelectionActive) {
-        if (t.WindowHandles) {
-            std::vector<bool> marked(t.WindowHandles->size(), false);
+        if (t.Rows) {
+            std::vector<bool> marked(t.Rows->size(), false);
             WindowWaits waits(p.win, p.sys);
-            for (std::size_t i = 0; i < listView1->items.size() && i < t.WindowHandles->size(); ++i) {
-                if (!listView1->items[i].checked) continue;
-                t.CurrentWindow = (*t.WindowHandles)[i];
+            for (int row : t.CheckedRows()) {
+                const Hwnd w = t.RowWindow(row);
                 waits.nextWindow();
                 // A hung window would not answer, nor is a late one waited
                 // for; its row goes all the same.
-                if (p.win.isWindow(t.CurrentWindow) && !p.win.isHung(t.CurrentWindow))
-                    waits.sysCommand(t.CurrentWindow, sc::Close);
-                marked[i] = true;
+                if (p.win.isWindow(w) && !p.win.isHung(w)) waits.sysCommand(w, sc::Close);
+                marked[static_cast<std::size_t>(row)] = true;
             }
             t.RemoveTableRows(marked);
             FillWindowList();

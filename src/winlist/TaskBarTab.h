@@ -4,11 +4,8 @@
 // the list's mouse and keys and the switch between all-windows mode and
 // selection mode.
 #include <functional>
-#include <map>
 #include <optional>
 #include <string>
-#include <unordered_map>
-#include <utility>
 #include <vector>
 
 #include "platform/Platform.h"
@@ -42,7 +39,7 @@ public:
     std::function<void()> onScroll;        // rows came into view
     // The keyboard asked for the per-window menu beside the selected row:
     // the row's window, when the table holds it, and the menu's place.
-    std::function<void(std::optional<Hwnd> window, Point screen)> onKeyMenu;
+    std::function<void(std::optional<Hwnd> window, const std::string& title, Point screen)> onKeyMenu;
 
     // The menus the tab's controls open on the right button.
     void SetListMenu(ui::PopupMenu& menu);
@@ -70,13 +67,6 @@ public:
     void EnumerateWindows();
     void FillWindowList();
     void ButtonListupClick();
-    std::string ExeNameFromSnapshot(Hwnd window);
-    struct ProcessPaths {
-        std::vector<std::string> ids;
-        std::vector<std::string> paths;
-    };
-    bool ListProcessPaths(ProcessPaths& list);
-    static std::string FindProcessPath(const std::string& exeName, const ProcessPaths& list);
     void AddWindowRow(const std::string& path, const std::string& title);
     void AddFolderWindowRow(const std::string& path, const std::string& title);
 
@@ -141,28 +131,7 @@ private:
     WindowTable& table;
     MainOperations& ops;
     Frame& frame;
-    class ProcessLookup;
-    // What the enumeration read of each listed window, for the fill that
-    // follows it.
-    struct ListedFacts {
-        ProcessId pid = 0;
-        std::string title;
-        std::string className;
-    };
-    std::vector<ListedFacts> listedFacts_;
-    // What stays as it is while a window lives: its class, its process and
-    // that process's image path. Kept from one enumeration to the next for
-    // the windows it saw again, so that listing again asks each window
-    // only what may have changed.
-    struct KnownWindow {
-        std::string className;
-        ProcessId pid = 0;
-        std::string imagePath;  // empty until its process's full image name was had
-    };
-    std::unordered_map<Hwnd, KnownWindow> knownWindows_;
-    KnownStyles listedStyles_;  // every window the enumeration saw
-    bool listedFresh_ = false;
-    std::map<std::pair<std::string, IconKind>, int>* fillIcons_ = nullptr;  // while a fill runs
+    FillLookup* fill_ = nullptr;  // while a fill runs
     int iconIndex(const std::string& path, IconKind kind);
     void addRow(int imageIndex, const std::string& title);
 };

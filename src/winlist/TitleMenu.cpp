@@ -47,12 +47,10 @@ void TitleMenu::PopupMenuBtnSmallPopup() {
     WindowTable& t = table;
     WindowSystem& win = p.win;
     std::vector<bool> minimized;  // up to the first shown window
-    if (t.WindowHandles)
-        for (Hwnd w : *t.WindowHandles) {
-            t.CurrentWindow = w;
-            minimized.push_back(win.isIconic(w));
-            if (!minimized.back()) break;
-        }
+    for (int row = 0; row < t.RowCount(); ++row) {
+        minimized.push_back(win.isIconic(t.RowWindow(row)));
+        if (!minimized.back()) break;
+    }
     AnyWindowShown = winlist::AnyWindowShownAfter(AnyWindowShown, minimized);
 
     winlist::CommandFacts facts = winlist::TableFacts(t);

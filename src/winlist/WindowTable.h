@@ -1,99 +1,88 @@
 #pragma once
 // The window table: the listed windows, one row each, with the counters
 // that summarise the checks, the saved checks, the geometry snapshot, the
-// scratch variables through which every command addresses one listed
-// window, and the flags the arrangement shares with the menus. Every area
-// that acts on listed windows uses this one table.
+// window the running operation works on as the list's handlers and the
+// launch paths record it, and the flags the arrangement shares with the
+// menus. Every area that acts on listed windows uses this one table; what
+// the system says about the windows it asks of its catalog.
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <unordered_map>
+#include <memory>
 #include <utility>
 #include <vector>
 
 #include "platform/Platform.h"
 #include "ui/Model.h"
-#include "winlist/WindowWalk.h"
+#include "winlist/WindowCatalog.h"
 
 namespace wd {
 
-// A window to resolve, and the label it is resolved with.
-struct OwnerQuery {
-    Hwnd window = 0;
-    std::string title;
+// One row of the window list: the listed window, its class, and what the
+// row shows of it (the title as read when the row was added, at most 70
+// bytes, and the icon), and its check.
+struct Row {
+    Hwnd WindowHandle = 0;
+    std::string WindowClass;
+    std::string Label;
+    int ImageIndex = 0;
+    bool Checked = false;
 };
 
-// What one resolution gave: the window to act on, and every window that
-// was the current one on the way (the listed window first).
-struct OwnerChain {
-    Hwnd window = 0;
-    std::vector<Hwnd> chain;
+// A row's window and check as the last recount with a check found them.
+struct SavedCheck {
+    Hwnd SavedCheckHandle = 0;
+    bool SavedCheckState = false;
 };
-
-// For every query, what one ResolveOwnedWindow gives with CurrentWindow :=
-// its window and CurrentTitle := its title, all from one walk of the
-// windows. Each query follows its own chain in the walk's order, so they
-// can be followed side by side; a window is read further than its owner
-// only when some query is at that owner.
-// The style of windows a walk has just read, by window, when nothing was
-// dispatched since: a window known to be hidden can be no query's next
-// window, so it is passed by unasked.
-using KnownStyles = std::unordered_map<Hwnd, std::uint32_t>;
-// With a memory, owners are recalled as a repeated walk recalls them.
-std::vector<OwnerChain> ResolveOwnedWindows(WindowSystem& win, const std::vector<OwnerQuery>& queries,
-                                            const KnownStyles* known = nullptr, OwnerMemory* memory = nullptr);
-
-// How an operation finds its rows' windows and processes: one walk of the
-// windows and one process snapshot serve all its rows, or (the plain form,
-// kept for the benchmarks and for the tests that compare the two) one of
-// each per row. Both give the same results.
-enum class RowLookup { OneWalk, PerRow };
 
 class WindowTable {
 public:
-    explicit WindowTable(WindowSystem& win) : win_(win) {}
+    explicit WindowTable(Platform& p) : win_(p.win), catalog_(std::make_unique<OneWalkCatalog>(p)) {}
     WindowTable(const WindowTable&) = delete;
     WindowTable& operator=(const WindowTable&) = delete;
 
-    // The rows: the window list's items (check, label) are the table's rows.
-    void attach(ui::ListView& rows) { rows_ = &rows; }
+    // The list the rows are drawn in. Its check boxes are also the user's:
+    // the list turns a check over itself, and the recount takes it in.
+    void attach(ui::ListView& list) { rows_ = &list; }
     ui::ListView& rows() const { return *rows_; }
 
-    // Lists that do not exist before the first enumeration are empty optionals.
-    std::optional<std::vector<Hwnd>> WindowHandles;
-    std::optional<std::vector<std::string>> WindowClasses;
+    // What does not exist before the first enumeration is an empty optional.
+    // The rows (WindowHandles and WindowClasses, in the enumeration's order)
+    // are made by the enumeration; the fill gives them their labels.
+    std::optional<std::vector<Row>> Rows;
     int NextRow = 0;
     int CheckedCount = 0;
     bool AllSelected = false;
     bool SelectionActive = false;
     bool CheckedMinimized = false;
-    std::optional<std::vector<Hwnd>> SavedCheckHandles;
-    std::optional<std::vector<bool>> SavedCheckStates;
-    std::optional<std::vector<int>> SavedLeft, SavedTop, SavedWidth, SavedHeight;
+    // The saved checks and the geometry snapshot: rows of their own, as of
+    // the last recount (with a check) and the last snapshot.
+    std::optional<std::vector<SavedCheck>> SavedChecks;
+    std::optional<std::vector<SavedPlace>> SavedGeometry;
+    // The window an operation last worked on and its row's label, as the
+    // recount, the snapshot, the list's mouse and keys and the launch and
+    // folder paths leave them. Commands keep the window they act on in
+    // their own variables and the tick writes none of it, so a tick inside
+    // a wait (WaitPumping, a message box) changes nothing a handler uses.
     Hwnd CurrentWindow = 0;
     std::string CurrentTitle;
     Point MenuCursorPos;
     bool MenuForSelectedRow = false;
     bool MenuOpenedByKey = false;
-    std::uint32_t PendingSysCommand = 0;
     bool UndoAvailable = false;
     bool MinimizeAllToggle = true;
     bool AllMinimized = false;
 
-    RowLookup Lookup = RowLookup::OneWalk;
-    // The owners that the refresh's walks and the snapshots' read, so that
-    // each asks the system only about windows new to them (and about all
-    // again now and then).
-    OwnerMemory Owners;
+    // What the system says about the windows: every area asks it.
+    WindowCatalog& catalog() const { return *catalog_; }
+    // Another catalog in its place (the tests' and benchmarks' plain form).
+    void UseCatalog(std::unique_ptr<WindowCatalog> catalog) { catalog_ = std::move(catalog); }
 
+    // CurrentWindow := the window to act on for CurrentWindow and CurrentTitle.
     void ResolveOwnedWindow();
+    // The window to act on for a listed window and its label.
+    Hwnd ResolveOwnedWindow(Hwnd window, const std::string& title) const;
     void SnapshotGeometry();
-    // The next snapshot, taken right after the last one with nothing run
-    // between them, keeps what that one read when the rows are the same.
-    void SnapshotStandsOnce() { snapshotStands_ = true; }
-    // The styles the enumeration has just read of every window, for the
-    // snapshot that follows its fill with nothing dispatched between.
-    void StylesJustRead(KnownStyles styles) { justRead_ = std::move(styles); }
     // The row under a point of the list's client area, if any.
     std::optional<int> RowAtPoint(int x, int y) const;
     // The counting half of the list's click: counters and saved checks.
@@ -103,55 +92,32 @@ public:
     // Drops the given rows from the table and its snapshot, keeping order.
     void RemoveTableRows(const std::vector<bool>& marked);
 
-    int RowCount() const { return static_cast<int>(rows_->items.size()); }
-    bool RowChecked(int row) const { return rows_->items[static_cast<std::size_t>(row)].checked; }
-    const std::string& RowLabel(int row) const { return rows_->items[static_cast<std::size_t>(row)].label; }
+    // Appends the row the fill made to the list; draws the rows' checks.
+    void DrawRow(const Row& row);
+    void DrawChecks();
+    // A check given by a command, on the row and on the list alike.
+    void SetRowChecked(int row, bool checked);
+
+    int RowCount() const { return Rows ? static_cast<int>(Rows->size()) : 0; }
+    const Row& RowAt(int row) const { return (*Rows)[static_cast<std::size_t>(row)]; }
+    Hwnd RowWindow(int row) const { return RowAt(row).WindowHandle; }
+    bool RowChecked(int row) const { return RowAt(row).Checked; }
+    const std::string& RowLabel(int row) const { return RowAt(row).Label; }
+    // The snapshot of a row, when it has one.
+    const SavedPlace* SavedAt(int row) const;
     int CheckedRowCount() const;
     // Sets CurrentWindow and CurrentTitle for a row, then resolves.
     void SelectRowWindow(int row);
+    // The same, with the window a command's rows give for it.
+    void SelectRowWindow(int row, CommandRows& rows);
     // The checked rows, in order.
     std::vector<int> CheckedRows() const;
     WindowSystem& windows() const { return win_; }
 
 private:
     WindowSystem& win_;
+    std::unique_ptr<WindowCatalog> catalog_;
     ui::ListView* rows_ = nullptr;
-    bool snapshotStands_ = false;
-    std::optional<KnownStyles> justRead_;
-    std::vector<OwnerQuery> snapshotOf_;  // the rows the last snapshot was of
-    OwnerQuery snapshotLeft_;             // CurrentWindow and CurrentTitle after it
-};
-
-// The windows of the rows a command visits one after the other, resolved
-// together in one walk when the first of them is selected. A command that
-// sends a window a show-state command reports it (Changed); the rows whose
-// resolution that can alter, and all rows after messages were dispatched
-// (ChangedAll), are walked again, together, when next selected. So every
-// row gets what its own walk would have given at that moment.
-class RowResolver {
-public:
-    // `rows`: the rows the command is to visit, in ascending order.
-    RowResolver(WindowTable& table, std::vector<int> rows);
-    // As SelectRowWindow: CurrentWindow and CurrentTitle for the row.
-    void Select(int row);
-    // `w` got a show-state command: its visibility, its place in the
-    // z-order and the visibility of the windows it owns may have changed.
-    // That matters to a row whose chain holds `w` or `w`'s owner.
-    void Changed(Hwnd w);
-    void ChangedAll();
-
-private:
-    struct Entry {
-        int row = 0;
-        Hwnd listed = 0;
-        std::string label;
-        OwnerChain resolved;
-        bool valid = false;
-    };
-    WindowTable& t_;
-    std::vector<int> rows_;
-    std::vector<Entry> entries_;
-    void walkFrom(int row);
 };
 
 }  // namespace wd

@@ -1,9 +1,9 @@
 #pragma once
 // One walk of the top-level windows, kept in its order, so that any number
 // of owner resolutions, also ones that start where another ended, are
-// answered from it: each gives what ResolveOwnedWindow would give with
-// CurrentWindow := its start and CurrentTitle := its title, as long as no
-// window changes meanwhile (nothing is dispatched while it is used).
+// answered from it: each gives what ResolveOwnedWindow(start, title)
+// would give, as long as no window changes meanwhile (nothing is
+// dispatched while it is used).
 #include <string>
 #include <unordered_map>
 #include <vector>

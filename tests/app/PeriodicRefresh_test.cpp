@@ -174,8 +174,8 @@ TEST(Refresh, UndoAfterACheckedWindowMoved) {
     s.tick();
     EXPECT_TRUE(control(s.m, "ButtonUndo")->enabled);
     // Rows beyond the table are left alone.
-    s.m.table.WindowHandles->resize(1);
-    s.m.table.SavedLeft->clear();
+    s.m.table.Rows->resize(1);
+    s.m.table.SavedGeometry->clear();
     s.tick();
     EXPECT_FALSE(control(s.m, "ButtonUndo")->enabled);
 }
@@ -204,7 +204,7 @@ TEST(Refresh, UndoAfterAHeightChangeOrAMoveFromTheCheckedRowsOwner) {
         owned.rect = rectXYWH(100, 100, 200, 150);
         const Hwnd w = s.desk.addWindow(owned);
         s.user.unfold();
-        ASSERT_EQ(s.m.table.WindowHandles->front(), w);
+        ASSERT_EQ(s.m.table.RowWindow(0), w);
         s.user.check(0);
         s.tick();
         ASSERT_FALSE(control(s.m, "ButtonUndo")->enabled) << c.why;
@@ -345,6 +345,11 @@ TEST(Refresh, OwnersAreReadAgainExactlyEveryPeriodAndOnlyThen) {
     }
 }
 
+namespace {
+const OwnerMemory& OwnersOf(TaskMain& m) { return dynamic_cast<OneWalkCatalog&>(m.table.catalog()).owners(); }
+}  // namespace
+
+
 // The unfold's snapshot passes hidden windows by unasked, and keeps what
 // was known of their owners for the ticks after it.
 TEST(Refresh, HiddenWindowsTheUnfoldPassedByAreNotAskedAtTheNextTick) {
@@ -358,7 +363,7 @@ TEST(Refresh, HiddenWindowsTheUnfoldPassedByAreNotAskedAtTheNextTick) {
     s.tick();  // new: asked once
     s.user.unfold();
     s.user.unfold();  // listed anew
-    ASSERT_NE(s.m.table.Owners.walks % OwnerMemory::kRereadEvery, 0) << "the next tick rereads all";
+    ASSERT_NE(OwnersOf(s.m).walks % OwnerMemory::kRereadEvery, 0) << "the next tick rereads all";
     s.desk.ops.clear();
     s.tick();
     EXPECT_EQ(s.desk.ops["owner"], 0);
@@ -369,12 +374,12 @@ TEST(Refresh, HiddenWindowsTheUnfoldPassedByAreNotAskedAtTheNextTick) {
 TEST(Refresh, WindowsThatWentAreForgotten) {
     Ticking s(3);
     s.tick();
-    ASSERT_EQ(s.m.table.Owners.owners.count(s.rows[1]), 1u);
-    ASSERT_NE(s.m.table.Owners.walks % OwnerMemory::kRereadEvery, 0) << "the next tick rereads all";
+    ASSERT_EQ(OwnersOf(s.m).owners.count(s.rows[1]), 1u);
+    ASSERT_NE(OwnersOf(s.m).walks % OwnerMemory::kRereadEvery, 0) << "the next tick rereads all";
     s.desk.sysCommand(s.rows[1], sc::Close);
     s.tick();
-    EXPECT_EQ(s.m.table.Owners.owners.count(s.rows[1]), 0u);
-    EXPECT_EQ(s.m.table.Owners.owners.count(s.rows[0]), 1u);
+    EXPECT_EQ(OwnersOf(s.m).owners.count(s.rows[1]), 0u);
+    EXPECT_EQ(OwnersOf(s.m).owners.count(s.rows[0]), 1u);
 }
 
 TEST(Refresh, HintsAndTheEmptyListForgetsThePersonalGroup) {

@@ -136,7 +136,7 @@ TEST(Undo, WindowSavedAsMinimizedIsMinimizedAfterItsOwner) {
         Hwnd main = s.desk.addWindow(form);
         if (c.minimizedWhenChecked) s.desk.sysCommand(main, sc::Minimize);
         s.m.taskBar.ButtonListupClick();
-        ASSERT_EQ(*s.m.table.WindowHandles, std::vector<Hwnd>{main}) << c.why;
+        ASSERT_EQ(WindowHandles(s.m.table), std::vector<Hwnd>{main}) << c.why;
         s.user.checkAll();
         if (c.minimizedWhenChecked) s.desk.sysCommand(main, sc::Restore);  // as an arrangement would
         s.desk.sysCommands.clear();

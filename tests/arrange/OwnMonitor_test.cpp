@@ -35,7 +35,7 @@ struct Monitors : SimApp {
         for (int i = 0; i < windows; ++i) addWindow("w" + std::to_string(i), rectXYWH(30 + i, 40 + i, 500, 400));
         m = &start();
         user.unfold();
-        rows = *m->table.WindowHandles;
+        rows = WindowHandles(m->table);
         user.checkAll();
         return *m;
     }
@@ -89,9 +89,9 @@ TEST(OwnMonitor, OnOneMonitorItArrangesAsWithout) {
         s.user.unfold();
         s.user.checkAll();
         control(m, "ButtonHorizontal")->onClick();
-        EXPECT_EQ(s.desk.windowRect((*m.table.WindowHandles)[2]), rectXYWH(0, 492, 1024, 246)) << on;
+        EXPECT_EQ(s.desk.windowRect((WindowHandles(m.table))[2]), rectXYWH(0, 492, 1024, 246)) << on;
         control(m, "ButtonCascade")->onClick();
-        EXPECT_EQ(s.desk.windowRect((*m.table.WindowHandles)[2]), rectXYWH(44, 44, 757, 499)) << on;
+        EXPECT_EQ(s.desk.windowRect((WindowHandles(m.table))[2]), rectXYWH(44, 44, 757, 499)) << on;
     }
 }
 

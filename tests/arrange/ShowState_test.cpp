@@ -76,7 +76,7 @@ TEST(ShowState, UnownedApplicationWindowIsRestoredThenItsFormMaximized) {
     auto [app, main] = s.application("Tool");
     s.desk.sysCommand(app, sc::Minimize);  // hides its form
     s.list();
-    ASSERT_EQ(*s.m.table.WindowHandles, std::vector<Hwnd>{app});
+    ASSERT_EQ(WindowHandles(s.m.table), std::vector<Hwnd>{app});
     s.user.checkAll();
     s.user.press(*control(s.m, "ButtonMaximize"));
     EXPECT_TRUE(s.host.messages.empty());
@@ -104,8 +104,7 @@ TEST(ShowState, OwnedWindowCommandsReachTheOwnerToo) {
         if (c.maximizedFirst) s.desk.sysCommand(main, sc::Maximize);
         s.list();
         s.user.checkOnly(main);
-        s.m.table.PendingSysCommand = c.command;
-        s.m.arrangement.ApplyShowCommand();
+        s.m.arrangement.ApplyShowCommand(c.command);
         std::vector<C> expected;
         for (std::size_t i = 0; i < c.expected.size(); ++i) expected.emplace_back(c.expected[i] ? main : app, c.commands[i]);
         EXPECT_EQ(s.desk.sysCommands, expected) << std::hex << c.command;
@@ -160,6 +159,40 @@ TEST(ShowState, CommandsDisarmTheWindowMenu) {
         ASSERT_TRUE(control<ui::PopupMenu>(s.m, "PopupMenuListView")->autoPopup) << c.why;
         (s.m.arrangement.*c.command)();
         EXPECT_FALSE(control<ui::PopupMenu>(s.m, "PopupMenuListView")->autoPopup) << c.why;
+    }
+}
+
+}  // namespace wd::test
+
+namespace wd::test {
+
+// A message box dispatches messages, so the one-second tick can run inside
+// the command while it tells of a refused window; the tick resolves rows
+// too. The rows after the box still act on their own windows, as when no
+// tick ran.
+TEST(ShowState, ATickInsideARefusalBoxLeavesTheRowsAfterItTheirOwnWindows) {
+    using C = std::pair<Hwnd, std::uint32_t>;
+    for (bool tickDue : {false, true}) {
+        Desk s;
+        const Hwnd editor = s.addWindow("Editor");
+        const Hwnd form =
+            s.add(Window("Editor").ofClass("TForm").ownedBy(editor).ofProcess(3000).at(rectXYWH(90, 90, 200, 100)));
+        const Hwnd fixed = s.addWindow("fixed");
+        const Hwnd plain = s.addWindow("plain");
+        s.list();
+        s.desk.window(fixed)->style = ws::ThickFrame;  // no boxes: refused
+        s.user.checkAll();
+        s.desk.sysCommands.clear();
+        s.desk.ops.clear();
+        if (tickDue) s.desk.now += 1000;  // falls due inside the box
+        control(s.m, "ButtonMinimize")->onClick();
+        EXPECT_EQ(s.host.messages, std::vector<std::string>{"fixed は最小化出来ません"});
+        EXPECT_EQ(s.desk.ops["cursorPos"] > 0, tickDue) << "the tick ran inside the box";
+        // In row order: the plain window; the form's owner, then the form;
+        // the editor, whose form went down with it.
+        EXPECT_EQ(s.desk.sysCommands, (std::vector<C>{{plain, sc::Minimize}, {editor, sc::Minimize},
+                                                      {form, sc::Minimize}, {editor, sc::Minimize}}))
+            << tickDue;
     }
 }
 

@@ -126,7 +126,7 @@ TEST(PerWindowMenu, WithoutARowUnderThePointerNothingHappens) {
     EXPECT_TRUE(s.desk.sysCommands.empty());
     EXPECT_TRUE(s.desk.postedSysCommands.empty());
     EXPECT_EQ(s.m.table.RowCount(), 1) << "Close without a row keeps the only row";
-    EXPECT_EQ(*s.m.table.WindowHandles, std::vector<Hwnd>{only});
+    EXPECT_EQ(WindowHandles(s.m.table), std::vector<Hwnd>{only});
     EXPECT_EQ(s.ini().readInt("ListViewE0", "Left", -1), -1);
 }
 
@@ -140,8 +140,8 @@ TEST(PerWindowMenu, CloseDropsTheRowItOpenedOn) {
     s.user.openOn(b);
     s.user.choose(control<ui::MenuItem>(s.m, "ListViewClose"));
     EXPECT_EQ(s.desk.window(b), nullptr);
-    EXPECT_EQ(*s.m.table.WindowHandles, (std::vector<Hwnd>{c, a}));
-    EXPECT_EQ(s.m.table.SavedLeft->size(), 2u);
+    EXPECT_EQ(WindowHandles(s.m.table), (std::vector<Hwnd>{c, a}));
+    EXPECT_EQ(s.m.table.SavedGeometry->size(), 2u);
     EXPECT_TRUE(control<ui::ListView>(s.m, "ListView1")->items[static_cast<std::size_t>(s.user.rowOf(a))].checked)
         << "checks stay";
 
@@ -149,13 +149,13 @@ TEST(PerWindowMenu, CloseDropsTheRowItOpenedOn) {
     s.user.openOn(c);
     s.user.choose(control<ui::MenuItem>(s.m, "ListViewClose"));
     EXPECT_NE(s.desk.window(c), nullptr);
-    EXPECT_EQ(*s.m.table.WindowHandles, std::vector<Hwnd>{a});
+    EXPECT_EQ(WindowHandles(s.m.table), std::vector<Hwnd>{a});
     s.user.openOn(a);
     s.user.choose(control<ui::MenuItem>(s.m, "ListViewClose"));
-    EXPECT_TRUE(s.m.table.WindowHandles->empty());
+    EXPECT_TRUE(s.m.table.Rows->empty());
     EXPECT_TRUE(control<ui::ListView>(s.m, "ListView1")->items.empty());
     s.m.taskBar.ButtonListupClick();
-    EXPECT_EQ(*s.m.table.WindowHandles, std::vector<Hwnd>{c});
+    EXPECT_EQ(WindowHandles(s.m.table), std::vector<Hwnd>{c});
 }
 
 TEST(PerWindowMenu, FromTheKeyboardTheSelectedRowWhateverIsUnderThePointer) {
@@ -185,7 +185,7 @@ TEST(PerWindowMenu, AStaleRowDoesNothing) {
     auto& items = control<ui::ListView>(s.m, "ListView1")->items;
     items.back().selected = items.back().focused = true;
     s.host.fire([&] { control<ui::ListView>(s.m, "ListView1")->onKeyDown(120); });
-    s.m.table.WindowHandles->pop_back();  // the table lost the row meanwhile
+    s.m.table.Rows->pop_back();  // the table lost the row meanwhile
     for (ui::MenuItem* item : {control<ui::MenuItem>(s.m, "ListViewMaximize"),
                                control<ui::MenuItem>(s.m, "ListViewClose"), s.g.FavouriteRegistration(0)}) {
         s.m.table.MenuForSelectedRow = true;

@@ -52,7 +52,7 @@ struct OneApplication : SimApp {
             desk.window(addWindow("other" + std::to_string(i)))->answersAfterMs = othersAfterMs;
         m = &start();
         user.unfold();
-        rows = *m->table.WindowHandles;
+        rows = WindowHandles(m->table);
     }
     sim::SimWindow& at(Hwnd h) { return *desk.window(h); }
 };
@@ -350,7 +350,7 @@ TEST(LateWindow, TheCallsForOneWindowShareItsLimit) {
         const Hwnd main = s.desk.addWindow(form);
         TaskMain& m = s.start();
         s.user.unfold();
-        ASSERT_EQ(*m.table.WindowHandles, std::vector<Hwnd>{main});
+        ASSERT_EQ(WindowHandles(m.table), std::vector<Hwnd>{main});
         s.user.check(0);
         control(m, "ButtonMaximize")->onClick();
         std::vector<std::uint32_t> limits;

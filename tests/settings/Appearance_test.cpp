@@ -83,7 +83,7 @@ TEST(Appearance, FormColourChangeFoldsAndUnfoldsAndSoRelists) {
         s.host.choose(*control<ui::ItemChoice>(s.m, "ColorBoxForm"), 9);
         EXPECT_EQ(s.m.frame.Unfolded, unfolded);
         EXPECT_EQ(control(s.m, "Panel1")->bounds.height(), height) << unfolded;
-        EXPECT_EQ(s.m.table.WindowHandles->front(), fresh) << unfolded;
+        EXPECT_EQ(s.m.table.RowWindow(0), fresh) << unfolded;
     }
 }
 

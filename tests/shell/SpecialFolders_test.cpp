@@ -53,7 +53,7 @@ struct Folders : SimApp {
         return newest;
     }
     bool listed(Hwnd w) const {
-        const auto& rows = *m->table.WindowHandles;
+        const auto& rows = WindowHandles(m->table);
         return std::find(rows.begin(), rows.end(), w) != rows.end();
     }
 };

@@ -2,6 +2,7 @@
 // decide which windows are listed, the rows' order, titles and icons.
 #include "Fixture.h"
 #include "Worlds.h"
+#include "winlist/ProcessPaths.h"
 
 namespace wd::test {
 
@@ -40,11 +41,11 @@ TEST(Enumeration, EachFilterRule) {
         Started s;
         Hwnd h = s.desk.addWindow(c.w);
         s.user.unfold();
-        const auto& handles = *s.m.table.WindowHandles;
+        const auto& handles = WindowHandles(s.m.table);
         const auto n = std::count(handles.begin(), handles.end(), h);
         EXPECT_EQ(n, c.listed ? 1 : 0) << c.why;  // never twice
         EXPECT_EQ(s.m.table.RowCount(), static_cast<int>(handles.size())) << c.why;
-        EXPECT_EQ(s.m.table.WindowClasses->size(), handles.size()) << c.why;
+        EXPECT_EQ(s.m.table.Rows->size(), handles.size()) << c.why;
     }
 }
 
@@ -134,7 +135,7 @@ TEST(Enumeration, A64BitProgramsWindowInEveryWorld) {
             s.user.unfold();
             const std::string what = std::string(NameOf(world)) + (fullImageNames ? "" : ", no image names");
             ASSERT_EQ(s.m.table.RowCount(), 1) << what;
-            EXPECT_EQ((*s.m.table.WindowClasses)[0], "Notepad") << what;
+            EXPECT_EQ(s.m.table.RowAt(0).WindowClass, "Notepad") << what;
             // Without image names the module paths are all there is, matched
             // by the executable's name: the first that holds it is the 32-bit
             // notepad's (the only one a 32-bit WinDeck can read there).
@@ -167,7 +168,7 @@ TEST(Enumeration, AWindowSeenBeforeIsNotAskedWhatStaysTheSame) {
     EXPECT_EQ(s.user.labels(), (std::vector<std::string>{"two", "renamed"}));
     EXPECT_EQ(control<ui::ListView>(s.m, "ListView1")->items[0].imageIndex, 43);
     EXPECT_EQ(control<ui::ListView>(s.m, "ListView1")->items[1].imageIndex, 42);
-    EXPECT_EQ((*s.m.table.WindowClasses)[1], "Edit");
+    EXPECT_EQ(s.m.table.RowAt(1).WindowClass, "Edit");
 }
 
 // Only a path from the process's own full image name is kept for the next
@@ -207,12 +208,12 @@ TEST(Enumeration, APathNotFromTheImageNameIsAskedForAgain) {
 TEST(Enumeration, ProcessIdBufferGrowsUntilComplete) {
     Started s;
     for (int i = 0; i < 600; ++i) s.desk.addProcess({0, "p" + std::to_string(i) + ".exe", "C:\\p" + std::to_string(i) + ".exe"});
-    TaskBarTab::ProcessPaths list;
-    ASSERT_TRUE(s.m.taskBar.ListProcessPaths(list));
+    winlist::ProcessPaths list;
+    ASSERT_TRUE(winlist::ListProcessPaths(s.desk, list));
     EXPECT_EQ(list.paths.size(), 600u);
     EXPECT_EQ(s.desk.ops["enumProcesses"], 3);  // 256, 512, 1024
-    EXPECT_EQ(TaskBarTab::FindProcessPath("P599.EXE", list), "C:\\p599.exe");
-    EXPECT_EQ(TaskBarTab::FindProcessPath("", list), "");
+    EXPECT_EQ(winlist::FindProcessPath("P599.EXE", list), "C:\\p599.exe");
+    EXPECT_EQ(winlist::FindProcessPath("", list), "");
 }
 
 }  // namespace wd::test

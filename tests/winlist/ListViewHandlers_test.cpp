@@ -95,9 +95,9 @@ TEST(ListView, ClosingCheckedWindowsDropsExactlyTheirRows) {
     EXPECT_EQ(s.desk.window(s.handles[0]), nullptr);
     EXPECT_EQ(s.desk.window(s.handles[2]), nullptr);
     ASSERT_EQ(s.m.table.RowCount(), 3);
-    EXPECT_EQ(*s.m.table.WindowHandles, (std::vector<Hwnd>{s.handles[1], s.handles[4], s.handles[5]}));
-    EXPECT_EQ(s.m.table.SavedLeft->size(), 3u);
-    EXPECT_EQ(s.m.table.WindowClasses->size(), 3u);
+    EXPECT_EQ(WindowHandles(s.m.table), (std::vector<Hwnd>{s.handles[1], s.handles[4], s.handles[5]}));
+    EXPECT_EQ(s.m.table.SavedGeometry->size(), 3u);
+    EXPECT_EQ(s.m.table.Rows->size(), 3u);
     EXPECT_FALSE(s.m.table.SelectionActive);
     EXPECT_EQ(control(s.m, "ButtonClose")->caption, "リストアップ");
 }
@@ -133,7 +133,7 @@ TEST(ListView, DoubleClickRestoresTheMinimizedOwner) {
     form.pid = 3000;
     Hwnd main = s.desk.addWindow(form);
     s.m.taskBar.ButtonListupClick();
-    ASSERT_EQ(*s.m.table.WindowHandles, (std::vector<Hwnd>{main, owner}));
+    ASSERT_EQ(WindowHandles(s.m.table), (std::vector<Hwnd>{main, owner}));
     s.user.pressRow(0, ui::MouseButton::Left, true);
     EXPECT_FALSE(s.desk.window(owner)->minimized);
     s.user.pressRow(0, ui::MouseButton::Left, true);

@@ -92,8 +92,8 @@ TEST(ChangingDesktop, EveryCommandEndsQuietlyAndLeavesOthersAlone) {
         EXPECT_EQ(after->maximized, before.maximized) << c.what;
         for (const auto& [target, command] : s.desk.sysCommands) EXPECT_NE(target, s.bystander) << c.what;
         // The table stays whole: one class and one snapshot entry per row.
-        EXPECT_EQ(s.m.table.WindowClasses->size(), s.m.table.WindowHandles->size()) << c.what;
-        EXPECT_EQ(static_cast<int>(s.m.table.WindowHandles->size()), s.m.table.RowCount()) << c.what;
+        EXPECT_EQ(s.m.table.Rows->size(), s.m.table.Rows->size()) << c.what;
+        EXPECT_EQ(static_cast<int>(s.m.table.Rows->size()), s.m.table.RowCount()) << c.what;
     }
 }
 
@@ -110,7 +110,7 @@ TEST(LargeDesktop, AThousandWindowsAreListedTiledCascadedAndUndone) {
     s.user.checkAll();
     EXPECT_TRUE(m.table.AllSelected);
 
-    const Hwnd first = (*m.table.WindowHandles)[0];
+    const Hwnd first = (WindowHandles(m.table))[0];
     const Rect before = s.desk.windowRect(first);
     s.host.fire([&] { control(m, "ButtonHorizontal")->onClick(); });
     EXPECT_EQ(control(m, "BitBtnMessage")->caption.empty(), false);  // the notice over sixteen

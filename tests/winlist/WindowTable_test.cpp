@@ -6,12 +6,20 @@
 #include <random>
 
 #include "Fixture.h"
+#include "reference/PerRowCatalog.h"
 #include "winlist/CheckedRows.h"
 #include "winlist/WindowWalk.h"
 
 namespace wd::test {
 
 namespace {
+
+// The program's catalog, or the plain one, one walk per row, in its place.
+enum class RowLookup { OneWalk, PerRow };
+void Use(SimApp& s, RowLookup lookup) {
+    if (lookup == RowLookup::PerRow) s.app->table.UseCatalog(std::make_unique<PerRowCatalog>(s.platform));
+    else s.app->table.UseCatalog(std::make_unique<OneWalkCatalog>(s.platform));
+}
 
 // A desktop of other programs' windows drawn from a seed: owner chains in
 // any z-order, titles shared along and across chains, hidden, minimized and
@@ -58,6 +66,13 @@ struct Outcome {
     bool operator==(const Outcome&) const = default;
 };
 
+// Every row's saved rectangle.
+std::vector<std::vector<int>> Saved(const WindowTable& t) {
+    std::vector<std::vector<int>> out;
+    for (std::size_t row = 0; row < t.SavedGeometry->size(); ++row) out.push_back(SavedRect(t, row));
+    return out;
+}
+
 Outcome outcomeOf(const RandomDesk& s) {
     Outcome o;
     o.commands = s.desk.sysCommands;
@@ -95,10 +110,10 @@ TEST(RowLookup, OneWalkResolvesEveryQueryAsItsOwnWalkDoes) {
 
         // The snapshot of the listed rows, taken both ways.
         m.strip.LabelTitleDblClick();
-        const auto saved = [&] { return std::vector{*t.SavedLeft, *t.SavedTop, *t.SavedWidth, *t.SavedHeight}; };
+        const auto saved = [&] { return Saved(t); };
         const auto oneWalk = saved();
         const Hwnd lastOneWalk = t.CurrentWindow;
-        t.Lookup = RowLookup::PerRow;
+        Use(s, RowLookup::PerRow);
         t.SnapshotGeometry();
         EXPECT_EQ(saved(), oneWalk) << "seed " << seed;
         EXPECT_EQ(t.CurrentWindow, lastOneWalk) << "seed " << seed;
@@ -128,7 +143,7 @@ TEST(RowLookup, CommandsOnCheckedRowsActAsWithOneWalkPerRow) {
             auto run = [&](RowLookup lookup) {
                 auto s = std::make_unique<RandomDesk>(seed);
                 TaskMain& m = s->start();
-                m.table.Lookup = lookup;
+                Use(*s, lookup);
                 m.strip.LabelTitleDblClick();
                 for (auto& item : control<ui::ListView>(m, "ListView1")->items) item.checked = s->chance(60);
                 m.taskBar.ListView1Click();  // the snapshot undo returns to
@@ -154,15 +169,16 @@ TEST(RowLookup, UnfoldingLeavesTheTableAsTwoRecountsDo) {
         auto unfoldTwice = [&](RowLookup lookup) {
             auto s = std::make_unique<RandomDesk>(seed);
             TaskMain& m = s->start();
-            m.table.Lookup = lookup;
+            Use(*s, lookup);
             m.strip.LabelTitleDblClick();
             for (auto& item : control<ui::ListView>(m, "ListView1")->items) item.checked = s->chance(50);
             m.taskBar.ListView1Click();
             m.strip.LabelTitleDblClick();  // folds
             m.strip.LabelTitleDblClick();  // unfolds: fill, recount, recount
             const WindowTable& t = m.table;
-            return std::tuple{*t.SavedLeft, *t.SavedTop, *t.SavedWidth, *t.SavedHeight, t.CurrentWindow, t.CurrentTitle,
-                              *t.SavedCheckStates, t.CheckedCount};
+            std::vector<bool> checks;
+            for (const SavedCheck& c : *t.SavedChecks) checks.push_back(c.SavedCheckState);
+            return std::tuple{Saved(t), t.CurrentWindow, t.CurrentTitle, checks, t.CheckedCount};
         };
         EXPECT_EQ(unfoldTwice(RowLookup::OneWalk), unfoldTwice(RowLookup::PerRow)) << "seed " << seed;
     }
@@ -190,12 +206,12 @@ TEST(RowLookup, UndoOfAnEarlierRowShortensALaterRowsChain) {
         s.desk.window(dialog)->owner = form;
         s.desk.sysCommand(dialog, sc::Minimize);
         TaskMain& m = s.start();
-        m.table.Lookup = lookup;
+        Use(s, lookup);
         m.strip.LabelTitleDblClick();
-        ASSERT_EQ(*m.table.WindowHandles, (std::vector<Hwnd>{form, dialog, top}));
+        ASSERT_EQ(WindowHandles(m.table), (std::vector<Hwnd>{form, dialog, top}));
         for (auto& item : control<ui::ListView>(m, "ListView1")->items) item.checked = true;
         m.taskBar.ListView1Click();  // every row ends at the minimized dialog: 160 x 24
-        ASSERT_EQ(*m.table.SavedWidth, (std::vector<int>{160, 160, 160}));
+        for (std::size_t row = 0; row < 3; ++row) ASSERT_EQ(SavedRect(m.table, row)[2], 160);
         s.desk.sysCommand(dialog, sc::Restore);
         s.desk.sysCommands.clear();
 
@@ -233,7 +249,7 @@ TEST(RowLookup, FillGivesEveryRowTheIconOfALookupPerRow) {
                 s.addWindow("w" + std::to_string(i), rectXYWH(0, 0, 100, 100), chance(20) ? "CabinetWClass" : "Edit",
                             chance(10) ? 9999 : pids[rng() % pids.size()]);
             TaskMain& m = s.start();
-            m.table.Lookup = lookup;
+            Use(s, lookup);
             m.strip.LabelTitleDblClick();
             std::vector<std::pair<int, std::string>> rows;
             for (const auto& item : control<ui::ListView>(m, "ListView1")->items)
@@ -281,7 +297,7 @@ TEST(RowLookup, AKeptWalkServesChainedResolutionsAndTheTick) {
         if (s.chance(50) && !s.made.empty()) s.desk.foregroundWindow = s.made[s.pick(s.made.size())];
 
         auto facts = [&](RowLookup lookup) {
-            t.Lookup = lookup;
+            if (lookup == RowLookup::PerRow) Use(s, lookup);
             std::vector<std::tuple<bool, bool, bool, std::uint32_t, std::string, std::uint32_t>> out;
             for (const auto& r : winlist::CheckedSelectionRows(t, s.desk))
                 out.emplace_back(r.moved, r.outOfNormal, r.targetZoomed, r.targetStyle, r.targetClass, r.resolvedStyle);
@@ -350,10 +366,10 @@ TEST(WindowTable, SnapshotRecordsMinimizedWindowsAs160By24) {
     Hwnd min = s.addWindow("min", rectXYWH(40, 50, 300, 200));
     s.desk.sysCommand(min, sc::Minimize);
     s.user.unfold();
-    ASSERT_EQ(s.m.table.SavedLeft->size(), 2u);
-    EXPECT_EQ((std::vector<int>{(*s.m.table.SavedLeft)[0], (*s.m.table.SavedTop)[0], (*s.m.table.SavedWidth)[0], (*s.m.table.SavedHeight)[0]}),
+    ASSERT_EQ(s.m.table.SavedGeometry->size(), 2u);
+    EXPECT_EQ(SavedRect(s.m.table, 0),
               (std::vector<int>{-32000, -32000, 160, 24}));
-    EXPECT_EQ((std::vector<int>{(*s.m.table.SavedLeft)[1], (*s.m.table.SavedTop)[1], (*s.m.table.SavedWidth)[1], (*s.m.table.SavedHeight)[1]}),
+    EXPECT_EQ(SavedRect(s.m.table, 1),
               (std::vector<int>{10, 20, 300, 200}));
 }
 
@@ -384,12 +400,11 @@ TEST(WindowTable, SnapshotRecordsTheVisibleOwnedWindowOfTheSameTitle) {
         owned.visible = c.ownedVisible;
         s.desk.addWindow(owned);
         s.user.unfold();
-        const auto& hs = *s.m.table.WindowHandles;
+        const auto& hs = WindowHandles(s.m.table);
         const auto row = static_cast<std::size_t>(std::find(hs.begin(), hs.end(), owner) - hs.begin());
-        ASSERT_LT(row, s.m.table.SavedLeft->size()) << c.why;
+        ASSERT_LT(row, s.m.table.SavedGeometry->size()) << c.why;
         const Rect& want = c.recordsOwned ? ownedRect : ownerRect;
-        EXPECT_EQ((std::vector<int>{(*s.m.table.SavedLeft)[row], (*s.m.table.SavedTop)[row], (*s.m.table.SavedWidth)[row],
-                                    (*s.m.table.SavedHeight)[row]}),
+        EXPECT_EQ(SavedRect(s.m.table, row),
                   (std::vector<int>{want.left, want.top, want.width(), want.height()}))
             << c.why;
     }
@@ -419,8 +434,7 @@ TEST(WindowTable, SnapshotsAskTheOwnersOfNewWindowsOnly) {
     s.user.check(tool, false);
     EXPECT_EQ(s.desk.ops["owner"], 1);
     const auto row = static_cast<std::size_t>(s.user.rowOf(tool));
-    EXPECT_EQ((std::vector<int>{(*s.m.table.SavedLeft)[row], (*s.m.table.SavedTop)[row],
-                                (*s.m.table.SavedWidth)[row], (*s.m.table.SavedHeight)[row]}),
+    EXPECT_EQ(SavedRect(s.m.table, row),
               (std::vector<int>{ownedRect.left, ownedRect.top, ownedRect.width(), ownedRect.height()}));
 }
 
@@ -450,7 +464,7 @@ TEST(WindowTable, RecountOnEmptyAndFullLists) {
     EXPECT_EQ(s.m.table.CheckedCount, 0);
     EXPECT_FALSE(s.m.table.AllSelected);
     EXPECT_FALSE(s.m.table.SelectionActive);
-    EXPECT_TRUE(s.m.table.SavedLeft->empty());
+    EXPECT_TRUE(s.m.table.SavedGeometry->empty());
 
     Started t;
     t.addWindow("a");
@@ -481,8 +495,8 @@ TEST(WindowTable, ChecksSurviveARelistingInWhichRowsMoved) {
     std::vector<bool> checks;
     for (const auto& item : control<ui::ListView>(s.m, "ListView1")->items) checks.push_back(item.checked);
     EXPECT_EQ(checks, (std::vector<bool>{false, true, true, false}));
-    EXPECT_EQ((*s.m.table.WindowHandles)[1], a);
-    EXPECT_EQ((*s.m.table.WindowHandles)[2], c);
+    EXPECT_EQ((WindowHandles(s.m.table))[1], a);
+    EXPECT_EQ((WindowHandles(s.m.table))[2], c);
 }
 
 // Once every row is unchecked, the saved checks are stale: a re-listing
