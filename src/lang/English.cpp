@@ -229,8 +229,8 @@ constexpr Entry kEnglish[] = {
     // The shell commands.
     {"TaskMain.ComboBox1:hint", "Choose one"},
     {"TaskMain.ComboBox1:items",
-     "Start Screen Saver\nClear Recent Files\nDate and Time\nTaskbar Properties\n"
-     "Find Files\nFind Computer\nWindows Help\nRun...\nShut Down Windows"},
+     "Screen Saver\nClear Recent\nDate and Time\nTaskbar...\n"
+     "Find Files\nFind Computer\nWindows Help\nRun...\nShut Down..."},
     {"TaskMain.ButtonShell", "Run"},
     {"TaskMain.ButtonShell:hint", "Press it once chosen"},
     {"TaskMain.BtnSelectShell", "&Shell Command"},

@@ -73,7 +73,7 @@ TEST(English, StartedInEnglishNoTextOfItsOwnIsJapanese) {
     EXPECT_GT(texts.size(), 300u);
     // The tray icon's tip: the chosen shell command.
     ASSERT_EQ(s.desk.trayIcons.count(1), 1u);
-    EXPECT_EQ(s.desk.trayIcons[1].tip, "Start Screen Saver\r\n DAXO WinDeck");
+    EXPECT_EQ(s.desk.trayIcons[1].tip, "Screen Saver\r\n DAXO WinDeck");
 
     // Its boxes too: the close request's question.
     s.m.frame.FormClose();

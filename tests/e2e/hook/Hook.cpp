@@ -182,9 +182,14 @@ struct Fit {
             const bool frame = GetWindow(h, GW_CHILD) != nullptr;
             line(h, frame ? L"GroupBox" : L"Label", text, textWidth(h, text), width - px(frame ? 12 : 2));
         } else if (lstrcmpiW(cls, L"ComboBox") == 0) {
-            // The items are read in the open list, as wide as the dropped width.
+            // The items are read in the open list, as wide as the dropped
+            // width, and the chosen one on the closed box's face, which any
+            // of them may be.
             const int listWidth = static_cast<int>(SendMessageW(h, CB_GETDROPPEDWIDTH, 0, 0));
             const int room = (listWidth > width ? listWidth : width) - px(4) - GetSystemMetrics(SM_CXVSCROLL);
+            COMBOBOXINFO info{};
+            info.cbSize = sizeof info;
+            const int face = GetComboBoxInfo(h, &info) ? info.rcItem.right - info.rcItem.left - px(2) : room;
             const int count = static_cast<int>(SendMessageW(h, CB_GETCOUNT, 0, 0));
             for (int i = 0; i < count; ++i) {
                 const int n = static_cast<int>(SendMessageW(h, CB_GETLBTEXTLEN, i, 0));
@@ -192,7 +197,9 @@ struct Fit {
                 std::wstring item(static_cast<std::size_t>(n) + 1, L'\0');
                 SendMessageW(h, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(item.data()));
                 item.resize(static_cast<std::size_t>(n));
-                line(h, cls, item, textWidth(h, item), room);
+                const int need = textWidth(h, item);
+                line(h, cls, item, need, room);
+                line(h, L"ComboBoxFace", item, need, face);
             }
         }
     }
