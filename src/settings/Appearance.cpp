@@ -112,7 +112,7 @@ void Appearance::build(ui::Control& tab) {
     colorBoxBack = colourBox("ColorBoxBack", rectXYWH(4, 14, 84, 22), appearance::kTitleColours);
     colorBoxFont = colourBox("ColorBoxFont", rectXYWH(90, 14, 83, 22), appearance::kTitleColours);
     radioGroupColorTarget = &ui::place<ui::ItemChoice>(form, "RadioGroupColorTarget", groupBoxColorSet,
-                                                       rectXYWH(4, 38, 169, 48), "Target", ui::Kind::RadioGroup);
+                                                       rectXYWH(4, 38, 169, 48), {}, ui::Kind::RadioGroup);
     radioGroupColorTarget->itemIndex = 0;
     radioGroupColorTarget->itemColors.assign(2, cl::BtnFace);
     radioGroupColorTarget->itemFontColors.assign(2, cl::WindowText);
@@ -307,13 +307,10 @@ void Appearance::DisableOpacity() {
 
 void Appearance::ShowClock() {
     if (!checkBoxTime->checked) {
-        frame.SetTitle("DAXO WinDeck");
+        frame.SetTitle(ui::Text(form, "Frame.Title"));
         return;
     }
-    std::string text(" ");
-    text += p.sys.longTimeText();
-    text += " Time ";
-    frame.SetTitle(std::move(text));
+    frame.SetTitle(ui::Format(form, "Clock.Title", {p.sys.longTimeText()}));
 }
 
 void Appearance::CheckBoxTimeClick() {
