@@ -252,6 +252,8 @@ void TaskMain::SwitchLanguage(lang::Language language) {
     shell.ListCommandsInHint();
     shell.ComboBox1Select();
     appearance.CheckBoxTimeClick();
+    appearance.NameColours();
+    appearance.ShowClock();
     filters.ShowBrowserChoice();
     perWindowMenu.SetFavouriteCaptions();
     taskBar.SetListHint(refresh.TimerCursorPos);

@@ -286,6 +286,15 @@ constexpr Entry kEnglish[] = {
     {"TaskMain.RadioGroupColorTarget:items", "Colors when inactive\nColors when active"},
     {"TaskMain.LabelFormColor", "Fill:"},
     {"TaskMain.ColorBoxForm:hint", "Background color"},
+    {"Colour.Names",
+     "Black\nMaroon\nGreen\nOlive\nNavy\nPurple\nTeal\nGray\nSilver\nRed\nLime\nYellow\nBlue\n"
+     "Fuchsia\nAqua\nWhite\nMoney Green\nSky Blue\nCream\nMedium Gray\nActive Border\n"
+     "Active Caption\nApplication Workspace\nBackground\nButton Face\nButton Highlight\n"
+     "Button Shadow\nButton Text\nCaption Text\nGradient Active Caption\n"
+     "Gradient Inactive Caption\nGray Text\nHighlight\nHighlight Text\nHot Light\n"
+     "Inactive Border\nInactive Caption\nInactive Caption Text\nInfo Background\nInfo Text\n"
+     "Menu\nMenu Bar\nMenu Highlight\nMenu Text\nScroll Bar\n3D Dark Shadow\n3D Light\nWindow\n"
+     "Window Frame\nWindow Text"},
     {"TaskMain.GroupBoxTransmit", "Transparency"},
     {"TaskMain.GroupBoxTransmit:hint", "Windows 2000 and later only"},
     {"TaskMain.TrackBar1:hint", "Opacity"},

@@ -285,6 +285,15 @@ constexpr Entry kJapanese[] = {
     {"TaskMain.RadioGroupColorTarget:items", "非ｱｸﾃｨﾌﾞ時の色設定\nｱｸﾃｨﾌﾞ時の色設定"},
     {"TaskMain.LabelFormColor", "背景："},
     {"TaskMain.ColorBoxForm:hint", "背景色"},
+    {"Colour.Names",
+     "Black\nMaroon\nGreen\nOlive\nNavy\nPurple\nTeal\nGray\nSilver\nRed\nLime\nYellow\nBlue\n"
+     "Fuchsia\nAqua\nWhite\nMoney Green\nSky Blue\nCream\nMedium Gray\nActive Border\n"
+     "Active Caption\nApplication Workspace\nBackground\nButton Face\nButton Highlight\n"
+     "Button Shadow\nButton Text\nCaption Text\nGradient Active Caption\n"
+     "Gradient Inactive Caption\nGray Text\nHighlight\nHighlight Text\nHot Light\n"
+     "Inactive Border\nInactive Caption\nInactive Caption Text\nInfo Background\nInfo Text\n"
+     "Menu\nMenu Bar\nMenu Highlight\nMenu Text\nScroll Bar\n3D Dark Shadow\n3D Light\nWindow\n"
+     "Window Frame\nWindow Text"},
     {"TaskMain.GroupBoxTransmit", "透過の設定"},
     {"TaskMain.GroupBoxTransmit:hint", "Windows2000 以降のみの機能"},
     {"TaskMain.TrackBar1:hint", "透明度調整ﾊﾞｰ"},
