@@ -333,6 +333,7 @@ constexpr Entry kEnglish[] = {
     {"Settings.TooLargeToWrite",
      "The settings file \"{0}\" would be larger than {1} MB, so the settings cannot be saved. The file is "
      "left as it is."},
+    {"Settings.CannotWrite", "Cannot create file \"{0}\". {1}"},
 };
 
 }  // namespace

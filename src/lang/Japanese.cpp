@@ -329,6 +329,7 @@ constexpr Entry kJapanese[] = {
      "設定ファイル \"{0}\" は {1} MB を超えているため読み込めません。既定の設定で起動します。このファイルは変更しません。"},
     {"Settings.TooLargeToWrite",
      "設定ファイル \"{0}\" は書き込むと {1} MB を超えるため、設定を保存できません。このファイルは変更しません。"},
+    {"Settings.CannotWrite", "Cannot create file \"{0}\". {1}"},
 };
 
 }  // namespace
