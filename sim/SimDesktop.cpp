@@ -749,7 +749,7 @@ FileRead SimDesktop::read(const std::string& path, std::size_t limit) {
 
 void SimDesktop::writeAtomic(const std::string& path, const std::string& bytes) {
     COUNT();
-    if (failWrites) throw AppError("Cannot create file \"" + path + "\". Access is denied.");
+    if (failWrites) throw FileWriteError(path, "Access is denied.");
     files[path] = bytes;
 }
 

@@ -158,7 +158,7 @@ FileRead WinSystem::read(const std::string& path, std::size_t limit) {
 namespace {
 
 [[noreturn]] void cannotWrite(const std::string& path, DWORD code) {
-    throw AppError("Cannot create file \"" + path + "\". " + systemMessage(code));
+    throw FileWriteError(path, systemMessage(code));
 }
 
 // Leftovers of a write that was cut off, in the target's folder (which

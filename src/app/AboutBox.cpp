@@ -27,8 +27,8 @@ TAboutBox::TAboutBox(Platform& platform, const ui::Form& mainForm)
     };
     ui::place(form, "ProgramIcon", panel, rectXYWH(8, 8, 32, 32), {}, ui::Kind::Label).image = "ICON1";
     text("ProductName", 8, WD_PRODUCT_NAME);
-    text("Version", 22, "Version " WD_VERSION_TEXT);
-    text("Copyright", 36, "WinDeck Project");
+    version = text("Version", 22, "");
+    text("Copyright", 36, "");
     mail = text("Mail", 52, "mailto:windeck@example.org");
     url = text("Url", 66, "https://windeck.example.org/");
     for (ui::Control* link : {mail, url}) {
@@ -39,7 +39,7 @@ TAboutBox::TAboutBox(Platform& platform, const ui::Form& mainForm)
     label1 = text("Label1", 86, "");
     label1->bounds = rectXYWH(8, 86, 198, 30);
 
-    ok = &ui::place(form, "OKButton", &form, rectXYWH(76, 138, 75, 24), "OK");
+    ok = &ui::place(form, "OKButton", &form, rectXYWH(76, 138, 75, 24));
     ok->isDefault = true;
     ok->modalResult = 1;
 
@@ -52,6 +52,7 @@ TAboutBox::TAboutBox(Platform& platform, const ui::Form& mainForm)
 }
 
 void TAboutBox::FormCreate() {
+    version->caption = ui::Format(form, "About.Version", {WD_VERSION_TEXT});
     label1->caption = ui::Format(form, "About.Thanks", {p_.shell.userName()});
 }
 

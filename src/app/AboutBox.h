@@ -16,6 +16,7 @@ public:
     ui::Control* panel = nullptr;
     ui::Control* mail = nullptr;
     ui::Control* url = nullptr;
+    ui::Control* version = nullptr;
     ui::Control* label1 = nullptr;  // the thanks to the user, by name
     ui::Control* ok = nullptr;
     Color paintColor = cl::Aqua;

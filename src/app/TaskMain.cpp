@@ -12,7 +12,8 @@ namespace wd {
 std::unique_ptr<TaskMain> StartProgram(Platform& platform, ui::Host& host, StartTrace trace) {
     if (!platform.sys.acquireSingleInstance("WinDeckOneCopyMutex")) return nullptr;
     trace.mark("single instance");
-    host.createApplicationWindow("DAXO WinDeck");
+    // Made before the settings are read; the title reads the same in either language.
+    host.createApplicationWindow(lang::Text(lang::Language::Japanese, "Frame.Title"));
     trace.mark("application window");
     auto main = std::make_unique<TaskMain>(platform, host, trace);
     trace.mark("model built");
@@ -251,6 +252,8 @@ void TaskMain::SwitchLanguage(lang::Language language) {
     shell.ListCommandsInHint();
     shell.ComboBox1Select();
     appearance.CheckBoxTimeClick();
+    appearance.NameColours();
+    appearance.ShowClock();
     filters.ShowBrowserChoice();
     perWindowMenu.SetFavouriteCaptions();
     taskBar.SetListHint(refresh.TimerCursorPos);

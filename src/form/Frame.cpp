@@ -11,7 +11,7 @@ Frame::Frame(Platform& platform, ui::Host& h, ui::Form& f, MessagePump& waits, T
     : p(platform), host(h), form(f), pump(waits), tray(icon), ops(operations) {}
 
 void Frame::build() {
-    form.caption = "DAXO TaskMain";
+    // The captions and hints: the texts table, by the controls' names.
     form.color = cl::Aqua;
     form.fontName = "ＭＳ Ｐゴシック";
     form.fontHeight = 11;
@@ -21,7 +21,8 @@ void Frame::build() {
     panel1 = &ui::place(form, "Panel1", &form, rectXYWH(0, 0, 185, 325), {}, ui::Kind::Panel);
     panel1->color = cl::Aqua;
 
-    labelTitle = &ui::place(form, "LabelTitle", panel1, rectXYWH(0, 0, 185, 18), "DAXO WinDeck", ui::Kind::Label);
+    labelTitle = &ui::place(form, "LabelTitle", panel1, rectXYWH(0, 0, 185, 18), ui::Text(form, "Frame.Title"),
+                             ui::Kind::Label);
     labelTitle->color = cl::Maroon;
     labelTitle->fontColor = cl::Yellow;
     labelTitle->bold = true;
@@ -29,19 +30,19 @@ void Frame::build() {
     progressBar1 = &ui::place<ui::ProgressBar>(form, "ProgressBar1", panel1, rectXYWH(0, 0, 185, 18));
     progressBar1->visible = false;
 
-    buttonListup = &ui::place(form, "ButtonListup", panel1, rectXYWH(113, 2, 14, 14), "L");
-    buttonFormShow = &ui::place(form, "ButtonFormShow", panel1, rectXYWH(127, 2, 14, 14), "H");
-    buttonSmall = &ui::place(form, "ButtonSmall", panel1, rectXYWH(141, 2, 14, 14), "▼");
-    buttonOpen = &ui::place(form, "ButtonOpen", panel1, rectXYWH(155, 2, 14, 14), "△");
-    buttonExit = &ui::place(form, "ButtonExit", panel1, rectXYWH(170, 2, 14, 14), "x");
+    buttonListup = &ui::place(form, "ButtonListup", panel1, rectXYWH(113, 2, 14, 14));
+    buttonFormShow = &ui::place(form, "ButtonFormShow", panel1, rectXYWH(127, 2, 14, 14));
+    buttonSmall = &ui::place(form, "ButtonSmall", panel1, rectXYWH(141, 2, 14, 14));
+    buttonOpen = &ui::place(form, "ButtonOpen", panel1, rectXYWH(155, 2, 14, 14));
+    buttonExit = &ui::place(form, "ButtonExit", panel1, rectXYWH(170, 2, 14, 14));
     buttonExit->onClick = [this] { ButtonExitClick(); };
     buttonOpen->bold = true;
     wire();
 
     pageControl1 = &ui::place<ui::PageControl>(form, "PageControl1", panel1, rectXYWH(0, 18, 185, 307));
-    tabSheet1 = &ui::place(form, "TabSheet1", pageControl1, {}, "Task Bar", ui::Kind::TabSheet);
-    tabSheet2 = &ui::place(form, "TabSheet2", pageControl1, {}, "Launcher", ui::Kind::TabSheet);
-    tabSheet3 = &ui::place(form, "TabSheet3", pageControl1, {}, "Setting", ui::Kind::TabSheet);
+    tabSheet1 = &ui::place(form, "TabSheet1", pageControl1, {}, {}, ui::Kind::TabSheet);
+    tabSheet2 = &ui::place(form, "TabSheet2", pageControl1, {}, {}, ui::Kind::TabSheet);
+    tabSheet3 = &ui::place(form, "TabSheet3", pageControl1, {}, {}, ui::Kind::TabSheet);
     pageControl1->pages = {tabSheet1, tabSheet2, tabSheet3};
 
     timer1 = &form.add<ui::Timer>("Timer1", &form);
@@ -172,7 +173,7 @@ void Frame::FormClose() {
     p.sys.processPendingMessages();
     if (!host.confirm(ui::Text(form, "Frame.ExitQuestion"))) return;
     ShrinkToStrip();
-    labelTitle->caption = "Good-Bye";
+    labelTitle->caption = ui::Text(form, "Frame.GoodBye");
     host.refresh();
     pump.WaitPumping(100);
     form.shown = false;

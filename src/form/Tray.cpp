@@ -1,11 +1,14 @@
 #include "form/Tray.h"
 
 #include "text/Cp932.h"
+#include "ui/Texts.h"
 
 namespace wd {
 
 namespace {
-std::string tipFor(const std::string& commandHint) { return text::cutToBytes(commandHint + "\r\n DAXO WinDeck", 63); }
+std::string tipFor(const ui::Form& form, const std::string& commandHint) {
+    return text::cutToBytes(ui::Format(form, "Tray.Tip", {commandHint}), 63);
+}
 }  // namespace
 
 Tray::Tray(Platform& platform, ui::Host& h, ui::Form& f) : p(platform), host(h), form(f) {
@@ -17,7 +20,7 @@ void Tray::Add(const std::string& commandHint) {
     record.window = form.handle;
     record.id = 1;
     record.callbackMessage = 0x401;
-    record.tip = tipFor(commandHint);
+    record.tip = tipFor(form, commandHint);
     if (shown_) p.shell.notifyIcon(TrayOp::Add, record);
 }
 
@@ -27,7 +30,7 @@ void Tray::Toggle() {
 }
 
 void Tray::SetTip(const std::string& commandHint) {
-    record.tip = tipFor(commandHint);
+    record.tip = tipFor(form, commandHint);
     if (shown_ && record.window) p.shell.notifyIcon(TrayOp::Modify, record);
 }
 

@@ -17,10 +17,8 @@ CategoryFilters::CategoryFilters(Platform& p_, ui::Form& form_, WindowTable& tab
 
 void CategoryFilters::build(ui::PopupMenu& select) {
     popupMenuBitBtnBrowser = &form.add<ui::PopupMenu>("PopupMenuBitBtnBrowser", &form);
-    static const char* const kCaptions[groups::kBrowserItems] = {"InternetExplorer(&I)", "Netscape(&N)", "Opera(&O)",
-                                                                 "All(&A)"};
     for (std::size_t n = 0; n < groups::kBrowserItems; ++n) {
-        ui::MenuItem& item = ui::addMenuItem(form, *popupMenuBitBtnBrowser, ui::Numbered("Browser", n), kCaptions[n]);
+        ui::MenuItem& item = ui::addMenuItem(form, *popupMenuBitBtnBrowser, ui::Numbered("Browser", n), {});
         item.radioItem = true;
         item.onClick = [this, n] { BrowserClick(n); };
     }

@@ -46,7 +46,7 @@ void PerWindowMenu::build() {
     menuItemMinimize = item(*listViewSelect, "MenuItemMinimize", "");
     menuItemMaximize = item(*listViewSelect, "MenuItemMaximize", "");
     menuItemClose = item(*listViewSelect, "MenuItemClose", "");
-    menuItemUndo = item(*listViewSelect, "MenuItemUndo", "Undo(&U)");
+    menuItemUndo = item(*listViewSelect, "MenuItemUndo", "");
     item(menu, "", "-");
     listViewMyGroup = item(menu, "ListViewMyGroup", "");
     listViewGroup = item(menu, "ListViewGroup", "");

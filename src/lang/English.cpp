@@ -19,10 +19,25 @@ constexpr Entry kEnglish[] = {
     {"TaskMain.Exit", "E&xit"},
     {"Frame.ExitQuestion", "Quit WinDeck?"},
     {"Help.File", "help-en.htm"},
+    {"TaskMain", "DAXO TaskMain"},
+    {"Frame.Title", "DAXO WinDeck"},
+    {"Frame.GoodBye", "Good-Bye"},
+    {"Tray.Tip", "{0}\r\n DAXO WinDeck"},
+    {"TaskMain.ButtonListup", "L"},
+    {"TaskMain.ButtonFormShow", "H"},
+    {"TaskMain.ButtonSmall", "▼"},
+    {"TaskMain.ButtonOpen", "△"},
+    {"TaskMain.ButtonExit", "x"},
+    {"TaskMain.TabSheet1", "Task Bar"},
+    {"TaskMain.TabSheet2", "Launcher"},
+    {"TaskMain.TabSheet3", "Setting"},
 
     // The About box.
     {"AboutBox", "About DAXO WinDeck"},
     {"About.Thanks", "Dear {0},\r\nthank you for using WinDeck m(__)m"},
+    {"About.Version", "Version {0}"},
+    {"AboutBox.Copyright", "WinDeck Project"},
+    {"AboutBox.OKButton", "OK"},
 
     // The "Task Bar" tab.
     {"TaskMain.TabSheet1:hint", "Works on the other windows"},
@@ -37,6 +52,9 @@ constexpr Entry kEnglish[] = {
     {"TaskMain.BitBtnReverse", "Invert"},
     {"TaskMain.PopupMenuSelectAll", "Select &All"},
     {"TaskMain.PopupMenuReverse", "Inve&rt"},
+    {"TaskMain.ButtonUndo", "Undo"},
+    {"TaskMain.BitBtnMyGroup1", "MG"},
+    {"TaskMain.BitBtnGroup1", "G"},
     {"List.CannotMinimize", " cannot be minimized"},
     {"List.CannotMaximize", " cannot be maximized"},
     {"List.OutOfMemory", "Out of memory. WinDeck ends."},
@@ -71,6 +89,7 @@ constexpr Entry kEnglish[] = {
     {"Mode.Vertical:menu", "Tile V&ertically"},
     {"Mode.VerticalSelected:menu", "Tile Checked V&ertically"},
     {"Mode.Undo:menu", "&Undo"},
+    {"Mode.UndoSelected:menu", "Undo(&U)"},
     {"Mode.SelectAll", "Select All"},
     {"Mode.SelectAll:hint", "Checks every window"},
     {"Mode.SelectAll:menu", "Select &All"},
@@ -117,6 +136,7 @@ constexpr Entry kEnglish[] = {
     {"TaskMain.MenuItemMinimize", "&Minimize"},
     {"TaskMain.MenuItemMaximize", "Ma&ximize"},
     {"TaskMain.MenuItemClose", "&Close"},
+    {"TaskMain.MenuItemUndo", "Undo(&U)"},
     {"TaskMain.ListViewMyGroup", "Add to My Grou&p"},
     {"TaskMain.ListViewGroup", "Add to &Group"},
     {"TaskMain.ListViewFavorite", "&Favorites"},
@@ -166,6 +186,10 @@ constexpr Entry kEnglish[] = {
     {"TaskMain.PopupMenuFolder", "&Folders"},
     {"TaskMain.PopupMenuBrowser", "&Browsers"},
     {"TaskMain.Browser3:hint", "Checks or clears the browsers"},
+    {"TaskMain.Browser0", "InternetExplorer(&I)"},
+    {"TaskMain.Browser1", "Netscape(&N)"},
+    {"TaskMain.Browser2", "Opera(&O)"},
+    {"TaskMain.Browser3", "All(&A)"},
     {"Filter.Browser0:hint", "Checks or clears Internet Explorer."},
     {"Filter.Browser1:hint", "Checks or clears Netscape."},
     {"Filter.Browser2:hint", "Checks or clears Opera."},
@@ -195,6 +219,7 @@ constexpr Entry kEnglish[] = {
     {"Launcher.Unstorable", "The {0} holds characters that the settings file cannot store!!"},
     {"Launcher.FileName", "file name"},
     {"Launcher.TooManyFiles", "Dropping two or more files at once is not supported."},
+    {"Launcher.StartError", "Error {0} : {1}"},
 
     // The launch button's settings dialog.
     {"LaunchSettingsDialog", "Application Settings"},
@@ -209,6 +234,7 @@ constexpr Entry kEnglish[] = {
     {"LaunchSettingsDialog.ButtonDelete", "Delete"},
     {"LaunchSettingsDialog.ButtonDefault", "Reset"},
     {"LaunchSettingsDialog.ButtonCancel", "Cancel"},
+    {"LaunchSettingsDialog.ButtonOk", "OK"},
     {"LaunchSettingsDialog.ButtonBrowse:hint", "Finds the program to register"},
     {"LaunchSettingsDialog.ButtonDelete:hint", "Deletes this icon's settings"},
     {"LaunchSettingsDialog.ButtonIcon:hint", "Takes the icon from another file"},
@@ -256,9 +282,19 @@ constexpr Entry kEnglish[] = {
     {"TaskMain.ColorBoxBack:hint", "Title bar color"},
     {"TaskMain.ColorBoxFont:hint", "Title text color"},
     {"TaskMain.RadioGroupColorTarget:hint", "Choose one"},
+    {"TaskMain.RadioGroupColorTarget", "Target"},
     {"TaskMain.RadioGroupColorTarget:items", "Colors when inactive\nColors when active"},
     {"TaskMain.LabelFormColor", "Fill:"},
     {"TaskMain.ColorBoxForm:hint", "Background color"},
+    {"Colour.Names",
+     "Black\nMaroon\nGreen\nOlive\nNavy\nPurple\nTeal\nGray\nSilver\nRed\nLime\nYellow\nBlue\n"
+     "Fuchsia\nAqua\nWhite\nMoney Green\nSky Blue\nCream\nMedium Gray\nActive Border\n"
+     "Active Caption\nApplication Workspace\nBackground\nButton Face\nButton Highlight\n"
+     "Button Shadow\nButton Text\nCaption Text\nGradient Active Caption\n"
+     "Gradient Inactive Caption\nGray Text\nHighlight\nHighlight Text\nHot Light\n"
+     "Inactive Border\nInactive Caption\nInactive Caption Text\nInfo Background\nInfo Text\n"
+     "Menu\nMenu Bar\nMenu Highlight\nMenu Text\nScroll Bar\n3D Dark Shadow\n3D Light\nWindow\n"
+     "Window Frame\nWindow Text"},
     {"TaskMain.GroupBoxTransmit", "Transparency"},
     {"TaskMain.GroupBoxTransmit:hint", "Windows 2000 and later only"},
     {"TaskMain.TrackBar1:hint", "Opacity"},
@@ -269,6 +305,7 @@ constexpr Entry kEnglish[] = {
     {"TaskMain.CheckBoxTime:hint", "Check it to show the clock"},
     {"Clock.On:hint", "Uncheck it to hide the clock"},
     {"Clock.Off:hint", "Check it to show the clock"},
+    {"Clock.Title", " {0} Time "},
 
     // The one-second refresh's hints in the strip.
     {"Refresh.NoWindows", "No windows"},
@@ -296,6 +333,7 @@ constexpr Entry kEnglish[] = {
     {"Settings.TooLargeToWrite",
      "The settings file \"{0}\" would be larger than {1} MB, so the settings cannot be saved. The file is "
      "left as it is."},
+    {"Settings.CannotWrite", "Cannot create file \"{0}\". {1}"},
 };
 
 }  // namespace

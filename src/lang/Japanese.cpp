@@ -18,10 +18,25 @@ constexpr Entry kJapanese[] = {
     {"TaskMain.Exit", "終了(&X)"},
     {"Frame.ExitQuestion", "WinDeckを終了して宜しいですか?"},
     {"Help.File", "help.htm"},
+    {"TaskMain", "DAXO TaskMain"},
+    {"Frame.Title", "DAXO WinDeck"},
+    {"Frame.GoodBye", "Good-Bye"},
+    {"Tray.Tip", "{0}\r\n DAXO WinDeck"},
+    {"TaskMain.ButtonListup", "L"},
+    {"TaskMain.ButtonFormShow", "H"},
+    {"TaskMain.ButtonSmall", "▼"},
+    {"TaskMain.ButtonOpen", "△"},
+    {"TaskMain.ButtonExit", "x"},
+    {"TaskMain.TabSheet1", "Task Bar"},
+    {"TaskMain.TabSheet2", "Launcher"},
+    {"TaskMain.TabSheet3", "Setting"},
 
     // The About box.
     {"AboutBox", "DAXO WinDeck バージョン情報"},
     {"About.Thanks", "{0} 様\r\nご使用有難うございます m(__)m"},
+    {"About.Version", "Version {0}"},
+    {"AboutBox.Copyright", "WinDeck Project"},
+    {"AboutBox.OKButton", "OK"},
 
     // The "Task Bar" tab.
     {"TaskMain.TabSheet1:hint", "ﾀｽｸﾊﾞｰの操作をします"},
@@ -36,6 +51,9 @@ constexpr Entry kJapanese[] = {
     {"TaskMain.BitBtnReverse", "反転"},
     {"TaskMain.PopupMenuSelectAll", "全て選択(&A)"},
     {"TaskMain.PopupMenuReverse", "反転(&R)"},
+    {"TaskMain.ButtonUndo", "Undo"},
+    {"TaskMain.BitBtnMyGroup1", "MG"},
+    {"TaskMain.BitBtnGroup1", "G"},
     {"List.CannotMinimize", " は最小化出来ません"},
     {"List.CannotMaximize", " は最大化出来ません"},
     {"List.OutOfMemory", "メモリ不足です。終了します。"},
@@ -70,6 +88,7 @@ constexpr Entry kJapanese[] = {
     {"Mode.Vertical:menu", "左右に並べて表示(&E)"},
     {"Mode.VerticalSelected:menu", "選択して左右に並べて表示(&E)"},
     {"Mode.Undo:menu", "元に戻す(&U)"},
+    {"Mode.UndoSelected:menu", "Undo(&U)"},
     {"Mode.SelectAll", "全て選択"},
     {"Mode.SelectAll:hint", "全てのｳｲﾝﾄﾞｳを選択します"},
     {"Mode.SelectAll:menu", "全て選択(&A)"},
@@ -116,6 +135,7 @@ constexpr Entry kJapanese[] = {
     {"TaskMain.MenuItemMinimize", "最小化(&M)"},
     {"TaskMain.MenuItemMaximize", "最大化(&X)"},
     {"TaskMain.MenuItemClose", "閉じる(&C)"},
+    {"TaskMain.MenuItemUndo", "Undo(&U)"},
     {"TaskMain.ListViewMyGroup", "ﾏｲｸﾞﾙｰﾌﾟ登録(&P)"},
     {"TaskMain.ListViewGroup", "ｸﾞﾙｰﾌﾟ登録(&G)"},
     {"TaskMain.ListViewFavorite", "お気に入り(&F)"},
@@ -165,6 +185,10 @@ constexpr Entry kJapanese[] = {
     {"TaskMain.PopupMenuFolder", "ﾌｫﾙﾀﾞ(&F)"},
     {"TaskMain.PopupMenuBrowser", "ﾌﾞﾗｳｻﾞ(&B)"},
     {"TaskMain.Browser3:hint", "ﾌﾞﾗｳｻﾞの選択解除"},
+    {"TaskMain.Browser0", "InternetExplorer(&I)"},
+    {"TaskMain.Browser1", "Netscape(&N)"},
+    {"TaskMain.Browser2", "Opera(&O)"},
+    {"TaskMain.Browser3", "All(&A)"},
     {"Filter.Browser0:hint", "ｲﾝﾀｰﾈｯﾄｴｸｽﾌﾟﾛｰﾗの選択解除。"},
     {"Filter.Browser1:hint", "ﾈｯﾄｽｹｰﾌﾟの選択解除。"},
     {"Filter.Browser2:hint", "ｵﾍﾟﾗの選択解除。"},
@@ -194,6 +218,7 @@ constexpr Entry kJapanese[] = {
     {"Launcher.Unstorable", "設定ファイルに保存できない文字が{0}に含まれています！！"},
     {"Launcher.FileName", "ファイル名"},
     {"Launcher.TooManyFiles", "同時に２個以上のファイルのドラッグ＆ドロップはサポートしていません。"},
+    {"Launcher.StartError", "Error {0} : {1}"},
 
     // The launch button's settings dialog.
     {"LaunchSettingsDialog", "アプリケーションの設定"},
@@ -208,6 +233,7 @@ constexpr Entry kJapanese[] = {
     {"LaunchSettingsDialog.ButtonDelete", "削除"},
     {"LaunchSettingsDialog.ButtonDefault", "標準"},
     {"LaunchSettingsDialog.ButtonCancel", "ｷｬﾝｾﾙ"},
+    {"LaunchSettingsDialog.ButtonOk", "OK"},
     {"LaunchSettingsDialog.ButtonBrowse:hint", "登録するプログラムを検索します"},
     {"LaunchSettingsDialog.ButtonDelete:hint", "このアイコンの情報を削除します"},
     {"LaunchSettingsDialog.ButtonIcon:hint", "アイコンを別の場所から設定します"},
@@ -255,9 +281,19 @@ constexpr Entry kJapanese[] = {
     {"TaskMain.ColorBoxBack:hint", "ﾀｲﾄﾙﾊﾞｰの色"},
     {"TaskMain.ColorBoxFont:hint", "ﾀｲﾄﾙﾊﾞｰの文字色"},
     {"TaskMain.RadioGroupColorTarget:hint", "選択して下さい"},
+    {"TaskMain.RadioGroupColorTarget", "Target"},
     {"TaskMain.RadioGroupColorTarget:items", "非ｱｸﾃｨﾌﾞ時の色設定\nｱｸﾃｨﾌﾞ時の色設定"},
     {"TaskMain.LabelFormColor", "背景："},
     {"TaskMain.ColorBoxForm:hint", "背景色"},
+    {"Colour.Names",
+     "Black\nMaroon\nGreen\nOlive\nNavy\nPurple\nTeal\nGray\nSilver\nRed\nLime\nYellow\nBlue\n"
+     "Fuchsia\nAqua\nWhite\nMoney Green\nSky Blue\nCream\nMedium Gray\nActive Border\n"
+     "Active Caption\nApplication Workspace\nBackground\nButton Face\nButton Highlight\n"
+     "Button Shadow\nButton Text\nCaption Text\nGradient Active Caption\n"
+     "Gradient Inactive Caption\nGray Text\nHighlight\nHighlight Text\nHot Light\n"
+     "Inactive Border\nInactive Caption\nInactive Caption Text\nInfo Background\nInfo Text\n"
+     "Menu\nMenu Bar\nMenu Highlight\nMenu Text\nScroll Bar\n3D Dark Shadow\n3D Light\nWindow\n"
+     "Window Frame\nWindow Text"},
     {"TaskMain.GroupBoxTransmit", "透過の設定"},
     {"TaskMain.GroupBoxTransmit:hint", "Windows2000 以降のみの機能"},
     {"TaskMain.TrackBar1:hint", "透明度調整ﾊﾞｰ"},
@@ -268,6 +304,7 @@ constexpr Entry kJapanese[] = {
     {"TaskMain.CheckBoxTime:hint", "ﾁｪｯｸすると時計を表示します"},
     {"Clock.On:hint", "ﾁｪｯｸを外すと時計表示解除"},
     {"Clock.Off:hint", "ﾁｪｯｸすると時計表示"},
+    {"Clock.Title", " {0} Time "},
 
     // The one-second refresh's hints in the strip.
     {"Refresh.NoWindows", "ｳｨﾝﾄﾞｳがありません"},
@@ -292,6 +329,7 @@ constexpr Entry kJapanese[] = {
      "設定ファイル \"{0}\" は {1} MB を超えているため読み込めません。既定の設定で起動します。このファイルは変更しません。"},
     {"Settings.TooLargeToWrite",
      "設定ファイル \"{0}\" は書き込むと {1} MB を超えるため、設定を保存できません。このファイルは変更しません。"},
+    {"Settings.CannotWrite", "Cannot create file \"{0}\". {1}"},
 };
 
 }  // namespace

@@ -66,7 +66,8 @@ void TLaunchButton::Launch(const std::string& parameters, int showCommand) {
     const int result = p_.shell.shellExecuteResult(OwnerWindow(), "open", StartedPath(p_, programPath_), parameters,
                                                    ProgramDir, showCommand);
     if (result <= 32)
-        host_.message(launcher::StartErrorText(p_.proc, launcher::SystemCodeOfShellResult(result)));
+        host_.message(
+            launcher::StartErrorText(p_.proc, launcher::SystemCodeOfShellResult(result), ui::LanguageOf(*this)));
 }
 
 void TLaunchButton::Click() {

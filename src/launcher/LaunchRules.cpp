@@ -99,8 +99,8 @@ std::uint32_t SystemCodeOfShellResult(int result) {
     }
 }
 
-std::string StartErrorText(Processes& proc, std::uint32_t code) {
-    return "Error " + std::to_string(code) + " : " + proc.errorText(code);
+std::string StartErrorText(Processes& proc, std::uint32_t code, lang::Language l) {
+    return lang::Format(l, "Launcher.StartError", {std::to_string(code), proc.errorText(code)});
 }
 
 bool Storable(const std::string& text) { return text::toCp932Checked(text).lossless; }

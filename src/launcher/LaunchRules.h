@@ -62,7 +62,7 @@ int ShowCommandOf(TProgState state);
 // system's; the others are the system's already.
 std::uint32_t SystemCodeOfShellResult(int result);
 // What a failed start shows: "Error 2 : " and the system's text.
-std::string StartErrorText(Processes& proc, std::uint32_t code);
+std::string StartErrorText(Processes& proc, std::uint32_t code, lang::Language l);
 
 // Whether the settings file (code page 932) can hold the text as it is.
 bool Storable(const std::string& text);

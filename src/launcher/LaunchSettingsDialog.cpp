@@ -72,7 +72,7 @@ void LaunchSettingsDialog::build() {
     scrollIcon->min = 0;
     scrollIcon->max = 0;
     buttonDefault = &ui::place(form, "ButtonDefault", &form, rectXYWH(216, 117, 40, 22));
-    buttonOk = &ui::place(form, "ButtonOk", &form, rectXYWH(266, 112, 70, 27), "OK", ui::Kind::BitBtn);
+    buttonOk = &ui::place(form, "ButtonOk", &form, rectXYWH(266, 112, 70, 27), {}, ui::Kind::BitBtn);
     // OK closes the dialog itself, and only once its checks pass.
     buttonOk->isDefault = true;
     buttonCancel = &ui::place(form, "ButtonCancel", &form, rectXYWH(337, 112, 70, 27), {}, ui::Kind::BitBtn);

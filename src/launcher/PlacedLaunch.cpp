@@ -85,7 +85,7 @@ void LauncherPanel::LabelOnDblClick(int n) {
         info.placement = place;
         const StartResult started = p.proc.createProcess(info);
         if (!started.started) {
-            host.message(launcher::StartErrorText(p.proc, started.errorCode));
+            host.message(launcher::StartErrorText(p.proc, started.errorCode, form.language));
             return;
         }
         // The process stays held until its window is found: its id is
@@ -99,7 +99,7 @@ void LauncherPanel::LabelOnDblClick(int n) {
     const int result =
         p.shell.shellExecuteResult(form.handle, "open", StartedPath(p, path), option, dir, LaunchShowCommand);
     if (result <= 32) {
-        host.message(launcher::StartErrorText(p.proc, launcher::SystemCodeOfShellResult(result)));
+        host.message(launcher::StartErrorText(p.proc, launcher::SystemCodeOfShellResult(result), form.language));
         return;
     }
     pump.WaitPumping(kTitlePauseMs);

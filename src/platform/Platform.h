@@ -255,8 +255,8 @@ public:
     virtual std::string exePath() = 0;
     // A file longer than `limit` bytes is not read at all.
     virtual FileRead read(const std::string& path, std::size_t limit) = 0;
-    // Replaces the file whole or not at all; throws AppError with the
-    // system's text when it cannot.
+    // Replaces the file whole or not at all; throws FileWriteError with
+    // the system's text when it cannot.
     virtual void writeAtomic(const std::string& path, const std::string& bytes) = 0;
     // Whether the path names an existing file (not a folder), or folder.
     // A store that only holds contents has a file where it can read one,

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace wd {
 
@@ -110,6 +111,15 @@ constexpr Color GrayText = SystemFlag | 17;
 // An error that reaches the default error handler, which shows its text.
 struct AppError : std::runtime_error {
     using std::runtime_error::runtime_error;
+};
+
+// A file that could not be written: its path and the system's reason, for
+// a message in the program's language.
+struct FileWriteError : AppError {
+    FileWriteError(std::string file, std::string why)
+        : AppError("Cannot create file \"" + file + "\". " + why), path(std::move(file)), reason(std::move(why)) {}
+    std::string path;
+    std::string reason;
 };
 
 }  // namespace wd

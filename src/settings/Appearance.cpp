@@ -7,6 +7,7 @@
 #include <exception>
 #include <iterator>
 #include <utility>
+#include <vector>
 
 #include <string>
 #include "settings/IniFile.h"
@@ -22,40 +23,39 @@ namespace {
 constexpr Color rgb(unsigned r, unsigned g, unsigned b) { return r | g << 8 | b << 16; }
 constexpr Color sys(unsigned index) { return cl::SystemFlag | index; }
 
-const ColourEntry kColours[kTitleColours] = {
-    {"Black", rgb(0x00, 0x00, 0x00)},        {"Maroon", rgb(0x80, 0x00, 0x00)},
-    {"Green", rgb(0x00, 0x80, 0x00)},        {"Olive", rgb(0x80, 0x80, 0x00)},
-    {"Navy", rgb(0x00, 0x00, 0x80)},         {"Purple", rgb(0x80, 0x00, 0x80)},
-    {"Teal", rgb(0x00, 0x80, 0x80)},         {"Gray", rgb(0x80, 0x80, 0x80)},
-    {"Silver", rgb(0xC0, 0xC0, 0xC0)},       {"Red", rgb(0xFF, 0x00, 0x00)},
-    {"Lime", rgb(0x00, 0xFF, 0x00)},         {"Yellow", rgb(0xFF, 0xFF, 0x00)},
-    {"Blue", rgb(0x00, 0x00, 0xFF)},         {"Fuchsia", rgb(0xFF, 0x00, 0xFF)},
-    {"Aqua", rgb(0x00, 0xFF, 0xFF)},         {"White", rgb(0xFF, 0xFF, 0xFF)},
-    {"Money Green", rgb(0xC0, 0xDC, 0xC0)},  {"Sky Blue", rgb(0xA6, 0xCA, 0xF0)},
-    {"Cream", rgb(0xFF, 0xFB, 0xF0)},        {"Medium Gray", rgb(0xA0, 0xA0, 0xA4)},
-    {"Active Border", sys(10)},              {"Active Caption", sys(2)},
-    {"Application Workspace", sys(12)},      {"Background", sys(1)},
-    {"Button Face", sys(15)},                {"Button Highlight", sys(20)},
-    {"Button Shadow", sys(16)},              {"Button Text", sys(18)},
-    {"Caption Text", sys(9)},                {"Gradient Active Caption", sys(27)},
-    {"Gradient Inactive Caption", sys(28)},  {"Gray Text", sys(17)},
-    {"Highlight", sys(13)},                  {"Highlight Text", sys(14)},
-    {"Hot Light", sys(26)},                  {"Inactive Border", sys(11)},
-    {"Inactive Caption", sys(3)},            {"Inactive Caption Text", sys(19)},
-    {"Info Background", sys(24)},            {"Info Text", sys(23)},
-    {"Menu", sys(4)},                        {"Menu Bar", sys(30)},
-    {"Menu Highlight", sys(29)},             {"Menu Text", sys(7)},
-    {"Scroll Bar", sys(0)},                  {"3D Dark Shadow", sys(21)},
-    {"3D Light", sys(22)},                   {"Window", sys(5)},
-    {"Window Frame", sys(6)},                {"Window Text", sys(8)},
+// In the order of the "Colour.Names" list.
+const Color kColours[kTitleColours] = {
+    rgb(0x00, 0x00, 0x00), rgb(0x80, 0x00, 0x00),   // Black, Maroon
+    rgb(0x00, 0x80, 0x00), rgb(0x80, 0x80, 0x00),   // Green, Olive
+    rgb(0x00, 0x00, 0x80), rgb(0x80, 0x00, 0x80),   // Navy, Purple
+    rgb(0x00, 0x80, 0x80), rgb(0x80, 0x80, 0x80),   // Teal, Gray
+    rgb(0xC0, 0xC0, 0xC0), rgb(0xFF, 0x00, 0x00),   // Silver, Red
+    rgb(0x00, 0xFF, 0x00), rgb(0xFF, 0xFF, 0x00),   // Lime, Yellow
+    rgb(0x00, 0x00, 0xFF), rgb(0xFF, 0x00, 0xFF),   // Blue, Fuchsia
+    rgb(0x00, 0xFF, 0xFF), rgb(0xFF, 0xFF, 0xFF),   // Aqua, White
+    rgb(0xC0, 0xDC, 0xC0), rgb(0xA6, 0xCA, 0xF0),   // Money Green, Sky Blue
+    rgb(0xFF, 0xFB, 0xF0), rgb(0xA0, 0xA0, 0xA4),   // Cream, Medium Gray
+    sys(10), sys(2),                                // Active Border, Active Caption
+    sys(12), sys(1),                                // Application Workspace, Background
+    sys(15), sys(20),                               // Button Face, Button Highlight
+    sys(16), sys(18),                               // Button Shadow, Button Text
+    sys(9), sys(27),                                // Caption Text, Gradient Active Caption
+    sys(28), sys(17),                               // Gradient Inactive Caption, Gray Text
+    sys(13), sys(14),                               // Highlight, Highlight Text
+    sys(26), sys(11),                               // Hot Light, Inactive Border
+    sys(3), sys(19),                                // Inactive Caption, Inactive Caption Text
+    sys(24), sys(23),                               // Info Background, Info Text
+    sys(4), sys(30),                                // Menu, Menu Bar
+    sys(29), sys(7),                                // Menu Highlight, Menu Text
+    sys(0), sys(21),                                // Scroll Bar, 3D Dark Shadow
+    sys(22), sys(5),                                // 3D Light, Window
+    sys(6), sys(8),                                 // Window Frame, Window Text
 };
 
 }  // namespace
 
-const ColourEntry& TitleColour(int index) { return kColours[index]; }
-
 Color ColourAt(int index, int count) {
-    return index >= 0 && index < count && index < kTitleColours ? kColours[index].color : kNoSelection;
+    return index >= 0 && index < count && index < kTitleColours ? kColours[index] : kNoSelection;
 }
 
 TitleLook FlashLook(int count, bool listHasRows) {
@@ -79,10 +79,7 @@ namespace {
 const char* const kTitleColor = "TitleColor";
 
 void fillColours(ui::ItemChoice& box, int count) {
-    for (int i = 0; i < count; ++i) {
-        box.items.push_back(appearance::TitleColour(i).name);
-        box.itemColors.push_back(appearance::TitleColour(i).color);
-    }
+    for (int i = 0; i < count; ++i) box.itemColors.push_back(appearance::ColourAt(i, count));
 }
 
 // A stored place outside the list selects nothing.
@@ -112,7 +109,7 @@ void Appearance::build(ui::Control& tab) {
     colorBoxBack = colourBox("ColorBoxBack", rectXYWH(4, 14, 84, 22), appearance::kTitleColours);
     colorBoxFont = colourBox("ColorBoxFont", rectXYWH(90, 14, 83, 22), appearance::kTitleColours);
     radioGroupColorTarget = &ui::place<ui::ItemChoice>(form, "RadioGroupColorTarget", groupBoxColorSet,
-                                                       rectXYWH(4, 38, 169, 48), "Target", ui::Kind::RadioGroup);
+                                                       rectXYWH(4, 38, 169, 48), {}, ui::Kind::RadioGroup);
     radioGroupColorTarget->itemIndex = 0;
     radioGroupColorTarget->itemColors.assign(2, cl::BtnFace);
     radioGroupColorTarget->itemFontColors.assign(2, cl::WindowText);
@@ -135,6 +132,7 @@ void Appearance::build(ui::Control& tab) {
 
     groupBoxTime = group("GroupBoxTime", rectXYWH(122, 120, 55, 60));
     checkBoxTime = &ui::place<ui::CheckBox>(form, "CheckBoxTime", groupBoxTime, rectXYWH(10, 26, 40, 17));
+    NameColours();
 
     radioGroupColorTarget->onClick = [this] { RadioGroupColorTargetClick(); };
     colorBoxBack->onChange = [this] { ColorBoxBackChange(); };
@@ -307,13 +305,19 @@ void Appearance::DisableOpacity() {
 
 void Appearance::ShowClock() {
     if (!checkBoxTime->checked) {
-        frame.SetTitle("DAXO WinDeck");
+        frame.SetTitle(ui::Text(form, "Frame.Title"));
         return;
     }
-    std::string text(" ");
-    text += p.sys.longTimeText();
-    text += " Time ";
-    frame.SetTitle(std::move(text));
+    frame.SetTitle(ui::Format(form, "Clock.Title", {p.sys.longTimeText()}));
+}
+
+// The colours' names, from the texts table, in the lists' order.
+void Appearance::NameColours() {
+    const std::vector<std::string> names = lang::Lines(ui::Text(form, "Colour.Names"));
+    for (ui::ItemChoice* box : {colorBoxBack, colorBoxFont, colorBoxForm}) {
+        const std::size_t count = std::min(names.size(), box->itemColors.size());
+        box->items.assign(names.begin(), names.begin() + static_cast<std::ptrdiff_t>(count));
+    }
 }
 
 void Appearance::CheckBoxTimeClick() {

@@ -24,11 +24,6 @@ constexpr int kTitleColours = 50;
 constexpr int kFormColours = 20;
 // A colour box without a selection gives the scroll bar's system colour.
 constexpr Color kNoSelection = cl::SystemFlag | 0;
-struct ColourEntry {
-    const char* name;
-    Color color;
-};
-const ColourEntry& TitleColour(int index);
 // The colour at a place of a list of `count` entries.
 Color ColourAt(int index, int count);
 
@@ -81,6 +76,7 @@ public:
     void ApplicationEvents1Deactivate();
     void FlashTitle();
     void CheckBoxTimeClick();
+    void NameColours();
     // The tick's clock on the title, when chosen.
     void ShowClock();
 

@@ -269,7 +269,11 @@ void IniFile::save(lang::Language l) {
     // next start would be the defaults, and the file never written again.
     const std::string bytes = text();
     if (bytes.size() > kLargestFile) throw AppError(TooLargeToWriteText(path_, l));
-    files_.writeAtomic(path_, bytes);
+    try {
+        files_.writeAtomic(path_, bytes);
+    } catch (const FileWriteError& e) {
+        throw AppError(lang::Format(l, "Settings.CannotWrite", {e.path, e.reason}));
+    }
     changed_ = false;
 }
 

@@ -136,7 +136,7 @@ void ShellCommands::PopupTaskmgrClick() {
 void ShellCommands::PopupPropertyClick() { arrangement.RunShellAutomation("TrayProperties"); }
 
 void ShellCommands::ShowStartError(std::uint32_t code) {
-    host.message(launcher::StartErrorText(p.proc, code));
+    host.message(launcher::StartErrorText(p.proc, code, form.language));
 }
 
 }  // namespace wd

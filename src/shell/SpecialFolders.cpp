@@ -200,7 +200,7 @@ void SpecialFolders::OpenFolder(std::size_t row) {
     p.win.enumWindows([&](Hwnd w) { before.insert(w); });
     const StartResult started = p.proc.createProcess(info);
     if (!started.started) {
-        host.message(launcher::StartErrorText(p.proc, started.errorCode));
+        host.message(launcher::StartErrorText(p.proc, started.errorCode, form.language));
         return;
     }
     started.process->waitForInputIdle(kIdleWaitMs);

@@ -64,7 +64,7 @@ TitleMenuItems TitleMenuItemsFor(const TitleMenuInputs& in) {
     }
     out.maximizeVisible = out.closeVisible = true;
     out.undoEnabled = false;
-    out.undoCaption = "Undo(&U)";
+    out.undoCaption = lang::Text(in.language, "Mode.UndoSelected:menu");
     if (!in.tableComplete) return out;
     SelectionItems items{false, false, true};
     SelectionTally tally;

@@ -26,7 +26,7 @@ void TaskBarTab::build(ui::Control& tab) {
     buttonVertical = button("ButtonVertical", 89, 21, "");
     buttonCascade = button("ButtonCascade", 0, 42, "");
     buttonClose = button("ButtonClose", 89, 42, "");
-    buttonUndo = button("ButtonUndo", 0, 63, "Undo");
+    buttonUndo = button("ButtonUndo", 0, 63, "");
     buttonRestore = button("ButtonRestore", 89, 63, "");
     buttonRestore->enabled = false;
 
@@ -37,8 +37,8 @@ void TaskBarTab::build(ui::Control& tab) {
 
     buttonSelectAll = button("ButtonSelectAll", 0, 259, "", 57);
     bitBtnReverse = &ui::place(form, "BitBtnReverse", &tab, rectXYWH(58, 259, 35, 20), {}, ui::Kind::BitBtn);
-    bitBtnMyGroup1 = &ui::place(form, "BitBtnMyGroup1", &tab, rectXYWH(94, 259, 20, 20), "MG", ui::Kind::BitBtn);
-    bitBtnGroup1 = &ui::place(form, "BitBtnGroup1", &tab, rectXYWH(115, 259, 20, 20), "G", ui::Kind::BitBtn);
+    bitBtnMyGroup1 = &ui::place(form, "BitBtnMyGroup1", &tab, rectXYWH(94, 259, 20, 20), {}, ui::Kind::BitBtn);
+    bitBtnGroup1 = &ui::place(form, "BitBtnGroup1", &tab, rectXYWH(115, 259, 20, 20), {}, ui::Kind::BitBtn);
     bitBtnFolder = &ui::place(form, "BitBtnFolder", &tab, rectXYWH(136, 259, 20, 20), {}, ui::Kind::BitBtn);
     bitBtnBrowser = &ui::place(form, "BitBtnBrowser", &tab, rectXYWH(157, 259, 20, 20), {}, ui::Kind::BitBtn);
     bitBtnMessage = &ui::place(form, "BitBtnMessage", &tab, rectXYWH(16, 21, 145, 41), {}, ui::Kind::BitBtn);

@@ -101,7 +101,7 @@ TEST(LaunchRules, ShellErrorsBecomeSystemCodes) {
     };
     for (auto [shell, system] : cases) EXPECT_EQ(SystemCodeOfShellResult(shell), system) << shell;
     sim::SimDesktop desk;
-    EXPECT_EQ(StartErrorText(desk, 1155), "Error 1155 : system error 1155");
+    EXPECT_EQ(StartErrorText(desk, 1155, lang::Language::Japanese), "Error 1155 : system error 1155");
 }
 
 TEST(LaunchRules, DialogOpensBesideTheButton) {

@@ -21,6 +21,9 @@ TEST(Appearance, ColourPairsAreStoredAndShown) {
     EXPECT_EQ(control<ui::ItemChoice>(s.m, "ColorBoxBack")->items.size(), 50u);
     EXPECT_EQ(control<ui::ItemChoice>(s.m, "ColorBoxForm")->items.size(), 20u);
     EXPECT_EQ(control<ui::ItemChoice>(s.m, "ColorBoxBack")->itemColors[17], 0xF0CAA6u);  // sky blue, as BGR
+    EXPECT_EQ(control<ui::ItemChoice>(s.m, "ColorBoxBack")->items[17], "Sky Blue");
+    EXPECT_EQ(control<ui::ItemChoice>(s.m, "ColorBoxFont")->items[49], "Window Text");
+    EXPECT_EQ(control<ui::ItemChoice>(s.m, "ColorBoxForm")->items[19], "Medium Gray");
     EXPECT_EQ(s.m.form.color, cl::Aqua);
     EXPECT_EQ(s.strip(), (std::pair{cl::SystemFlag | 3, cl::SystemFlag | 19}));
 
