@@ -246,8 +246,7 @@ void TaskMain::ApplyLanguage(lang::Language language) {
 void TaskMain::SwitchLanguage(lang::Language language) {
     ApplyLanguage(language);
     // What the static texts do not hold: each area shows its state anew.
-    ModeChanged();
-    if (!table.SelectionActive && !table.MinimizeAllToggle) taskBar.ShowMinimizeAllTexts();
+    taskBar.ShowModeTexts();
     launcher.ShowTexts();
     shell.ListCommandsInHint();
     shell.ComboBox1Select();

@@ -32,15 +32,24 @@ void TaskBarTab::ListView1Click() {
     WindowTable& t = table;
     t.Recount();
     ShowCommandStates(winlist::CommandOccasion::ModeChange);
-
-    const winlist::SelectAllTexts all = winlist::SelectAllTextsFor(t.AllSelected, form.language);
-    buttonSelectAll->caption = all.caption;
-    buttonSelectAll->hint = all.hint;
-    popupMenuSelectAll->caption = all.popupCaption;
+    ShowSelectAllTexts();
     buttonSelectAll->enabled = true;
 
     t.SnapshotGeometry();
     t.MenuForSelectedRow = false;
+}
+
+void TaskBarTab::ShowSelectAllTexts() {
+    const winlist::SelectAllTexts all = winlist::SelectAllTextsFor(table.AllSelected, form.language);
+    buttonSelectAll->caption = all.caption;
+    buttonSelectAll->hint = all.hint;
+    popupMenuSelectAll->caption = all.popupCaption;
+}
+
+void TaskBarTab::ShowModeTexts() {
+    ShowCommandStates(winlist::CommandOccasion::ModeChange);
+    if (!table.SelectionActive && !table.MinimizeAllToggle) ShowMinimizeAllTexts();
+    ShowSelectAllTexts();
 }
 
 void TaskBarTab::ListView1MouseDown(const ui::MouseEvent& e) {

@@ -82,6 +82,9 @@ public:
     void ButtonCloseClick();
     // The minimize commands' texts after the minimize-all toggle flipped.
     void ShowMinimizeAllTexts();
+    // The mode's texts anew, in the form's language, without a recount:
+    // the checks and the snapshot that undo returns to stay as they are.
+    void ShowModeTexts();
     // The window commands' states on the tab, the title menu and the small
     // button, for a change of mode or of the minimize-all toggle.
     void ShowCommandStates(winlist::CommandOccasion occasion);
@@ -134,6 +137,7 @@ private:
     FillLookup* fill_ = nullptr;  // while a fill runs
     int iconIndex(const std::string& path, IconKind kind);
     void addRow(int imageIndex, const std::string& title);
+    void ShowSelectAllTexts();
 };
 
 }  // namespace wd

@@ -99,6 +99,18 @@ TEST(English, TheItemSwitchesEveryTextToTodaysJapaneseAndBackAndWritesTheKey) {
     EXPECT_NE(IniOf(s).find("Language=en\r\n"), std::string::npos);
 }
 
+// A switch shows texts only: the snapshot taken at the last change of
+// checks is still the one undo returns to.
+TEST(English, ASwitchBetweenTileAndUndoKeepsTheSnapshot) {
+    Shown s("");
+    const Rect before = s.desk.windowRect(s.m.table.RowWindow(0));
+    control(s.m, "ButtonHorizontal")->onClick();
+    ASSERT_NE(s.desk.windowRect(s.m.table.RowWindow(0)), before);
+    s.user.choose(control<ui::MenuItem>(s.m, "English"));
+    control(s.m, "ButtonUndo")->onClick();
+    EXPECT_EQ(s.desk.windowRect(s.m.table.RowWindow(0)), before);
+}
+
 TEST(English, HelpOpensTheEnglishFileBesideTheProgram) {
     SimApp s;
     s.desk.exe = "D:\\Tools\\WinDeck\\windeck.exe";
