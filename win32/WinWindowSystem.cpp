@@ -1,4 +1,5 @@
 // Other programs' windows, through user32.
+#include <optional>
 #include <vector>
 
 #include "SystemLibrary.h"
@@ -27,15 +28,21 @@ BOOL CALLBACK collect(HWND h, LPARAM param) {
     return TRUE;
 }
 
-BOOL CALLBACK collectWorkArea(HMONITOR monitor, HDC, LPRECT, LPARAM param) {
+// A monitor and its work area. Right after a change of the displays the
+// work area can still be the one the taskbar had before (measured under
+// Wine): no more than the monitor is now.
+std::optional<MonitorInfo> infoOf(HMONITOR monitor) {
     MONITORINFO info{};
     info.cbSize = sizeof info;
-    // Right after a change of the displays the work area can still be the
-    // one the taskbar had before (measured under Wine): no more than the
-    // monitor is now.
+    if (!monitor || !GetMonitorInfoW(monitor, &info)) return std::nullopt;
     RECT work;
-    if (GetMonitorInfoW(monitor, &info) && IntersectRect(&work, &info.rcWork, &info.rcMonitor))
-        reinterpret_cast<std::vector<Rect>*>(param)->push_back(fromRECT(work));
+    if (!IntersectRect(&work, &info.rcWork, &info.rcMonitor)) work = info.rcMonitor;
+    return MonitorInfo{fromRECT(info.rcMonitor), fromRECT(work)};
+}
+
+BOOL CALLBACK collectWorkArea(HMONITOR monitor, HDC, LPRECT, LPARAM param) {
+    if (const std::optional<MonitorInfo> info = infoOf(monitor))
+        reinterpret_cast<std::vector<Rect>*>(param)->push_back(info->work);
     return TRUE;
 }
 
@@ -199,11 +206,7 @@ void WinWindowSystem::keyEvent(std::uint8_t virtualKey, bool up) {
 Point WinWindowSystem::screenSize() { return Point{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}; }
 
 std::optional<MonitorInfo> WinWindowSystem::monitorOf(Hwnd w) {
-    HMONITOR monitor = MonitorFromWindow(toHwnd(w), MONITOR_DEFAULTTONEAREST);
-    MONITORINFO info{};
-    info.cbSize = sizeof info;
-    if (!monitor || !GetMonitorInfoW(monitor, &info)) return std::nullopt;
-    return MonitorInfo{fromRECT(info.rcMonitor), fromRECT(info.rcWork)};
+    return infoOf(MonitorFromWindow(toHwnd(w), MONITOR_DEFAULTTONEAREST));
 }
 
 std::vector<Rect> WinWindowSystem::workAreas() {
