@@ -38,14 +38,8 @@ bool wellFormed(const std::string& bytes) {
 // The bytes of one character, empty when the code page has no exact one.
 std::string tableEncode(char32_t c) {
     wchar_t units[2];
-    int count = 1;
-    if (c < 0x10000) {
-        units[0] = static_cast<wchar_t>(c);
-    } else {
-        units[0] = static_cast<wchar_t>(0xD800 + ((c - 0x10000) >> 10));
-        units[1] = static_cast<wchar_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
-        count = 2;
-    }
+    int count = 0;
+    PutUtf16(c, [&](char32_t u) { units[count++] = static_cast<wchar_t>(u); });
     char bytes[8];
     BOOL usedDefault = FALSE;
     // Without WC_NO_BEST_FIT_CHARS a missing character silently becomes a
@@ -62,8 +56,7 @@ char32_t tableDecode(const std::string& bytes) {
     const int n = MultiByteToWideChar(932, MB_ERR_INVALID_CHARS, bytes.data(), static_cast<int>(bytes.size()),
                                       units, 4);
     if (n == 1) return units[0];
-    if (n == 2 && units[0] >= 0xD800 && units[0] <= 0xDBFF && units[1] >= 0xDC00 && units[1] <= 0xDFFF)
-        return 0x10000 + ((static_cast<char32_t>(units[0]) - 0xD800) << 10) + (units[1] - 0xDC00);
+    if (n == 2 && IsHighSurrogate(units[0]) && IsLowSurrogate(units[1])) return CombineSurrogates(units[0], units[1]);
     return kNone;
 }
 

@@ -18,9 +18,6 @@ bool isAscii(const std::string& s) {
     return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
-bool isHighSurrogate(char32_t u) { return u >= 0xD800 && u <= 0xDBFF; }
-bool isLowSurrogate(char32_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
-
 std::string fromUtf16(const std::string& bytes, bool bigEndian) {
     const std::size_t units = bytes.size() / 2;
     auto unit = [&](std::size_t k) -> char32_t {
@@ -31,8 +28,8 @@ std::string fromUtf16(const std::string& bytes, bool bigEndian) {
     out.reserve(units * 3 / 2);
     for (std::size_t k = 0; k < units; ++k) {
         const char32_t u = unit(k);
-        if (isHighSurrogate(u) && k + 1 < units && isLowSurrogate(unit(k + 1))) {
-            AppendUtf8(out, 0x10000 + ((u - 0xD800) << 10) + (unit(k + 1) - 0xDC00));
+        if (IsHighSurrogate(u) && k + 1 < units && IsLowSurrogate(unit(k + 1))) {
+            AppendUtf8(out, CombineSurrogates(u, unit(k + 1)));
             ++k;
         } else {
             AppendUtf8(out, u);  // a lone surrogate too
@@ -65,12 +62,7 @@ std::string toUtf16(const std::string& text, bool bigEndian) {
             const char32_t s = surrogateAt(text, i);
             c = s == kNoCharacter ? Utf8Char{kReplacementCharacter, 1} : Utf8Char{s, 3};
         }
-        if (c.code < 0x10000) {
-            put(c.code);
-        } else {
-            put(0xD800 + ((c.code - 0x10000) >> 10));
-            put(0xDC00 + ((c.code - 0x10000) & 0x3FF));
-        }
+        PutUtf16(c.code, put);
         i += c.length;
     }
     return out;
