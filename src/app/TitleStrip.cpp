@@ -2,6 +2,7 @@
 // and the "x" button's menu.
 #include "app/TitleStrip.h"
 
+#include "form/Events.h"
 #include "ui/Build.h"
 #include "ui/Texts.h"
 
@@ -74,13 +75,13 @@ void TitleStrip::TrayIconShowClick() {
 
 void TitleStrip::ArrangeOnOwnMonitorClick() {
     arrangeOnOwnMonitor->checked = !arrangeOnOwnMonitor->checked;
-    if (onOwnMonitorChosen) onOwnMonitorChosen(arrangeOnOwnMonitor->checked);
+    fire(onOwnMonitorChosen, arrangeOnOwnMonitor->checked);
     ops.SaveSettings();
 }
 
 void TitleStrip::EnglishClick() {
     english->checked = !english->checked;
-    if (onEnglishChosen) onEnglishChosen(english->checked);
+    fire(onEnglishChosen, english->checked);
     ops.SaveSettings();
 }
 

@@ -1,5 +1,6 @@
 #include "form/Tray.h"
 
+#include "form/Events.h"
 #include "text/Cp932.h"
 #include "ui/Texts.h"
 
@@ -45,7 +46,7 @@ void Tray::shellRestarted() {
 void Tray::message(std::uint32_t mouseMessage) {
     switch (mouseMessage) {
     case wm::LButtonDown:
-        if (onLeftClick) onLeftClick();
+        fire(onLeftClick);
         break;
     case wm::RButtonDown:
         if (menu) {
@@ -58,7 +59,7 @@ void Tray::message(std::uint32_t mouseMessage) {
         }
         break;
     case wm::MButtonDown:
-        if (onMiddleClick) onMiddleClick();
+        fire(onMiddleClick);
         break;
     default:
         break;

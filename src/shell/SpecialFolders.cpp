@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "form/Events.h"
 #include "form/MainOperations.h"
 #include "form/MessagePump.h"
 #include "groups/FavouriteSlots.h"
@@ -89,7 +90,7 @@ void SpecialFolders::ListWhenNeeded() {
     ListFoldersOnOffer();
     for (std::size_t i = 0; i < kCount; ++i) listView3->items[i].checked = checks[i];
     ListView3Click();
-    if (onListed) onListed();
+    fire(onListed);
 }
 
 void SpecialFolders::ResolveSpecialFolders() {

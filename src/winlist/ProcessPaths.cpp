@@ -25,7 +25,6 @@ bool ListProcessPaths(Processes& proc, ProcessPaths& list) {
     for (ProcessId id : ids) {
         ModuleQuery q = proc.firstModulePath(id);
         if (!q.opened) continue;
-        list.ids.push_back(std::to_string(id));
         list.paths.push_back(q.path);
     }
     return true;

@@ -10,7 +10,6 @@
 namespace wd::winlist {
 
 struct ProcessPaths {
-    std::vector<std::string> ids;
     std::vector<std::string> paths;
 };
 

@@ -16,12 +16,6 @@
 namespace wd {
 
 namespace {
-// GetClassNameA and GetWindowTextA into 260-character buffers.
-std::string cut259(std::string s) {
-    if (s.size() > 259) s.resize(259);
-    return s;
-}
-
 std::optional<std::uint32_t> StyleIfKnown(const KnownStyles* known, Hwnd w) {
     if (!known) return std::nullopt;
     const auto it = known->find(w);

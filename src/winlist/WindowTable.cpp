@@ -20,11 +20,6 @@ void WindowTable::SelectRowWindow(int row) {
     ResolveOwnedWindow();
 }
 
-void WindowTable::SelectRowWindow(int row, CommandRows& rows) {
-    CurrentWindow = rows.Select(row);
-    CurrentTitle = RowLabel(row);
-}
-
 std::vector<int> WindowTable::CheckedRows() const {
     std::vector<int> rows;
     for (int row = 0; row < RowCount(); ++row)

@@ -108,8 +108,6 @@ public:
     int CheckedRowCount() const;
     // Sets CurrentWindow and CurrentTitle for a row, then resolves.
     void SelectRowWindow(int row);
-    // The same, with the window a command's rows give for it.
-    void SelectRowWindow(int row, CommandRows& rows);
     // The checked rows, in order.
     std::vector<int> CheckedRows() const;
     WindowSystem& windows() const { return win_; }

@@ -2,13 +2,10 @@
 
 namespace wd {
 
-namespace {
-// GetClassNameA and GetWindowTextA into 260-character buffers.
 std::string cut259(std::string s) {
     if (s.size() > 259) s.resize(259);
     return s;
 }
-}  // namespace
 
 OwnerReader::OwnerReader(WindowSystem& win, OwnerMemory* memory)
     : win_(win), memory_(memory), recall_(memory && memory->walks++ % OwnerMemory::kRereadEvery != 0) {}

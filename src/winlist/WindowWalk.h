@@ -12,6 +12,10 @@
 
 namespace wd {
 
+// A class name or title as GetClassNameA and GetWindowTextA give it into
+// a 260-character buffer.
+std::string cut259(std::string s);
+
 // The owners earlier walks read, by window, for walks that repeat (the
 // refresh's, every second, and the snapshot's, at every change of checks):
 // a walk asks the system only about windows no walk before it saw (a
